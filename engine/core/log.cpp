@@ -1,0 +1,23 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
+
+namespace tiara {
+
+void log_problem(const std::string& what, const std::string& subject, const std::string& detail) {
+    std::fprintf(stderr, "tiara: %s '%s': %s\n", what.c_str(), subject.c_str(), detail.c_str());
+}
+
+void log_debug(const std::string& tag, const std::string& text) {
+#ifdef __ANDROID__
+    __android_log_print(ANDROID_LOG_DEBUG, tag.c_str(), "%s", text.c_str());
+#else
+    std::fprintf(stderr, "D/%s: %s\n", tag.c_str(), text.c_str());
+#endif
+}
+
+}  // namespace tiara

@@ -1,0 +1,46 @@
+// Delivers touches to listeners bound to nodes of the running scene, and key releases to layers.
+// One touch is tracked at a time: further fingers are ignored while one is down.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/input/key_code.h"
+#include "engine/input/touch_listener.h"
+
+namespace tiara {
+
+class Node;
+
+class EventDispatcher {
+public:
+    // The listener is live while its node is part of the running scene; it is removed when the
+    // node is destroyed.
+    TouchListener* add_touch_listener(std::unique_ptr<TouchListener> listener, Node& node);
+    void remove_listeners(const Node* node);
+    std::size_t listener_count() const { return listeners_.size(); }
+
+    // Touch events in view coordinates.
+    void touch_began(Vec2 view_point);
+    void touch_moved(Vec2 view_point);
+    void touch_ended(Vec2 view_point);
+    void touch_cancelled(Vec2 view_point);
+    bool touch_down() const { return touch_active_; }
+
+    // Calls on_key_released on every key-enabled layer of the running scene, topmost first.
+    void key_released(KeyCode code);
+
+private:
+    struct Binding {
+        std::unique_ptr<TouchListener> listener;
+        Node* node;
+    };
+    template <class F>
+    void for_claimed(Vec2 view_point, F&& deliver);
+
+    std::vector<Binding> listeners_;
+    std::vector<TouchListener*> claimed_;
+    bool touch_active_ = false;
+};
+
+}  // namespace tiara

@@ -1,0 +1,46 @@
+// The settings of a particle emitter, as read from a property-list file (docs/particles.md).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/geometry.h"
+
+namespace tiara {
+
+struct ColorF {
+    float r = 1, g = 1, b = 1, a = 1;
+};
+
+struct ParticleDefinition {
+    std::string texture;  // empty: the built-in soft dot
+    int max_particles = 100;
+    float emission_rate = -1;  // per second; < 0 means max_particles / lifespan
+    float duration = -1;       // seconds; -1 forever
+    float lifespan = 1, lifespan_variance = 0;
+    float speed = 100, speed_variance = 0;
+    float angle = 90, angle_variance = 0;
+    Vec2 gravity;
+    float radial_accel = 0, radial_accel_variance = 0;
+    float tangential_accel = 0, tangential_accel_variance = 0;
+    Vec2 source_variance;
+    float start_size = 32, start_size_variance = 0;
+    float end_size = -1, end_size_variance = 0;
+    ColorF start_color{1, 1, 1, 1}, start_color_variance{0, 0, 0, 0};
+    ColorF end_color{1, 1, 1, 0}, end_color_variance{0, 0, 0, 0};
+    float rotation_start = 0, rotation_start_variance = 0;
+    float rotation_end = 0, rotation_end_variance = 0;
+    bool additive = false;
+
+    // The small emitter used when a file cannot be read: a few soft white dots.
+    static ParticleDefinition fallback();
+};
+
+// Parses the text of a property list. On malformed input returns nothing and sets *error to a
+// one-line description. A key with a value of the wrong type keeps its default and is reported in
+// *warning (the parse still succeeds).
+std::optional<ParticleDefinition> parse_particle_definition(const std::string& xml,
+                                                            std::string* error,
+                                                            std::string* warning = nullptr);
+
+}  // namespace tiara

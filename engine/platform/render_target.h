@@ -1,0 +1,38 @@
+// What a renderer backend implements. The engine walks the running scene in draw order and
+// hands over textured quads and particle batches in scene (design) coordinates.
+#pragma once
+
+#include <cstddef>
+
+#include "engine/core/geometry.h"
+
+namespace tiara {
+
+class Texture;
+
+struct Quad {
+    const Texture* texture = nullptr;
+    // The part of the texture to draw, in fractions (u right, v up from the bottom edge).
+    Rect source{0, 0, 1, 1};
+    // Corners in scene coordinates: bottom left, bottom right, top right, top left.
+    Vec2 corners[4];
+    std::uint8_t opacity = 255;
+    bool flipped_x = false;
+};
+
+struct ParticleVertex {
+    Vec2 position;  // scene coordinates
+    float u = 0, v = 0;
+    Color color;
+};
+
+class RenderTarget {
+public:
+    virtual ~RenderTarget() = default;
+    virtual void draw_quad(const Quad& quad) = 0;
+    // Triangles, three vertices each.
+    virtual void draw_triangles(const Texture& texture, const ParticleVertex* vertices,
+                                std::size_t count, bool additive) = 0;
+};
+
+}  // namespace tiara

@@ -1,0 +1,73 @@
+#include "game/screen_layer.h"
+
+#include "engine/platform/director.h"
+#include "engine/scene/menu.h"
+#include "game/exit_pop_up_ad_view.h"
+#include "game/game_state.h"
+#include "host/ad_bridge.h"
+
+using tiara::Director;
+using tiara::Vec2;
+
+bool ScreenLayer::on_touch_began(const tiara::Touch&) { return true; }
+void ScreenLayer::on_touch_moved(const tiara::Touch&) {}
+void ScreenLayer::on_touch_ended(const tiara::Touch&) {}
+
+void ScreenLayer::measure_screen() {
+    win_size_ = Director::instance().window_size();
+    sx_ = win_size_.width / 768.0f;
+    sy_ = win_size_.height * (1.0f / 1024.0f);
+    screen_scale_ = {sx_, sy_};
+}
+
+Vec2 ScreenLayer::design(double x, double y) const {
+    return {static_cast<float>(x * sx_), static_cast<float>(y * sy_)};
+}
+
+float ScreenLayer::base_scale(float f) const { return f * (sx_ + sy_) / 2; }
+
+Vec2 ScreenLayer::touch_location(const tiara::Touch& touch) { return touch.location(); }
+
+tiara::TouchListener* ScreenLayer::register_touch_listener(tiara::Node& bind_to, bool swallow) {
+    auto listener = std::make_unique<tiara::TouchListener>();
+    listener->on_began = [this](const tiara::Touch& t) { return on_touch_began(t); };
+    listener->on_moved = [this](const tiara::Touch& t) { on_touch_moved(t); };
+    listener->on_ended = [this](const tiara::Touch& t) { on_touch_ended(t); };
+    listener->set_swallow_touches(swallow);
+    return Director::instance().events().add_touch_listener(std::move(listener), bind_to);
+}
+
+void ScreenLayer::play_tap_sound() {
+    Director::instance().audio().play_effect("Button_Click.mp3", false, 1.0f, 0.0f, 1.0f);
+}
+
+void ScreenLayer::game_vedio_show() { play_tap_sound(); }
+
+void ScreenLayer::more_show() {
+    play_tap_sound();
+    AdBridge::Show_MoreGames();
+}
+
+void ScreenLayer::game_trailer_create(Vec2 more_games_position) {
+    auto trailer = tiara::MenuItem::create("loding_scr_Game_Trailor.png", "loding_scr_Game_Trailor.png",
+                                           [this] { game_vedio_show(); });
+    trailer->set_scale(sx_ * 0.7f, sy_ * 0.7f);
+    trailer_item_ = trailer.get();
+    auto trailer_menu = tiara::Menu::create(std::move(trailer));
+    trailer_menu->set_position(design(-200, 873));
+    trailer_menu_ = add_child(std::move(trailer_menu), 1);
+
+    auto more = tiara::MenuItem::create("more_one_More.png", "more_one_More.png", [this] { more_show(); });
+    more->set_scale(sx_ * 1.1f, sy_ * 1.1f);
+    more_item_ = more.get();
+    auto more_menu = tiara::Menu::create(std::move(more));
+    more_menu->set_position(design(more_games_position.x, more_games_position.y));
+    more_menu_ = add_child(std::move(more_menu), 1);
+}
+
+bool ScreenLayer::open_exit_popup(bool with_tap_sound) {
+    if (open_check != 0) return false;
+    if (with_tap_sound) play_tap_sound();
+    if (auto popup = Exit_PopUp_Ad_View::create()) add_child(std::move(popup), 2000);
+    return true;
+}

@@ -1,0 +1,93 @@
+// The frame every screen shares: factory and scene(), measuring against the 768 x 1024 design,
+// the single touch listener, the tap sound, the trailer and more-games buttons, and the back-key
+// rule that opens the exit pop-up.
+#pragma once
+
+#include <memory>
+#include <new>
+#include <string>
+
+#include "engine/core/geometry.h"
+#include "engine/input/touch.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/scene.h"
+
+namespace tiara {
+class Menu;
+class MenuItem;
+class TouchListener;
+}  // namespace tiara
+
+// sx = window width / 768, sy = window height / 1024; 1.0 each under the launch configuration.
+struct ScreenScale {
+    float sx = 0;
+    float sy = 0;
+};
+
+class ScreenLayer : public tiara::Layer {
+public:
+    // The static factory: a non-throwing allocation, then the build (init). Null if either fails.
+    template <class T>
+    static std::unique_ptr<T> create_screen() {
+        std::unique_ptr<T> screen(new (std::nothrow) T());
+        if (!screen || !screen->init()) return nullptr;
+        return screen;
+    }
+    // An empty scene holding a new screen at z-order 0 (or no screen if its factory failed).
+    template <class T>
+    static std::unique_ptr<tiara::Scene> scene_of() {
+        auto scene = tiara::Scene::create();
+        if (auto screen = T::create()) scene->add_child(std::move(screen), 0);
+        return scene;
+    }
+
+    // Touch handlers bound to the screen's single touch listener.
+    virtual bool on_touch_began(const tiara::Touch& touch);
+    virtual void on_touch_moved(const tiara::Touch& touch);
+    virtual void on_touch_ended(const tiara::Touch& touch);
+
+    // Trailer / more-games callbacks of game_trailer_create.
+    void game_vedio_show();
+    void more_show();
+
+    const ScreenScale& screen_scale() const { return screen_scale_; }
+    tiara::Size window_size() const { return win_size_; }
+
+protected:
+    explicit ScreenLayer(std::string class_name) : tiara::Layer(std::move(class_name)) {}
+
+    // Reads the window size and computes ScreenScale.
+    void measure_screen();
+    // A design point (X, Y) as the screen point (X * sx, Y * sy), computed in double precision.
+    tiara::Vec2 design(double x, double y) const;
+    // The uniform scale for pulses: f * (sx + sy) / 2.
+    float base_scale(float f = 1.0f) const;
+    // The touch's location converted to scene coordinates.
+    static tiara::Vec2 touch_location(const tiara::Touch& touch);
+
+    // Registers one single-touch listener on `bind_to` (normally the screen itself) that calls the
+    // three touch handlers.
+    tiara::TouchListener* register_touch_listener(tiara::Node& bind_to, bool swallow = false);
+
+    // "Button_Click.mp3" with loop off, pitch 1, pan 0, gain 1.
+    static void play_tap_sound();
+
+    // The trailer button (menu at (-200, 873)) and the more-games button (menu at
+    // more_games_position, design units), both menus at z-order 1.
+    void game_trailer_create(tiara::Vec2 more_games_position);
+
+    // The back-key rule: if no exit pop-up is open, (optionally) play the tap sound and add a new
+    // one at z-order 2000. Returns true if a pop-up was opened.
+    bool open_exit_popup(bool with_tap_sound);
+
+    tiara::Vec2 touch_point_;
+    tiara::Size win_size_;
+    ScreenScale screen_scale_;
+    float sx_ = 0;
+    float sy_ = 0;
+
+    tiara::MenuItem* trailer_item_ = nullptr;
+    tiara::Menu* trailer_menu_ = nullptr;
+    tiara::MenuItem* more_item_ = nullptr;
+    tiara::Menu* more_menu_ = nullptr;
+};

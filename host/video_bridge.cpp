@@ -1,0 +1,8 @@
+#include "host/video_bridge.h"
+
+#include "host/host_channel.h"
+
+void VideoBridge::Show_Video() {
+    if (host::HostChannel* channel = host::installed_host_channel())
+        channel->call_static_void(host::main_activity_class(), "Show_Video");
+}
