@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/geometry.h"
+
 namespace tiara {
 
 void Action::start(Node& target) { target_ = &target; }
@@ -18,8 +20,11 @@ double IntervalAction::step(double dt) {
         update(1.0f);
         return elapsed_;
     }
-    update(static_cast<float>(std::min(1.0, elapsed_ / duration_)));
-    return elapsed_ >= duration_ ? elapsed_ - duration_ : 0.0;
+    const bool finished = done();
+    update(finished ? 1.0f : static_cast<float>(elapsed_ / duration_));
+    return finished ? std::max(0.0, elapsed_ - duration_) : 0.0;
 }
+
+bool IntervalAction::done() const { return started_ && elapsed_ + time_epsilon >= duration_; }
 
 }  // namespace tiara

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/geometry.h"
 #include "engine/scene/node.h"
 
 namespace tiara {
@@ -50,13 +51,13 @@ void Scheduler::update(double dt) {
         if (timers_[i].dead || timers_[i].fresh || !timers_[i].target->running()) continue;
         Timer& t = timers_[i];
         t.elapsed += dt;
-        if (t.elapsed < t.interval) continue;
+        if (t.elapsed + time_epsilon < t.interval) continue;
         const float elapsed = static_cast<float>(t.interval > 0 ? t.elapsed : dt);
         if (t.once) {
             t.dead = true;
         } else {
             // Carry the surplus so that a repeating timer keeps its rhythm; at most one call a frame.
-            t.elapsed = t.interval > 0 ? std::min(t.elapsed - t.interval, t.interval) : 0;
+            t.elapsed = t.interval > 0 ? std::clamp(t.elapsed - t.interval, 0.0, t.interval) : 0;
         }
         // Copy: the callback may reschedule its own key and replace the stored function.
         Callback callback = t.callback;
