@@ -32,7 +32,7 @@ public:
     explicit IntervalAction(double duration) : duration_(duration) {}
     void start(Node& target) override;
     double step(double dt) override;
-    bool done() const override { return elapsed_ >= duration_ && started_; }
+    bool done() const override;
     double duration() const override { return duration_; }
     // t is the eased progress: 0 at the start, 1 at the end (easing may overshoot).
     virtual void update(float t) = 0;

@@ -16,8 +16,8 @@ struct Quad {
     Rect source{0, 0, 1, 1};
     // Corners in scene coordinates: bottom left, bottom right, top right, top left.
     Vec2 corners[4];
+    // Mirroring is already applied: corners[0] is where the source's bottom-left corner lands.
     std::uint8_t opacity = 255;
-    bool flipped_x = false;
 };
 
 struct ParticleVertex {

@@ -5,9 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/actions/action.h"
+
 namespace tiara {
 
-class Action;
 class Node;
 
 class ActionManager {

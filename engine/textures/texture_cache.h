@@ -23,7 +23,7 @@ public:
     bool contains(const std::string& name) const { return textures_.count(name) != 0; }
     std::size_t size() const { return textures_.size(); }
 
-    // The whole file, for a renderer decoding pixels. Reports a failure once per name.
+    // The whole file, for a renderer decoding pixels; nothing if it cannot be read.
     std::optional<Bytes> read_file(const std::string& name) const;
     const AssetSource& assets() const { return *assets_; }
 

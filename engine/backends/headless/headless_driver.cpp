@@ -1,0 +1,116 @@
+#include "engine/backends/headless/headless_driver.h"
+
+#include <cmath>
+
+#include "engine/platform/application.h"
+#include "engine/platform/director.h"
+#include "engine/platform/scene_dump.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/scene.h"
+#include "engine/textures/asset_source.h"
+
+namespace tiara {
+
+HeadlessDriver::HeadlessDriver(Options options)
+    : options_(std::move(options)), assets_(std::make_unique<FolderAssetSource>(options_.asset_dir)) {
+    Director& d = Director::make_current(*assets_);
+    auto audio = std::make_unique<RecordingAudio>([] { return Director::instance().time(); });
+    audio_ = audio.get();
+    d.set_audio(std::move(audio));
+}
+
+HeadlessDriver::~HeadlessDriver() { Director::destroy_current(); }
+
+Director& HeadlessDriver::director() const { return Director::instance(); }
+
+bool HeadlessDriver::start() {
+    const bool launched = launch_application(nullptr);
+    // The view the game made (or found) takes the driver's window size.
+    if (View* view = director().view()) view->set_frame_size(options_.window);
+    return launched;
+}
+
+void HeadlessDriver::step(int frames) {
+    for (int i = 0; i < frames && !ended(); ++i) {
+        director().step_frame();
+        if (render_target_) director().draw(*render_target_);
+    }
+}
+
+void HeadlessDriver::run_for(double seconds) {
+    const double interval = director().animation_interval();
+    // Frames needed, with a small tolerance so that 1.0 s at 1/60 s is 60 frames, not 61.
+    const auto frames = static_cast<long long>(std::ceil(seconds / interval - 1e-6));
+    for (long long i = 0; i < frames && !ended(); ++i) step(1);
+}
+
+Vec2 HeadlessDriver::to_view(Vec2 design_point) const {
+    if (const View* view = director().view()) return view->to_view(design_point);
+    return {design_point.x, View::default_frame.height - design_point.y};
+}
+
+void HeadlessDriver::touch_down(Vec2 p) { director().events().touch_began(to_view(p)); }
+void HeadlessDriver::touch_move(Vec2 p) { director().events().touch_moved(to_view(p)); }
+void HeadlessDriver::touch_up(Vec2 p) { director().events().touch_ended(to_view(p)); }
+
+void HeadlessDriver::tap(Vec2 p) {
+    touch_down(p);
+    step(1);
+    touch_up(p);
+    step(1);
+}
+
+void HeadlessDriver::drag(Vec2 from, Vec2 to, double seconds) {
+    const double interval = director().animation_interval();
+    const auto moves = std::max<long long>(1, static_cast<long long>(std::ceil(seconds / interval - 1e-6)));
+    touch_down(from);
+    step(1);
+    for (long long i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
+        touch_move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        step(1);
+    }
+    touch_up(to);
+    step(1);
+}
+
+void HeadlessDriver::key_release(KeyCode code) { director().events().key_released(code); }
+
+void HeadlessDriver::enter_background() {
+    if (Application* app = Application::instance()) app->on_enter_background();
+}
+
+void HeadlessDriver::enter_foreground() {
+    if (Application* app = Application::instance()) app->on_enter_foreground();
+}
+
+double HeadlessDriver::time() const { return director().time(); }
+bool HeadlessDriver::ended() const { return director().ended(); }
+Scene* HeadlessDriver::scene() const { return director().running_scene(); }
+
+Layer* HeadlessDriver::screen() const {
+    Scene* s = scene();
+    if (!s) return nullptr;
+    for (Node* child : s->children_in_order())
+        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
+    return nullptr;
+}
+
+std::string HeadlessDriver::dump() const { return scene() ? dump_tree(*scene()) : std::string(); }
+
+namespace {
+
+void collect(Node& node, const std::string& image, std::vector<Node*>& out) {
+    if (node.image_name() == image) out.push_back(&node);
+    for (Node* child : node.children_in_order()) collect(*child, image, out);
+}
+
+}  // namespace
+
+std::vector<Node*> find_by_image(Node& root, const std::string& image) {
+    std::vector<Node*> out;
+    collect(root, image, out);
+    return out;
+}
+
+}  // namespace tiara

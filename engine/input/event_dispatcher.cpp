@@ -1,0 +1,120 @@
+#include "engine/input/event_dispatcher.h"
+
+#include <algorithm>
+
+#include "engine/platform/director.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/scene.h"
+
+namespace tiara {
+namespace {
+
+// Nodes of the tree in draw order: negative-z children, the node, then the other children.
+void collect_draw_order(const Node& node, std::vector<const Node*>& out) {
+    const auto& kids = node.children_in_order();
+    auto it = kids.begin();
+    for (; it != kids.end() && (*it)->z_order() < 0; ++it) collect_draw_order(**it, out);
+    out.push_back(&node);
+    for (; it != kids.end(); ++it) collect_draw_order(**it, out);
+}
+
+std::vector<const Node*> running_draw_order() {
+    std::vector<const Node*> order;
+    if (const Scene* scene = Director::instance().running_scene()) collect_draw_order(*scene, order);
+    return order;
+}
+
+}  // namespace
+
+TouchListener* EventDispatcher::add_touch_listener(std::unique_ptr<TouchListener> listener, Node& node) {
+    TouchListener* raw = listener.get();
+    listeners_.push_back({std::move(listener), &node});
+    return raw;
+}
+
+void EventDispatcher::remove_listeners(const Node* node) {
+    for (auto it = listeners_.begin(); it != listeners_.end();) {
+        if (it->node == node) {
+            claimed_.erase(std::remove(claimed_.begin(), claimed_.end(), it->listener.get()), claimed_.end());
+            it = listeners_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void EventDispatcher::touch_began(Vec2 view_point) {
+    if (touch_active_) return;  // one finger at a time
+    touch_active_ = true;
+    claimed_.clear();
+    // Offer the touch topmost first: reverse draw order of the listeners' nodes; among listeners
+    // of one node, the later registration first.
+    const std::vector<const Node*> order = running_draw_order();
+    std::vector<std::pair<std::size_t, TouchListener*>> ranked;
+    for (std::size_t i = 0; i < listeners_.size(); ++i) {
+        const Binding& b = listeners_[i];
+        if (!b.listener->enabled() || !b.node->running()) continue;
+        auto pos = std::find(order.begin(), order.end(), b.node);
+        if (pos == order.end()) continue;
+        ranked.push_back({static_cast<std::size_t>(pos - order.begin()) * listeners_.size() + i, b.listener.get()});
+    }
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+
+    const Touch touch{view_point};
+    for (const auto& entry : ranked) {
+        TouchListener* l = entry.second;
+        // A handler may have removed listeners (a scene change is deferred, but be safe).
+        if (std::none_of(listeners_.begin(), listeners_.end(), [l](const Binding& b) { return b.listener.get() == l; }))
+            continue;
+        if (!l->on_began || !l->on_began(touch)) continue;
+        claimed_.push_back(l);
+        if (l->swallow_touches()) break;
+    }
+}
+
+template <class F>
+void EventDispatcher::for_claimed(Vec2 view_point, F&& deliver) {
+    const Touch touch{view_point};
+    // Copy: a handler may remove listeners, which also drops them from claimed_.
+    const std::vector<TouchListener*> claimed = claimed_;
+    for (TouchListener* l : claimed)
+        if (std::find(claimed_.begin(), claimed_.end(), l) != claimed_.end()) deliver(*l, touch);
+}
+
+void EventDispatcher::touch_moved(Vec2 view_point) {
+    if (!touch_active_) return;
+    for_claimed(view_point, [](TouchListener& l, const Touch& t) {
+        if (l.on_moved) l.on_moved(t);
+    });
+}
+
+void EventDispatcher::touch_ended(Vec2 view_point) {
+    if (!touch_active_) return;
+    for_claimed(view_point, [](TouchListener& l, const Touch& t) {
+        if (l.on_ended) l.on_ended(t);
+    });
+    claimed_.clear();
+    touch_active_ = false;
+}
+
+void EventDispatcher::touch_cancelled(Vec2 view_point) {
+    if (!touch_active_) return;
+    for_claimed(view_point, [](TouchListener& l, const Touch& t) {
+        if (l.on_cancelled) l.on_cancelled(t);
+    });
+    claimed_.clear();
+    touch_active_ = false;
+}
+
+void EventDispatcher::key_released(KeyCode code) {
+    std::vector<const Node*> order = running_draw_order();
+    std::vector<Layer*> layers;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        auto* layer = dynamic_cast<Layer*>(const_cast<Node*>(*it));
+        if (layer && layer->keyboard_enabled()) layers.push_back(layer);
+    }
+    // Every enabled layer hears it, even if an earlier handler added layers; never swallowed.
+    for (Layer* layer : layers) layer->on_key_released(code);
+}
+
+}  // namespace tiara

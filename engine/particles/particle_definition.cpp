@@ -1,0 +1,156 @@
+#include "engine/particles/particle_definition.h"
+
+#include <pugixml.hpp>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+
+namespace tiara {
+namespace {
+
+// How one key is read from its value element. Returns false if the element has the wrong type.
+using Reader = std::function<bool(const pugi::xml_node&, ParticleDefinition&)>;
+
+bool read_number(const pugi::xml_node& v, float& out) {
+    const std::string type = v.name();
+    if (type != "real" && type != "integer") return false;
+    const char* text = v.child_value();
+    char* end = nullptr;
+    const double d = std::strtod(text, &end);
+    if (end == text) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool read_color(const pugi::xml_node& v, ColorF& out) {
+    if (std::strcmp(v.name(), "array") != 0) return false;
+    float c[4] = {0, 0, 0, 0};
+    int i = 0;
+    for (const pugi::xml_node& e : v.children()) {
+        if (e.type() != pugi::node_element) continue;
+        if (i >= 4 || !read_number(e, c[i])) return false;
+        ++i;
+    }
+    if (i != 4) return false;
+    out = {c[0], c[1], c[2], c[3]};
+    return true;
+}
+
+template <class Member>
+Reader number(Member member) {
+    return [member](const pugi::xml_node& v, ParticleDefinition& d) { return read_number(v, d.*member); };
+}
+
+Reader color(ColorF ParticleDefinition::*member) {
+    return [member](const pugi::xml_node& v, ParticleDefinition& d) { return read_color(v, d.*member); };
+}
+
+const std::map<std::string, Reader>& readers() {
+    using D = ParticleDefinition;
+    static const std::map<std::string, Reader> table = {
+        {"textureFileName",
+         [](const pugi::xml_node& v, D& d) {
+             if (std::strcmp(v.name(), "string") != 0) return false;
+             d.texture = v.child_value();
+             return true;
+         }},
+        {"maxParticles",
+         [](const pugi::xml_node& v, D& d) {
+             float f = 0;
+             if (!read_number(v, f) || f < 1) return false;
+             d.max_particles = static_cast<int>(f);
+             return true;
+         }},
+        {"emissionRate", number(&D::emission_rate)},
+        {"duration", number(&D::duration)},
+        {"lifespan", number(&D::lifespan)},
+        {"lifespanVariance", number(&D::lifespan_variance)},
+        {"speed", number(&D::speed)},
+        {"speedVariance", number(&D::speed_variance)},
+        {"angle", number(&D::angle)},
+        {"angleVariance", number(&D::angle_variance)},
+        {"gravityX", [](const pugi::xml_node& v, D& d) { return read_number(v, d.gravity.x); }},
+        {"gravityY", [](const pugi::xml_node& v, D& d) { return read_number(v, d.gravity.y); }},
+        {"radialAcceleration", number(&D::radial_accel)},
+        {"radialAccelVariance", number(&D::radial_accel_variance)},
+        {"tangentialAcceleration", number(&D::tangential_accel)},
+        {"tangentialAccelVariance", number(&D::tangential_accel_variance)},
+        {"sourcePositionVariancex", [](const pugi::xml_node& v, D& d) { return read_number(v, d.source_variance.x); }},
+        {"sourcePositionVariancey", [](const pugi::xml_node& v, D& d) { return read_number(v, d.source_variance.y); }},
+        {"startSize", number(&D::start_size)},
+        {"startSizeVariance", number(&D::start_size_variance)},
+        {"endSize", number(&D::end_size)},
+        {"endSizeVariance", number(&D::end_size_variance)},
+        {"startColor", color(&D::start_color)},
+        {"startColorVariance", color(&D::start_color_variance)},
+        {"endColor", color(&D::end_color)},
+        {"endColorVariance", color(&D::end_color_variance)},
+        {"rotationStart", number(&D::rotation_start)},
+        {"rotationStartVariance", number(&D::rotation_start_variance)},
+        {"rotationEnd", number(&D::rotation_end)},
+        {"rotationEndVariance", number(&D::rotation_end_variance)},
+        {"blendAdditive",
+         [](const pugi::xml_node& v, D& d) {
+             const std::string type = v.name();
+             if (type != "true" && type != "false") return false;
+             d.additive = type == "true";
+             return true;
+         }},
+    };
+    return table;
+}
+
+}  // namespace
+
+ParticleDefinition ParticleDefinition::fallback() {
+    ParticleDefinition d;
+    d.max_particles = 12;
+    d.emission_rate = 12;
+    d.duration = 1;
+    d.lifespan = 0.8f;
+    d.speed = 60;
+    d.angle_variance = 180;
+    d.start_size = 16;
+    d.end_size = 4;
+    return d;
+}
+
+std::optional<ParticleDefinition> parse_particle_definition(const std::string& xml, std::string* error,
+                                                            std::string* warning) {
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
+    if (!parsed) {
+        if (error) *error = std::string("malformed XML at byte ") + std::to_string(parsed.offset) + ": " + parsed.description();
+        return std::nullopt;
+    }
+    const pugi::xml_node dict = doc.child("plist").child("dict");
+    if (!dict) {
+        if (error) *error = "no <plist><dict> at the top";
+        return std::nullopt;
+    }
+    ParticleDefinition def;
+    std::string problems;
+    for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
+        pugi::xml_node value = key.next_sibling();
+        while (value && value.type() != pugi::node_element) value = value.next_sibling();
+        if (!value || std::strcmp(value.name(), "key") == 0) {
+            if (error) *error = std::string("key '") + key.child_value() + "' has no value";
+            return std::nullopt;
+        }
+        auto reader = readers().find(key.child_value());
+        if (reader == readers().end()) continue;  // unknown keys are ignored
+        ParticleDefinition attempt = def;
+        if (reader->second(value, attempt)) {
+            def = attempt;
+        } else {
+            if (!problems.empty()) problems += "; ";
+            problems += std::string("key '") + key.child_value() + "' has a <" + value.name() + "> value of the wrong type";
+        }
+    }
+    if (warning) *warning = problems;
+    return def;
+}
+
+}  // namespace tiara

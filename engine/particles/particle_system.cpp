@@ -1,0 +1,154 @@
+#include "engine/particles/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/director.h"
+#include "engine/platform/render_target.h"
+#include "engine/textures/texture.h"
+
+namespace tiara {
+namespace {
+
+constexpr float pi = 3.14159265358979323846f;
+const TimerKey update_key = "ParticleSystem::advance";
+
+std::uint8_t to_byte(float f) { return static_cast<std::uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
+
+std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& definition_file) {
+    return std::unique_ptr<ParticleSystem>(
+        new ParticleSystem(definition_file, Director::instance().particle_definition(definition_file)));
+}
+
+ParticleSystem::ParticleSystem(std::string file, ParticleDefinition definition)
+    : file_(std::move(file)), definition_(std::move(definition)), rng_(0x5eed) {
+    set_anchor({0.5f, 0.5f});
+    if (definition_.emission_rate < 0)
+        definition_.emission_rate = static_cast<float>(definition_.max_particles) / std::max(definition_.lifespan, 0.01f);
+    const std::string texture = definition_.texture.empty() ? "particle_default.png" : definition_.texture;
+    texture_ = Director::instance().textures().get(texture);
+    particles_.reserve(static_cast<std::size_t>(definition_.max_particles));
+    simulating_ = true;
+}
+
+void ParticleSystem::set_duration(float seconds) {
+    definition_.duration = seconds;
+    emitting_ = seconds < 0 || elapsed_ < seconds;
+    simulating_ = emitting_ || !particles_.empty();
+    if (simulating_ && running()) start_update();
+}
+
+void ParticleSystem::on_enter() {
+    Node::on_enter();
+    if (simulating_) start_update();
+}
+
+void ParticleSystem::start_update() {
+    schedule(update_key, [this](float dt) { advance(dt); }, 0);
+}
+
+void ParticleSystem::stop_update() { unschedule(update_key); }
+
+void ParticleSystem::emit_one(const Affine& world) {
+    std::uniform_real_distribution<float> spread(-1.0f, 1.0f);
+    auto vary = [&](float base, float variance) { return base + variance * spread(rng_); };
+    const ParticleDefinition& d = definition_;
+    // The emitter's scale on screen stretches distances and sizes alike.
+    const float scale = std::sqrt(std::abs(world.a * world.d - world.b * world.c));
+
+    Particle p;
+    p.life = std::max(0.01f, vary(d.lifespan, d.lifespan_variance));
+    const Vec2 local{vary(0, d.source_variance.x), vary(0, d.source_variance.y)};
+    p.origin = world.apply({0, 0});
+    p.position = world.apply(local);
+    const float angle = vary(d.angle, d.angle_variance) * pi / 180.0f;
+    const float speed = vary(d.speed, d.speed_variance) * scale;
+    p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
+    p.radial_accel = vary(d.radial_accel, d.radial_accel_variance) * scale;
+    p.tangential_accel = vary(d.tangential_accel, d.tangential_accel_variance) * scale;
+
+    const float start_size = std::max(0.0f, vary(d.start_size, d.start_size_variance)) * scale;
+    const float end_size =
+        d.end_size < 0 ? start_size : std::max(0.0f, vary(d.end_size, d.end_size_variance)) * scale;
+    p.size = start_size;
+    p.size_delta = (end_size - start_size) / p.life;
+    const float rot0 = vary(d.rotation_start, d.rotation_start_variance);
+    const float rot1 = vary(d.rotation_end, d.rotation_end_variance);
+    p.rotation = rot0;
+    p.rotation_delta = (rot1 - rot0) / p.life;
+
+    const ColorF c0{vary(d.start_color.r, d.start_color_variance.r), vary(d.start_color.g, d.start_color_variance.g),
+                    vary(d.start_color.b, d.start_color_variance.b), vary(d.start_color.a, d.start_color_variance.a)};
+    const ColorF c1{vary(d.end_color.r, d.end_color_variance.r), vary(d.end_color.g, d.end_color_variance.g),
+                    vary(d.end_color.b, d.end_color_variance.b), vary(d.end_color.a, d.end_color_variance.a)};
+    p.color = c0;
+    p.color_delta = {(c1.r - c0.r) / p.life, (c1.g - c0.g) / p.life, (c1.b - c0.b) / p.life, (c1.a - c0.a) / p.life};
+    particles_.push_back(p);
+}
+
+void ParticleSystem::advance(float dt) {
+    const ParticleDefinition& d = definition_;
+    const Affine world = node_to_world();
+    const float scale = std::sqrt(std::abs(world.a * world.d - world.b * world.c));
+
+    if (emitting_) {
+        elapsed_ += dt;
+        if (d.duration >= 0 && elapsed_ >= d.duration) emitting_ = false;
+        if (d.emission_rate > 0) {
+            emit_counter_ += dt;
+            const float interval = 1.0f / d.emission_rate;
+            while (emit_counter_ >= interval) {
+                emit_counter_ -= interval;
+                if (particles_.size() < static_cast<std::size_t>(d.max_particles)) emit_one(world);
+            }
+        }
+    }
+
+    for (Particle& p : particles_) {
+        p.life -= dt;
+        if (p.life <= 0) continue;
+        Vec2 radial = p.position - p.origin;
+        const float len = std::sqrt(radial.x * radial.x + radial.y * radial.y);
+        radial = len > 0 ? radial * (1.0f / len) : Vec2{};
+        const Vec2 tangential{-radial.y, radial.x};
+        const Vec2 accel = d.gravity * scale + radial * p.radial_accel + tangential * p.tangential_accel;
+        p.velocity = p.velocity + accel * dt;
+        p.position = p.position + p.velocity * dt;
+        p.size = std::max(0.0f, p.size + p.size_delta * dt);
+        p.rotation += p.rotation_delta * dt;
+        p.color = {p.color.r + p.color_delta.r * dt, p.color.g + p.color_delta.g * dt, p.color.b + p.color_delta.b * dt,
+                   p.color.a + p.color_delta.a * dt};
+    }
+    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.life <= 0; }),
+                     particles_.end());
+
+    if (!emitting_ && particles_.empty()) {
+        simulating_ = false;
+        stop_update();
+    }
+}
+
+void ParticleSystem::draw(RenderTarget& target, const Affine&) const {
+    if (particles_.empty()) return;
+    std::vector<ParticleVertex> vertices;
+    vertices.reserve(particles_.size() * 6);
+    const float node_alpha = opacity() / 255.0f;
+    for (const Particle& p : particles_) {
+        const float half = p.size / 2;
+        const float rad = -p.rotation * pi / 180.0f;
+        const float cs = std::cos(rad) * half, sn = std::sin(rad) * half;
+        const Color c{to_byte(p.color.r), to_byte(p.color.g), to_byte(p.color.b), to_byte(p.color.a * node_alpha)};
+        // Corners (-1,-1), (1,-1), (1,1), (-1,1) rotated about the centre.
+        const Vec2 bl{p.position.x - cs + sn, p.position.y - sn - cs};
+        const Vec2 br{p.position.x + cs + sn, p.position.y + sn - cs};
+        const Vec2 tr{p.position.x + cs - sn, p.position.y + sn + cs};
+        const Vec2 tl{p.position.x - cs - sn, p.position.y - sn + cs};
+        const ParticleVertex v_bl{bl, 0, 0, c}, v_br{br, 1, 0, c}, v_tr{tr, 1, 1, c}, v_tl{tl, 0, 1, c};
+        vertices.insert(vertices.end(), {v_bl, v_br, v_tr, v_bl, v_tr, v_tl});
+    }
+    target.draw_triangles(*texture_, vertices.data(), vertices.size(), definition_.additive);
+}
+
+}  // namespace tiara

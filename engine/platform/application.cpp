@@ -1,0 +1,28 @@
+#include "engine/platform/application.h"
+
+#include "engine/platform/director.h"
+
+namespace tiara {
+namespace {
+
+Application* live_application = nullptr;
+
+}  // namespace
+
+Application::Application() { live_application = this; }
+
+Application::~Application() {
+    if (live_application == this) live_application = nullptr;
+}
+
+Application* Application::instance() { return live_application; }
+
+bool launch_application(void* jni_env) {
+    tiara_native_start(jni_env);
+    Application* app = Application::instance();
+    if (!app) return false;
+    app->init_context_attributes();
+    return app->on_launch_finished();
+}
+
+}  // namespace tiara

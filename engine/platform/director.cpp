@@ -1,0 +1,113 @@
+#include "engine/platform/director.h"
+
+#include <functional>
+
+#include "engine/core/log.h"
+#include "engine/platform/render_target.h"
+#include "engine/scene/scene.h"
+
+namespace tiara {
+namespace {
+
+std::unique_ptr<Director>& current_director() {
+    static std::unique_ptr<Director> director;
+    return director;
+}
+
+// Draws `node` and its subtree: negative-z children, the node itself, then the other children.
+void draw_node(const Node& node, const Affine& parent_world, RenderTarget& target) {
+    if (!node.visible()) return;
+    const Affine world = parent_world * node.node_to_parent();
+    const auto& kids = node.children_in_order();
+    auto it = kids.begin();
+    for (; it != kids.end() && (*it)->z_order() < 0; ++it) draw_node(**it, world, target);
+    node.draw(target, world);
+    for (; it != kids.end(); ++it) draw_node(**it, world, target);
+}
+
+}  // namespace
+
+Director& Director::instance() { return *current_director(); }
+Director* Director::current() { return current_director().get(); }
+
+Director& Director::make_current(const AssetSource& assets) {
+    destroy_current();
+    current_director().reset(new Director(assets));
+    return *current_director();
+}
+
+void Director::destroy_current() {
+    std::unique_ptr<Director>& d = current_director();
+    if (!d) return;
+    // Release the scenes while the engine is still reachable: nodes unregister themselves.
+    d->pending_.reset();
+    if (d->running_) d->running_->set_running(false);
+    d->running_.reset();
+    d.reset();
+}
+
+Director::Director(const AssetSource& assets)
+    : assets_(&assets), textures_(assets), audio_(std::make_unique<SilentAudio>()) {}
+
+Director::~Director() = default;
+
+void Director::set_view(std::unique_ptr<View> view) { view_ = std::move(view); }
+
+Size Director::window_size() const { return view_ ? view_->visible_size() : View::default_frame; }
+
+Vec2 Director::convert_to_gl(Vec2 view_point) const {
+    if (view_) return view_->to_design(view_point);
+    return {view_point.x, View::default_frame.height - view_point.y};
+}
+
+void Director::run_with_scene(std::unique_ptr<Scene> scene) { replace_scene(std::move(scene)); }
+
+void Director::replace_scene(std::unique_ptr<Scene> scene) { pending_ = std::move(scene); }
+
+void Director::swap_in_pending() {
+    std::unique_ptr<Scene> old = std::move(running_);
+    running_ = std::move(pending_);
+    if (old) {
+        old->set_running(false);
+        old.reset();  // releases every node, timer, action and listener of the old scene
+    }
+    if (running_) running_->set_running(true);
+}
+
+void Director::step_frame() {
+    if (!animating_) return;
+    if (pending_) swap_in_pending();
+    // The clock moves first, so that what happens during this frame carries its end time.
+    time_ += interval_;
+    ++frames_;
+    scheduler_.update(interval_);
+    actions_.update(interval_);
+}
+
+void Director::draw(RenderTarget& target) const {
+    if (running_) draw_node(*running_, Affine{}, target);
+}
+
+void Director::set_audio(std::unique_ptr<AudioEngine> audio) {
+    audio_ = audio ? std::move(audio) : std::make_unique<SilentAudio>();
+}
+
+const ParticleDefinition& Director::particle_definition(const std::string& file) {
+    auto it = particle_definitions_.find(file);
+    if (it != particle_definitions_.end()) return it->second;
+    ParticleDefinition def = ParticleDefinition::fallback();
+    if (const std::optional<Bytes> bytes = assets_->read(file)) {
+        std::string error, warning;
+        if (auto parsed = parse_particle_definition(std::string(bytes->begin(), bytes->end()), &error, &warning)) {
+            def = *parsed;
+            if (!warning.empty()) log_problem("particles", file, warning);
+        } else {
+            log_problem("particles", file, error + "; using a small default emitter");
+        }
+    } else {
+        log_problem("particles", file, "file not found; using a small default emitter");
+    }
+    return particle_definitions_.emplace(file, std::move(def)).first->second;
+}
+
+}  // namespace tiara

@@ -1,0 +1,136 @@
+#include <cmath>
+
+#include "engine/actions/actions.h"
+#include "engine/scene/sprite.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace tiara::test {
+namespace {
+
+namespace act = tiara::actions;
+
+class Actions : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        director().set_animation_interval(1.0 / 60.0);
+        add_image("a.png", 10, 10);
+        add_image("b.png", 20, 20);
+        layer = run_layer_scene();
+        node = layer->add_child(Sprite::create("a.png"));
+    }
+    Layer* layer = nullptr;
+    Sprite* node = nullptr;
+};
+
+TEST_F(Actions, ConcurrentActionsOnOneNodeAllAdvance) {
+    node->run_action(act::move_to(1.0, {60, 0}));
+    node->run_action(act::scale_to(1.0, 3.0f));
+    node->run_action(act::fade_to(0.5, 0));
+    step(30);
+    EXPECT_NEAR(node->position().x, 30, 1e-3);
+    EXPECT_NEAR(node->scale_x(), 2, 1e-3);
+    EXPECT_EQ(node->opacity(), 0);
+    step(30);
+    EXPECT_NEAR(node->position().x, 60, 1e-3);
+    EXPECT_EQ(node->running_action_count(), 0u);
+}
+
+TEST_F(Actions, LaterActionsOnTheSamePropertyWinAndStartValuesAreCapturedAtStart) {
+    node->set_scale(1);
+    node->run_action(act::scale_to(1.0, 2.0f));
+    step(30);  // first one at 1.5
+    node->run_action(act::scale_to(1.0, 0.0f));  // starts from 1.5, not from 1
+    step(60);
+    // Both ran to their end; the later one, started second, sets the value last.
+    EXPECT_NEAR(node->scale_x(), 0, 1e-4);
+
+    // A sequence step captures its start when it begins, not when the sequence is made.
+    node->set_position(0, 0);
+    node->run_action(act::sequence(act::delay(0.5), act::move_to(0.5, {100, 0})));
+    step(15);
+    node->set_position(50, 0);  // moved during the delay
+    step(30);
+    EXPECT_NEAR(node->position().x, 75, 1e-3);  // halfway from 50 to 100
+}
+
+TEST_F(Actions, BackOutOvershootsThenSettles) {
+    node->set_position(0, 0);
+    node->run_action(act::ease_back_out(act::move_to(1.0, {100, 0})));
+    float peak = 0;
+    for (int i = 0; i < 60; ++i) {
+        step();
+        peak = std::max(peak, node->position().x);
+    }
+    // Back-out with overshoot 1.70158 peaks near 110 % at about 60 % of the time.
+    EXPECT_NEAR(peak, 110.0, 0.5);
+    EXPECT_NEAR(node->position().x, 100, 1e-3);
+}
+
+struct ArcCase {
+    float from, to, halfway;
+};
+class RotateTo : public Actions, public ::testing::WithParamInterface<ArcCase> {};
+
+TEST_P(RotateTo, TakesTheShortestArc) {
+    const ArcCase c = GetParam();
+    node->set_rotation(c.from);
+    node->run_action(act::rotate_to(1.0, c.to));
+    step(30);
+    EXPECT_NEAR(node->rotation(), c.halfway, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arcs, RotateTo,
+                         ::testing::Values(ArcCase{0, 90, 45}, ArcCase{0, -5, -2.5f}, ArcCase{350, 10, 360},
+                                           ArcCase{10, 350, 0}, ArcCase{-5, 5, 0}, ArcCase{720, 0, 720}));
+
+TEST_F(Actions, RepeatedSequencesDoNotDriftOverOneHundredCycles) {
+    director().set_animation_interval(0.016666668f);
+    node->set_position(0, 0);
+    int cycles = 0;
+    node->run_action(act::repeat_forever(act::sequence(act::move_to(0.5, {10, 0}), act::move_to(0.5, {0, 0}),
+                                                       act::call([&] { ++cycles; }))));
+    // 100 cycles of 1 s at 60 frames a second.
+    step(6000);
+    EXPECT_EQ(cycles, 100);
+    EXPECT_NEAR(node->position().x, 0, 0.5);
+    step(15);  // a quarter cycle further: halfway out
+    EXPECT_NEAR(node->position().x, 5, 0.5);
+}
+
+TEST_F(Actions, InstantStepsRunInOrderAndSurplusCarriesOver) {
+    node->set_visible(false);
+    std::vector<std::string> log;
+    node->run_action(act::sequence(act::delay(0.1), act::show(), act::call([&] { log.push_back("called"); }),
+                                   act::scale_to(0.1, 5.0f)));
+    step(5);
+    EXPECT_FALSE(node->visible());
+    step(1);  // the delay ends within this frame
+    EXPECT_TRUE(node->visible());
+    EXPECT_EQ(log.size(), 1u);
+    step(6);
+    EXPECT_NEAR(node->scale_x(), 5, 1e-4);
+}
+
+TEST_F(Actions, FrameAnimationSwapsImagesAndSizes) {
+    node->run_action(act::repeat_forever(act::animate({"a.png", "b.png"}, 0.3)));
+    step(1);
+    EXPECT_EQ(node->texture_name(), "a.png");
+    step(18);
+    EXPECT_EQ(node->texture_name(), "b.png");
+    EXPECT_EQ(node->content_size(), (Size{20, 20}));
+    step(18);
+    EXPECT_EQ(node->texture_name(), "a.png");
+}
+
+TEST_F(Actions, StoppingActionsFromInsideACallbackIsSafe) {
+    node->run_action(act::sequence(act::delay(0.05), act::call([this] { node->stop_all_actions(); }),
+                                   act::move_to(1.0, {500, 0})));
+    node->run_action(act::move_to(1.0, {0, 500}));
+    step(60);
+    EXPECT_EQ(node->running_action_count(), 0u);
+    EXPECT_LT(node->position().y, 500);  // the second action was stopped too
+}
+
+}  // namespace
+}  // namespace tiara::test

@@ -1,0 +1,169 @@
+#include <algorithm>
+#include <string>
+
+#include "engine/particles/particle_system.h"
+#include "engine/scene/sprite.h"
+#include "engine/textures/texture.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace tiara::test {
+namespace {
+
+class Textures : public EngineTest {};
+
+TEST_F(Textures, SizeComesFromTheHeaderAlone) {
+    // A header followed by nothing: no pixel data at all, yet the size is known.
+    add_image("icon.png", 120, 90);
+    auto s = Sprite::create("icon.png");
+    EXPECT_EQ(s->content_size(), (Size{120, 90}));
+    EXPECT_FALSE(s->texture().placeholder());
+}
+
+TEST_F(Textures, MissingAndTruncatedFilesGiveOneMessageAndAPlaceholder) {
+    Bytes truncated = png_header(100, 100);
+    truncated.resize(15);  // cut inside the header
+    assets_.put("truncated.png", truncated);
+    assets_.put("not_png.png", std::string("GIF89a this is not a png at all"));
+
+    struct Case {
+        const char* name;
+        const char* message;
+    };
+    for (const Case c : {Case{"missing.png", "file not found"}, Case{"truncated.png", "not a readable PNG"},
+                         Case{"not_png.png", "not a readable PNG"}}) {
+        ::testing::internal::CaptureStderr();
+        auto first = Sprite::create(c.name);
+        auto second = Sprite::create(c.name);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(first->texture().placeholder()) << c.name;
+        EXPECT_EQ(first->content_size(), (Size{64, 64})) << c.name;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;  // reported once
+        EXPECT_NE(err.find(std::string("'") + c.name + "'"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
+}
+
+// Counts the bytes asked for: building a screen must read headers only.
+class CountingSource : public AssetSource {
+public:
+    explicit CountingSource(const AssetSource& inner) : inner_(inner) {}
+    std::optional<Bytes> read(const std::string& name, std::size_t max_bytes) const override {
+        largest = std::max(largest, max_bytes);
+        return inner_.read(name, max_bytes);
+    }
+    mutable std::size_t largest = 0;
+
+private:
+    const AssetSource& inner_;
+};
+
+TEST(TextureLoading, BuildingOneHundredFiftySpritesDecodesNoPixels) {
+    MemoryAssetSource files;
+    for (int i = 0; i < 150; ++i) files.put("s" + std::to_string(i) + ".png", png_header(50 + i, 60));
+    CountingSource counting(files);
+    Director::make_current(counting);
+    auto root = std::make_unique<Node>();
+    for (int i = 0; i < 150; ++i) root->add_child(Sprite::create("s" + std::to_string(i) + ".png"));
+    EXPECT_EQ(Director::instance().textures().size(), 150u);
+    EXPECT_LE(counting.largest, 24u);  // only the signature and the IHDR chunk
+    root.reset();
+    Director::destroy_current();
+}
+
+const char* const good_plist = R"(<?xml version="1.0"?>
+<plist version="1.0"><dict>
+  <key>textureFileName</key><string>spark.png</string>
+  <key>maxParticles</key><integer>40</integer>
+  <key>emissionRate</key><real>100</real>
+  <key>duration</key><real>0.2</real>
+  <key>lifespan</key><real>0.5</real>
+  <key>speed</key><real>50</real>
+  <key>gravityY</key><real>-10</real>
+  <key>startColor</key><array><real>1</real><real>0.5</real><real>0.25</real><real>1</real></array>
+  <key>blendAdditive</key><true/>
+  <key>someFutureKey</key><string>ignored</string>
+</dict></plist>)";
+
+TEST(ParticleDefinitions, ReadsTheDocumentedKeys) {
+    std::string error, warning;
+    const auto def = parse_particle_definition(good_plist, &error, &warning);
+    ASSERT_TRUE(def) << error;
+    EXPECT_EQ(def->texture, "spark.png");
+    EXPECT_EQ(def->max_particles, 40);
+    EXPECT_FLOAT_EQ(def->emission_rate, 100);
+    EXPECT_FLOAT_EQ(def->duration, 0.2f);
+    EXPECT_FLOAT_EQ(def->gravity.y, -10);
+    EXPECT_FLOAT_EQ(def->start_color.g, 0.5f);
+    EXPECT_TRUE(def->additive);
+    EXPECT_TRUE(warning.empty()) << warning;
+}
+
+TEST(ParticleDefinitions, RejectsMalformedFilesAndFlagsWrongTypes) {
+    struct Case {
+        const char* xml;
+        const char* error;
+    };
+    for (const Case c : {Case{"<plist><dict><key>speed</key><real>3</real>", "malformed XML"},
+                         Case{"<html><body/></html>", "no <plist><dict>"},
+                         Case{"<plist><dict><key>speed</key></dict></plist>", "has no value"}}) {
+        std::string error;
+        EXPECT_FALSE(parse_particle_definition(c.xml, &error)) << c.xml;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    std::string error, warning;
+    const auto def = parse_particle_definition(
+        "<plist><dict><key>speed</key><string>fast</string><key>angle</key><real>10</real></dict></plist>", &error,
+        &warning);
+    ASSERT_TRUE(def);
+    EXPECT_FLOAT_EQ(def->speed, ParticleDefinition{}.speed);  // default kept
+    EXPECT_FLOAT_EQ(def->angle, 10);
+    EXPECT_NE(warning.find("'speed'"), std::string::npos);
+}
+
+class Particles : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        add_image("spark.png", 8, 8);
+        add_image("particle_default.png", 8, 8);
+        assets_.put("burst.plist", std::string(good_plist));
+        assets_.put("broken.plist", std::string("<plist><dict>"));
+    }
+};
+
+TEST_F(Particles, AFinishedSystemCostsNothingAndStaysInTheTree) {
+    Layer* layer = run_layer_scene();
+    ParticleSystem* p = layer->add_child(ParticleSystem::create("burst.plist"));
+    p->set_position(100, 100);
+    step(6);  // 0.1 s of emission at 100 a second
+    EXPECT_TRUE(p->emitting());
+    EXPECT_GT(p->particles().size(), 5u);
+    EXPECT_EQ(director().scheduler().count(), 1u);
+    step(60);  // emission ends at 0.2 s, the last particle dies 0.5 s later
+    EXPECT_FALSE(p->simulating());
+    EXPECT_TRUE(p->particles().empty());
+    EXPECT_EQ(director().scheduler().count(), 0u);  // no per-frame work left
+    EXPECT_EQ(layer->child_count(), 1u);             // never removed
+}
+
+TEST_F(Particles, DurationOverrideAndFallbackForABrokenFile) {
+    Layer* layer = run_layer_scene();
+    auto p = ParticleSystem::create("burst.plist");
+    p->set_duration(0.05f);
+    ParticleSystem* raw = layer->add_child(std::move(p));
+    step(4);
+    EXPECT_FALSE(raw->emitting());
+
+    ::testing::internal::CaptureStderr();
+    ParticleSystem* broken = layer->add_child(ParticleSystem::create("broken.plist"));
+    layer->add_child(ParticleSystem::create("broken.plist"));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("'broken.plist'"), std::string::npos);
+    EXPECT_EQ(broken->definition().max_particles, ParticleDefinition::fallback().max_particles);
+    step(10);
+    EXPECT_FALSE(broken->particles().empty());  // the default emitter still shows something
+}
+
+}  // namespace
+}  // namespace tiara::test

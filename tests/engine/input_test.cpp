@@ -1,0 +1,169 @@
+#include <string>
+#include <vector>
+
+#include "engine/input/touch_listener.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/sprite.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace tiara::test {
+namespace {
+
+class Input : public EngineTest {
+protected:
+    // A listener on `node` that logs its events under `name` and claims touch downs if `claim`.
+    TouchListener* listen(Node& node, const std::string& name, bool claim, bool swallow) {
+        auto l = std::make_unique<TouchListener>();
+        l->on_began = [this, name, claim](const Touch&) {
+            log.push_back(name + ".began");
+            return claim;
+        };
+        l->on_moved = [this, name](const Touch&) { log.push_back(name + ".moved"); };
+        l->on_ended = [this, name](const Touch&) { log.push_back(name + ".ended"); };
+        l->set_swallow_touches(swallow);
+        return director().events().add_touch_listener(std::move(l), node);
+    }
+    Menu* add_menu(Node& parent, const std::string& name, Vec2 at, int z) {
+        auto item = MenuItem::create("button.png", "button.png", [this, name] { log.push_back(name + ".tapped"); });
+        auto menu = Menu::create(std::move(item));
+        menu->set_position(at);
+        return parent.add_child(std::move(menu), z);
+    }
+    void tap(float x, float y) {
+        down(x, y);
+        up(x, y);
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(Input, TopmostIsAskedFirstAndASwallowingClaimStopsTheOffer) {
+    add_image("button.png", 100, 100);
+    add_image("dot.png", 20, 20);
+    Layer* layer = run_layer_scene();
+    listen(*layer, "layer", true, false);
+    for (int z = 1; z <= 3; ++z) add_menu(*layer, "menu" + std::to_string(z), {100.0f * z, 100}, z);
+
+    // A child layer at z 2000 whose swallowing listener is bound to one of its sprites.
+    auto popup = std::make_unique<Layer>("Popup");
+    popup->init();
+    Sprite* no_button = popup->add_child(Sprite::create("dot.png"), 2);
+    no_button->set_position(700, 900);
+    Layer* popup_raw = layer->add_child(std::move(popup), 2000);
+    TouchListener* popup_listener = listen(*no_button, "popup", true, true);
+
+    tap(200, 100);  // over menu2, but the pop-up ranks above everything
+    EXPECT_EQ(log, (std::vector<std::string>{"popup.began", "popup.ended"}));
+
+    // Swallowing off: the pop-up still claims first, then the menu under the finger takes it.
+    log.clear();
+    popup_listener->set_swallow_touches(false);
+    tap(200, 100);
+    EXPECT_EQ(log, (std::vector<std::string>{"popup.began", "popup.ended", "menu2.tapped"}));
+
+    // Menus rank above their layer: a tap on menu3 is swallowed by it.
+    log.clear();
+    popup_raw->set_visible(false);  // visibility does not silence a listener
+    tap(300, 100);
+    EXPECT_EQ(log, (std::vector<std::string>{"popup.began", "popup.ended", "menu3.tapped"}));
+
+    // Off every button the layer gets the touch.
+    log.clear();
+    tap(500, 500);
+    EXPECT_EQ(log, (std::vector<std::string>{"popup.began", "layer.began", "popup.ended", "layer.ended"}));
+}
+
+TEST_F(Input, NonSwallowingClaimersBothReceiveTheTouch) {
+    add_image("dot.png", 20, 20);
+    Layer* layer = run_layer_scene();
+    Sprite* sprite = layer->add_child(Sprite::create("dot.png"), 5);
+    listen(*layer, "layer", true, false);
+    listen(*sprite, "sprite", true, false);
+    down(1, 1);
+    move(2, 2);
+    up(3, 3);
+    EXPECT_EQ(log, (std::vector<std::string>{"sprite.began", "layer.began", "sprite.moved", "layer.moved",
+                                              "sprite.ended", "layer.ended"}));
+}
+
+TEST_F(Input, AListenerThatDoesNotClaimGetsNoMovesAndASecondFingerIsIgnored) {
+    Layer* layer = run_layer_scene();
+    listen(*layer, "layer", false, false);
+    down(1, 1);
+    down(5, 5);  // second finger while one is down
+    move(2, 2);
+    up(2, 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"layer.began"}));
+}
+
+TEST_F(Input, DisabledItemPassesTheTouchToTheLayerAndCallbacksFireOncePerTapInside) {
+    add_image("button.png", 100, 100);
+    Layer* layer = run_layer_scene();
+    listen(*layer, "layer", true, false);
+    Menu* menu = add_menu(*layer, "button", {400, 400}, 1);
+    auto* item = static_cast<MenuItem*>(menu->children_in_order()[0]);
+
+    tap(410, 410);
+    EXPECT_EQ(log, (std::vector<std::string>{"button.tapped"}));
+
+    // Released outside the item: no callback.
+    log.clear();
+    down(410, 410);
+    EXPECT_TRUE(item->selected());
+    move(700, 700);
+    EXPECT_FALSE(item->selected());
+    up(700, 700);
+    EXPECT_TRUE(log.empty());
+
+    // Disabled: stays drawn, the layer below gets the touch.
+    item->set_enabled(false);
+    tap(410, 410);
+    EXPECT_EQ(log, (std::vector<std::string>{"layer.began", "layer.ended"}));
+
+    // A hidden menu takes nothing either.
+    log.clear();
+    item->set_enabled(true);
+    menu->set_visible(false);
+    tap(410, 410);
+    EXPECT_EQ(log, (std::vector<std::string>{"layer.began", "layer.ended"}));
+}
+
+TEST_F(Input, ListenersLiveOnlyWhileTheirNodeRunsAndDieWithIt) {
+    add_image("dot.png", 20, 20);
+    auto detached = Sprite::create("dot.png");
+    listen(*detached, "detached", true, true);
+    Layer* layer = run_layer_scene();
+    listen(*layer, "layer", true, false);
+    tap(1, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"layer.began", "layer.ended"}));
+    const std::size_t before = director().events().listener_count();
+    detached.reset();
+    EXPECT_EQ(director().events().listener_count(), before - 1);
+}
+
+class KeyLayer : public Layer {
+public:
+    KeyLayer(std::string name, std::vector<std::string>& log) : Layer(name), log_(log) {}
+    void on_key_released(KeyCode code) override { log_.push_back(class_name() + ":" + std::to_string(static_cast<int>(code))); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+TEST_F(Input, KeyReleasesReachEveryEnabledLayerTopmostFirst) {
+    auto scene = Scene::create();
+    KeyLayer* bottom = scene->add_child(std::make_unique<KeyLayer>("bottom", log));
+    KeyLayer* top = bottom->add_child(std::make_unique<KeyLayer>("top", log), 2000);
+    KeyLayer* deaf = bottom->add_child(std::make_unique<KeyLayer>("deaf", log), 10);
+    bottom->set_keyboard_enabled(true);
+    top->set_keyboard_enabled(true);
+    (void)deaf;
+    director().replace_scene(std::move(scene));
+    director().events().key_released(KeyCode::back);  // not running yet: nobody hears it
+    EXPECT_TRUE(log.empty());
+    step();
+    director().events().key_released(KeyCode::back);
+    EXPECT_EQ(log, (std::vector<std::string>{"top:6", "bottom:6"}));
+}
+
+}  // namespace
+}  // namespace tiara::test

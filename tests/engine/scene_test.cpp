@@ -1,0 +1,134 @@
+#include <vector>
+
+#include "engine/actions/actions.h"
+#include "engine/platform/render_target.h"
+#include "engine/platform/scene_dump.h"
+#include "engine/scene/progress_bar.h"
+#include "engine/scene/sprite.h"
+#include "engine/textures/texture.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace tiara::test {
+namespace {
+
+// Records which textures are drawn, in order.
+class DrawLog : public RenderTarget {
+public:
+    void draw_quad(const Quad& q) override {
+        names.push_back(q.texture->name());
+        quads.push_back(q);
+    }
+    void draw_triangles(const Texture& t, const ParticleVertex*, std::size_t count, bool) override {
+        names.push_back(t.name() + "x" + std::to_string(count));
+    }
+    std::vector<std::string> names;
+    std::vector<Quad> quads;
+};
+
+class SceneGraph : public EngineTest {};
+
+TEST_F(SceneGraph, DrawsNegativeChildrenThenSelfThenOthersInZThenInsertionOrder) {
+    for (const char* n : {"parent.png", "minus.png", "zero_a.png", "zero_b.png", "two.png", "one.png"}) add_image(n, 4, 4);
+    Layer* layer = run_layer_scene();
+    Sprite* parent = layer->add_child(Sprite::create("parent.png"));
+    parent->add_child(Sprite::create("two.png"), 2);
+    parent->add_child(Sprite::create("zero_a.png"), 0);
+    parent->add_child(Sprite::create("minus.png"), -1);
+    Sprite* one = parent->add_child(Sprite::create("one.png"), 1);
+    parent->add_child(Sprite::create("zero_b.png"), 0);
+    Sprite* hidden = parent->add_child(Sprite::create("zero_b.png"), 0);
+    hidden->set_visible(false);
+
+    DrawLog log;
+    director().draw(log);
+    EXPECT_EQ(log.names, (std::vector<std::string>{"minus.png", "parent.png", "zero_a.png", "zero_b.png", "one.png", "two.png"}));
+
+    // Changing z moves a node after its new equals.
+    one->set_z_order(2);
+    log.names.clear();
+    director().draw(log);
+    EXPECT_EQ(log.names.back(), "one.png");
+}
+
+TEST_F(SceneGraph, MirroringSwapsTheQuadsCornersButNotItsBox) {
+    add_image("face.png", 100, 50);
+    Layer* layer = run_layer_scene();
+    Sprite* s = layer->add_child(Sprite::create("face.png"));
+    s->set_position(100, 100);
+    s->set_flipped_x(true);
+    DrawLog log;
+    director().draw(log);
+    ASSERT_EQ(log.quads.size(), 1u);
+    // The texture's left edge is drawn on the right.
+    EXPECT_FLOAT_EQ(log.quads[0].corners[0].x, 150);
+    EXPECT_FLOAT_EQ(log.quads[0].corners[1].x, 50);
+}
+
+TEST_F(SceneGraph, ReplacementIsDeferredAndReleasesTheOldScene) {
+    add_image("a.png", 4, 4);
+    struct Probe : Node {
+        explicit Probe(int& deaths) : deaths_(deaths) {}
+        ~Probe() override { ++deaths_; }
+        int& deaths_;
+    };
+    int deaths = 0;
+    Layer* layer = run_layer_scene();
+    Node* probe = layer->add_child(std::make_unique<Probe>(deaths));
+    probe->run_action(actions::move_to(10, {100, 100}));
+    int ticks = 0;
+    probe->schedule("tick", [&](float) { ++ticks; }, 0);
+    layer->add_child(Sprite::create("a.png"));
+
+    auto next = Scene::create();
+    Scene* next_raw = next.get();
+    director().replace_scene(std::move(next));
+    EXPECT_NE(director().running_scene(), next_raw);  // not yet
+    EXPECT_EQ(deaths, 0);
+    step();
+    EXPECT_EQ(director().running_scene(), next_raw);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(ticks, 0);  // the old scene's timers never ran in the frame that replaced it
+    EXPECT_EQ(director().scheduler().count(), 0u);
+    EXPECT_EQ(director().actions().count(), 0u);
+    EXPECT_EQ(director().events().listener_count(), 0u);
+}
+
+TEST_F(SceneGraph, ProgressBarRevealsFromItsMidpointAlongItsRate) {
+    add_image("bar.png", 200, 100);
+    auto bar = ProgressBar::create(Sprite::create("bar.png"));
+    bar->set_midpoint({1, -1});  // clamped to (1, 0)
+    EXPECT_EQ(bar->midpoint(), (Vec2{1, 0}));
+    bar->set_bar_change_rate({0, 1});
+    bar->set_percentage(25);
+    const Rect part = bar->revealed_fraction();
+    EXPECT_FLOAT_EQ(part.x, 0);
+    EXPECT_FLOAT_EQ(part.width, 1);  // full width
+    EXPECT_FLOAT_EQ(part.y, 0);      // from the bottom edge
+    EXPECT_FLOAT_EQ(part.height, 0.25f);
+    bar->set_percentage(150);
+    EXPECT_FLOAT_EQ(bar->percentage(), 100);
+
+    bar->set_midpoint({0.5f, 0.5f});
+    bar->set_bar_change_rate({1, 0});
+    bar->set_percentage(50);
+    EXPECT_FLOAT_EQ(bar->revealed_fraction().x, 0.25f);  // grows out from the centre
+    EXPECT_FLOAT_EQ(bar->revealed_fraction().width, 0.5f);
+}
+
+TEST_F(SceneGraph, DumpListsEveryNodeIndentedInDrawOrder) {
+    add_image("a.png", 10, 20);
+    Layer* layer = run_layer_scene();
+    Sprite* s = layer->add_child(Sprite::create("a.png"), 3);
+    s->set_position(100, 200);
+    s->set_visible(false);
+    const std::string dump = dump_tree(*director().running_scene());
+    EXPECT_NE(dump.find("Scene - pos=(0.000,0.000)"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\n  Layer:TestLayer - "), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\n    Sprite a.png pos=(100.000,200.000) scale=(1.000,1.000) rot=0.000 opacity=255 "
+                        "visible=0 z=3 box=(95.000,190.000,10.000,20.000)\n"),
+              std::string::npos)
+        << dump;
+}
+
+}  // namespace
+}  // namespace tiara::test

@@ -1,0 +1,88 @@
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace tiara::test {
+namespace {
+
+class Counter : public Node {
+public:
+    void tick(float) { fired.push_back(Director::instance().frame_count()); }
+    void once(float) { fired.push_back(Director::instance().frame_count()); }
+    std::vector<std::uint64_t> fired;
+};
+
+class Timers : public EngineTest {
+protected:
+    Counter* running_counter() {
+        Layer* layer = run_layer_scene();
+        return layer->add_child(std::make_unique<Counter>());
+    }
+};
+
+TEST_F(Timers, RepeatingTenthOfASecondFiresEverySixthFrameAtSixtyHertz) {
+    director().set_animation_interval(0.016666668f);
+    Counter* c = running_counter();
+    const std::uint64_t start = director().frame_count();
+    c->schedule(&Counter::tick, 0.1f);
+    step(600);
+    ASSERT_EQ(c->fired.size(), 100u);
+    for (std::size_t i = 0; i < c->fired.size(); ++i) EXPECT_EQ(c->fired[i] - start, 6 * (i + 1)) << "firing " << i;
+}
+
+TEST_F(Timers, ReschedulingAOneShotRestartsItAndNeverDuplicates) {
+    Counter* c = running_counter();
+    const std::uint64_t start = director().frame_count();
+    c->schedule_once(&Counter::once, 0.5f);
+    step(20);
+    c->schedule_once(&Counter::once, 0.5f);  // restart: 0.5 s from now
+    step(10);
+    c->schedule_once(&Counter::once, 0.5f);
+    EXPECT_TRUE(c->is_scheduled(&Counter::once));
+    step(200);
+    ASSERT_EQ(c->fired.size(), 1u);
+    EXPECT_EQ(c->fired[0] - start, 30u + 30u);
+    EXPECT_FALSE(c->is_scheduled(&Counter::once));
+}
+
+TEST_F(Timers, DifferentCallbacksAreDifferentTimers) {
+    Counter* c = running_counter();
+    c->schedule(&Counter::tick, 0.1f);
+    c->schedule_once(&Counter::once, 0.1f);
+    EXPECT_EQ(director().scheduler().count(), 2u);
+    c->unschedule(&Counter::tick);
+    EXPECT_FALSE(c->is_scheduled(&Counter::tick));
+    EXPECT_TRUE(c->is_scheduled(&Counter::once));
+}
+
+TEST_F(Timers, WaitForTheSceneToRunAndEndWithTheNode) {
+    auto scene = Scene::create();
+    Counter* c = scene->add_child(std::make_unique<Counter>());
+    c->schedule(&Counter::tick, 0.0f);
+    step(5);  // not running: nothing counts
+    EXPECT_TRUE(c->fired.empty());
+    director().replace_scene(std::move(scene));
+    step(3);
+    EXPECT_EQ(c->fired.size(), 3u);  // from the scene's first frame on
+    director().replace_scene(Scene::create());
+    step();
+    EXPECT_EQ(director().scheduler().count(), 0u);
+}
+
+TEST_F(Timers, ACallbackMayRescheduleItselfAndOthers) {
+    Counter* c = running_counter();
+    int calls = 0;
+    c->schedule_once(
+        "chain",
+        [&](float) {
+            ++calls;
+            if (calls < 3) c->schedule_once("chain", [&](float) { ++calls; }, 0.05f);
+        },
+        0.05f);
+    step(30);
+    EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
+}  // namespace tiara::test
