@@ -103,6 +103,19 @@ TEST_F(DressupItemsTest, ABadgedItemOfALockedCategoryFreesOnlyThatCategory) {
     }
 }
 
+// The lock goes by item number and unlock state, not by the badge.
+TEST_F(DressupItemsTest, ALockedItemIsLockedBeforeItsBadgeShows) {
+    open();
+    tap_down();
+    wait(0.9);  // dress item 6 is nearly in; its badge waits until 1.0 s
+    ASSERT_TRUE(visible_badges().empty());
+    clear_logs();
+    tap_image(item("Panel_Dress_Button (%d).png", 6));
+    EXPECT_EQ(host_calls(), std::vector<std::string>{"Show_Video"});
+    EXPECT_TRUE(effects().empty());
+    EXPECT_FALSE(shows("Dress_Use (6).png"));
+}
+
 TEST_F(DressupItemsTest, OddItemsAndItemTenAreNeverLocked) {
     for (const CategoryCase& c : all_categories) {
         SCOPED_TRACE(c.button);
