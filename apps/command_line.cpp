@@ -69,7 +69,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         for (const Flag& f : flags)
             if (f.argument && flag == f.name) known = &f;
         if (!known) return failure("unknown flag '" + flag + "'");
-        if (i + 1 >= args.size() || args[i + 1].empty())
+        // A flag where the argument should be is a forgotten argument, not a file named "--mute".
+        if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0)
             return failure(flag + " needs " + known->argument);
         const std::string& value = args[++i];
         if (flag == "--script") o.script = value;
