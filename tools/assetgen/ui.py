@@ -454,9 +454,10 @@ def exit_box():
 
 
 def popup_button(label, base):
-    c = Canvas(200, 110)
-    chunky_button(c.ctx, 0, 0, 190, 98, base, r=40, lw=6)
-    text(c.ctx, label, 0, 0, 48, WHITE, OUTLINE, max_w=160)
+    # Shown at scale 0.7: 140 x 91 on screen.
+    c = Canvas(200, 130)
+    chunky_button(c.ctx, 0, 0, 190, 118, base, r=44, lw=6)
+    text(c.ctx, label, 0, 0, 54, WHITE, OUTLINE, max_w=160)
     return c
 
 
