@@ -20,7 +20,7 @@ SYSTEMS = {
         rotationStart=0, rotationStartVariance=25)),
     "steam.plist": ("particle_steam.png", dict(
         maxParticles=50, emissionRate=26, duration=-1, lifespan=1.5, lifespanVariance=0.4,
-        speed=55, speedVariance=18, angle=120, angleVariance=25, gravityY=30,
+        speed=70, speedVariance=20, angle=215, angleVariance=22, gravityY=60,
         sourcePositionVariancex=10, sourcePositionVariancey=6, startSize=34, startSizeVariance=8,
         endSize=96, endSizeVariance=20, startColor=(1, 1, 1, 0.75), endColor=(1, 1, 1, 0),
         rotationStart=0, rotationStartVariance=180, rotationEnd=90, rotationEndVariance=90)),
