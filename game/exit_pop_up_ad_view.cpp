@@ -1,0 +1,106 @@
+#include "game/exit_pop_up_ad_view.h"
+
+#include "engine/input/event_dispatcher.h"
+#include "engine/platform/director.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/sprite.h"
+#include "game/game_state.h"
+#include "game/level_screen.h"
+#include "host/ad_bridge.h"
+
+using tiara::Director;
+using tiara::Sprite;
+using tiara::Vec2;
+
+namespace {
+
+void play_flower_sound() {
+    Director::instance().audio().play_effect("P042_flower.mp3", false, 1.0f, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+bool Exit_PopUp_Ad_View::init() {
+    if (!Layer::init()) return false;
+    set_keyboard_enabled(true);
+    set_touch_enabled(true);
+    measure_screen();
+
+    open_check = 1;
+    AdBridge::Hide_Banner();
+    AdBridge::Show_BoxAD_portrait_Top();
+
+    // The full-window backdrop, deliberately not scaled.
+    auto item = tiara::MenuItem::create("lt_Exit_trans-bg.png", "lt_Exit_trans-bg.png", [this] { bg_METHOD(); });
+    bg_item = item.get();
+    auto menu = tiara::Menu::create(std::move(item));
+    bg_item->set_position(win_size_.width / 2, win_size_.height / 2);
+    menu->set_position(0, 0);
+    bg_menu = add_child(std::move(menu), 0);
+
+    auto box_sprite = Sprite::create("Lt_exit_box.png");
+    box_sprite->set_position(design(367.999176, 253.000137));
+    box_sprite->set_scale(sx_, sy_);
+    box = add_child(std::move(box_sprite), 2);
+
+    const auto add_button = [this](const char* image, double x, double y) {
+        auto button = Sprite::create(image);
+        button->set_position(design(x, y));
+        button->set_scale(sx_ * 0.7f, sy_ * 0.7f);
+        return add_child(std::move(button), 2);
+    };
+    yes_button = add_button("Exit_PopUp_YES.png", 178.999298, 77.000237);
+    no_button = add_button("Exit_PopUp_NO.png", 552.999023, 77.000237);
+    more_button = add_button("Exit_PopUp_MORE.png", 366.999176, 77.000237);
+
+    // Bound to the NO button rather than the pop-up, so the listener ranks with a node drawn above
+    // everything in the section, and lives as long as that button stays in the scene.
+    listener = register_touch_listener(*no_button, true);
+    listener->on_cancelled = [this](const tiara::Touch&) { end_closing_touch(); };
+    return true;
+}
+
+void Exit_PopUp_Ad_View::bg_METHOD() {}
+
+bool Exit_PopUp_Ad_View::on_touch_began(const tiara::Touch& touch) {
+    touch_point_ = touch_location(touch);
+    const Vec2 p = touch_point_;
+    if (yes_button->bounding_box().contains(p)) {
+        closing_touch_ = true;
+        open_check = 0;
+        play_flower_sound();
+        AdBridge::Show_Banner_Top();
+        AdBridge::Hide_BoxAD();
+        Director::instance().replace_scene(level_screen::scene());
+    } else if (no_button->bounding_box().contains(p)) {
+        open_check = 0;
+        closing_touch_ = true;
+        play_flower_sound();
+        // Parked far outside the window (engine units); the pop-up itself stays until the scene ends.
+        const Vec2 away{2000, 20000};
+        bg_menu->set_position(away);
+        yes_button->set_position(away);
+        no_button->set_position(away);
+        more_button->set_position(away);
+        box->set_position(away);
+        AdBridge::Show_Banner_Top();
+        AdBridge::Hide_BoxAD();
+    } else if (more_button->bounding_box().contains(p)) {
+        play_flower_sound();
+        AdBridge::Show_MoreGames();
+    }
+    return true;
+}
+
+void Exit_PopUp_Ad_View::on_touch_moved(const tiara::Touch& touch) { touch_point_ = touch_location(touch); }
+
+void Exit_PopUp_Ad_View::on_touch_ended(const tiara::Touch& touch) {
+    touch_point_ = touch_location(touch);
+    end_closing_touch();
+}
+
+void Exit_PopUp_Ad_View::end_closing_touch() {
+    if (!closing_touch_) return;
+    closing_touch_ = false;
+    listener->set_swallow_touches(false);
+}

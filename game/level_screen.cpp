@@ -1,0 +1,108 @@
+#include "game/level_screen.h"
+
+#include "engine/actions/actions.h"
+#include "engine/particles/particle_system.h"
+#include "engine/platform/director.h"
+#include "engine/scene/sprite.h"
+#include "game/dressup_section.h"
+#include "game/game_state.h"
+#include "game/hello_world.h"
+#include "game/makeover_section.h"
+#include "game/makeup_section.h"
+#include "host/ad_bridge.h"
+
+namespace act = tiara::actions;
+using tiara::Director;
+using tiara::Sprite;
+using tiara::Vec2;
+
+bool level_screen::init() {
+    if (!Layer::init()) return false;
+    AdBridge::Hide_BoxAD();
+    set_keyboard_enabled(true);
+
+    // The looks the dress-up character wears when nothing was chosen in the makeup section.
+    pass_blush_count = 11;
+    pass_eyeshadow_count = 11;
+    pass_eyelash_count = 11;
+    pass_eyelansh_count = 1;
+    pass_lipstic_count = 1;
+    pass_eyebrow_count = 10;
+
+    set_touch_enabled(true);
+    measure_screen();
+    const Vec2 centre{win_size_.width / 2, win_size_.height / 2};
+
+    auto background = Sprite::create("level_BG.png");
+    background->set_position(centre);
+    background->set_scale(sx_, sy_);
+    background_ = add_child(std::move(background));
+
+    auto curtain = Sprite::create("Curtain_Top.png");
+    curtain->set_position(centre);
+    curtain->set_scale(sx_, sy_);
+    curtain_ = add_child(std::move(curtain));
+
+    auto particles = tiara::ParticleSystem::create("coverBackParticles.plist");
+    particles->set_position(centre);
+    particles_ = add_child(std::move(particles));
+
+    auto title = Sprite::create("level_tittal.png");
+    title->set_position(design(389.024902, 855.422546));
+    title->set_scale(sx_, sy_);
+    title_ = add_child(std::move(title));
+    title_->run_action(act::repeat_forever(act::sequence(act::fade_to(0.5, 150), act::fade_to(0.5, 255),
+                                                         act::scale_to(0.3, base_scale(1.1f)),
+                                                         act::scale_to(0.3, base_scale(1.0f)))));
+
+    spa_ = add_swinging_button("Spa.png", 187, 602, -5, 5);
+    makeup_ = add_swinging_button("MakeUp.png", 563, 602, 5, -5);
+    dressup_ = add_swinging_button("DeressUp.png", 378, 212, -5, 5);
+
+    auto back = Sprite::create("Back_Button.png");
+    back->set_position(design(50, 80));
+    back->set_scale(sx_, sy_);
+    back_ = add_child(std::move(back));
+
+    game_trailer_create({680.998962f, 89.000237f});
+    register_touch_listener(*this);
+    return true;
+}
+
+Sprite* level_screen::add_swinging_button(const char* image, double x, double y, float first, float second) {
+    auto button = Sprite::create(image);
+    button->set_position(design(x, y));
+    button->set_scale(sx_, sy_);
+    Sprite* raw = add_child(std::move(button));
+    raw->run_action(act::repeat_forever(
+        act::sequence(act::rotate_to(0.5, first), act::rotate_to(1.0, second), act::rotate_to(0.5, 0))));
+    return raw;
+}
+
+bool level_screen::on_touch_began(const tiara::Touch& touch) {
+    const Vec2 p = touch_location(touch);
+    Director& director = Director::instance();
+    // The interstitial request goes out before the sound and the scene change.
+    if (spa_->bounding_box().contains(p)) {
+        AdBridge::Show_InterstitialAD();
+        play_tap_sound();
+        director.replace_scene(makeover_section::scene());
+    }
+    if (makeup_->bounding_box().contains(p)) {
+        AdBridge::Show_InterstitialAD();
+        play_tap_sound();
+        director.replace_scene(makeup_section::scene());
+    }
+    if (dressup_->bounding_box().contains(p)) {
+        AdBridge::Show_InterstitialAD();
+        play_tap_sound();
+        director.replace_scene(dressup_section::scene());
+    }
+    if (back_->bounding_box().contains(p)) {
+        play_tap_sound();
+        director.replace_scene(HelloWorld::scene());
+    }
+    return true;
+}
+
+void level_screen::on_key_released(tiara::KeyCode) { Director::instance().replace_scene(HelloWorld::scene()); }

@@ -1,0 +1,21 @@
+// The native start-up hook the runner (a phone's host glue, the desktop or headless runner) calls
+// once before launching. It keeps the one GameApp in a process-wide owner.
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "game/game_app.h"
+
+namespace {
+
+std::unique_ptr<GameApp> game_app;
+
+}  // namespace
+
+extern "C" void tiara_native_start(void* /*jni_env*/) {
+    tiara::log_debug("main", "tiara_native_start");
+    // The previous application goes before the new one is made, so that only one exists at a time
+    // and the base's live-application record ends up pointing at the new one.
+    game_app.reset();
+    game_app = std::make_unique<GameApp>();
+}
