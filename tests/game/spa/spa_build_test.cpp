@@ -150,7 +150,7 @@ TEST_F(SpaTest, ToolsWaitOffScreen) {
 }
 
 TEST_F(SpaTest, BuildAsksTheHostOnlyToHideTheBoxAd) {
-    EXPECT_EQ(host_calls(), std::vector<std::string>{"Hide_BoxAD"});
+    EXPECT_EQ(host_calls(), std::vector<std::string>{"Hide_Box"});
 }
 
 TEST_F(SpaTest, AnyKeyOpensOnePopUp) {

@@ -105,3 +105,15 @@ inline ::testing::AssertionResult is_at(const tiara::Node& node, double x, doubl
     return ::testing::AssertionFailure() << node.image_name() << " at (" << p.x << ", " << p.y
                                          << "), expected (" << x << ", " << y << ")";
 }
+
+// The node is on its way from `from` to `to`: on the line between them, past half way and not
+// yet there.
+inline ::testing::AssertionResult flying(const tiara::Node& node, tiara::Vec2 from, tiara::Vec2 to) {
+    const tiara::Vec2 d = to - from, p = node.position() - from;
+    const float length2 = d.x * d.x + d.y * d.y;
+    const float t = (p.x * d.x + p.y * d.y) / length2;
+    const float off_line = std::abs(p.x * d.y - p.y * d.x) / std::sqrt(length2);
+    if (t > 0.5f && t < 1.0f && off_line < 0.5f) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << node.image_name() << " at (" << node.position().x << ", "
+                                         << node.position().y << "): t " << t << ", off the line by " << off_line;
+}

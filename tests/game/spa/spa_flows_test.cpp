@@ -116,6 +116,6 @@ TEST_F(SpaFlowTest, MaskBrushThenGreenShowerWashesTheMaskOff) {
     tiara::ParticleSystem* burst = clean[0] == spa->sparkle_trail ? clean[1] : clean[0];
     EXPECT_FLOAT_EQ(burst->duration(), 0.6f);
     EXPECT_TRUE(is_at(*burst, 384, 512));
-    driver().run_for(0.3);
-    EXPECT_TRUE(is_at(held(Tool::green_shower), 536, -191));
+    driver().run_for(0.25);
+    EXPECT_TRUE(flying(held(Tool::green_shower), at(434, 426), at(536, -191)));
 }

@@ -40,7 +40,9 @@ protected:
                 on_page = true;
                 EXPECT_TRUE(is_at(menu, p.x, p.y)) << "page " << page;
             }
-            if (!on_page) EXPECT_FLOAT_EQ(menu.position().x, off_x) << menu.children_in_order()[0]->image_name();
+            if (!on_page) {
+                EXPECT_FLOAT_EQ(menu.position().x, off_x) << menu.children_in_order()[0]->image_name();
+            }
         }
     }
 };
@@ -53,7 +55,9 @@ TEST_F(SpaPagingTest, ForwardThroughAllPages) {
         EXPECT_TRUE(is_at(*spa->back_menu, 37, 225));
         EXPECT_EQ(enabled_items(), 13);
         // Off its page the cucumber waits at height 80 too.
-        if (page < 5) EXPECT_TRUE(is_at(*spa->tool_menus[makeover::index(Tool::cucumber)], -200, 80));
+        if (page < 5) {
+            EXPECT_TRUE(is_at(*spa->tool_menus[makeover::index(Tool::cucumber)], -200, 80));
+        }
     }
     EXPECT_TRUE(is_at(*spa->next_menu, 20000, 20000));
 }

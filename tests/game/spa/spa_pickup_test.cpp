@@ -71,7 +71,9 @@ TEST_F(SpaTest, EveryToolPicksUpAsSpecified) {
         let_put_back();
         EXPECT_EQ(enabled_items(), 13);
         EXPECT_TRUE(spa->touch_enabled());
-        if (c.button == After::swapped) EXPECT_NE(item(c.tool).normal_image(), c.held_image);
+        if (c.button == After::swapped) {
+            EXPECT_NE(item(c.tool).normal_image(), c.held_image);
+        }
     }
 }
 

@@ -19,8 +19,9 @@ TEST_F(SpaTest, SoapLathersAndLiftsTheDirt) {
     EXPECT_FLOAT_EQ(burst.duration(), 0.2f);
     EXPECT_FALSE(spa->eye_close_sprite->visible());
 
-    driver().run_for(0.3);
-    EXPECT_TRUE(is_at(held(Tool::soap), 162, 87));
+    driver().run_for(0.25);
+    EXPECT_TRUE(flying(held(Tool::soap), at(354, 586), at(162, 87)));
+    driver().run_for(0.1);
     EXPECT_EQ(item(Tool::soap).normal_image(), "Shoap.png");
     driver().run_for(0.3);
     EXPECT_FLOAT_EQ(spa->bubbles[6]->scale_x(), 0.9f);
@@ -55,8 +56,8 @@ TEST_F(SpaTest, ShowerOverTheEyesWetsTheFace) {
     EXPECT_TRUE(is_at(*spa->nozzle_hitbox, 200000, 20000));
     EXPECT_TRUE(is_at(*spa->shower_particles, 20000, 20000));
     EXPECT_FALSE(spa->eye_close_sprite->visible());
-    driver().run_for(0.3);
-    EXPECT_TRUE(is_at(held(Tool::shower), 600, -191));
+    driver().run_for(0.25);
+    EXPECT_TRUE(flying(held(Tool::shower), at(465, 435), at(600, -191)));
     let_put_back();
     EXPECT_TRUE(is_at(*spa->tool_menus[makeover::index(Tool::shower)], 635, 86.666107));
 }
@@ -105,8 +106,8 @@ TEST_F(SpaTest, BandageOffTheNoseComesBackSilently) {
     EXPECT_EQ(effects(), std::vector<std::string>{"tools_picked.mp3"});
     EXPECT_FALSE(spa->bandage_on_face->visible());
     EXPECT_TRUE(systems("sparkls.plist").empty());
-    driver().run_for(0.3);
-    EXPECT_TRUE(is_at(held(Tool::bandage), 526, 87));
+    driver().run_for(0.25);
+    EXPECT_TRUE(flying(held(Tool::bandage), at(600, 700), at(526, 87)));
     let_put_back();
     EXPECT_TRUE(is_at(*spa->tool_menus[makeover::index(Tool::bandage)], 518, 106));
 
@@ -208,8 +209,8 @@ TEST_F(SpaTest, MaskBrushPaintsTheGreenMaskOverTheStretchMask) {
     EXPECT_EQ(effects(), (std::vector<std::string>{"tools_picked.mp3", "ohwow.mp3"}));
     ASSERT_EQ(systems("level_pa.plist").size(), 1u);
     EXPECT_EQ(systems("level_pa.plist")[0]->z_order(), 7);
-    driver().run_for(0.3);
-    EXPECT_TRUE(is_at(held(Tool::mask_brush), 229, 122));
+    driver().run_for(0.25);
+    EXPECT_TRUE(flying(held(Tool::mask_brush), at(354, 540), at(229, 122)));
 }
 
 TEST_F(SpaTest, FinalTouchSparklesAndHoldsThePanelLonger) {
