@@ -157,10 +157,12 @@ TEST_F(TitleTest, TouchingTheTitleOnlyPulsesIt) {
 }
 
 TEST_F(TitleTest, PlayTouchedDuringItsEntryLeavesBeforeTheIdleStarts) {
-    run_to(0.2);
+    run_to(0.35);
     ASSERT_LT(play()->position().y, 417);  // still rising
+    const Vec2 p = centre_of(*play());
+    ASSERT_FALSE(node("more_one_More.png")->world_box().contains(p));  // the menu would take it
     clear_logs();
-    driver().tap(centre_of(*play()));
+    driver().tap(p);
     run_to(1.1);
     ASSERT_TRUE(on_hub());
     driver().run_for(2);
