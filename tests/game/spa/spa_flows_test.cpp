@@ -45,6 +45,11 @@ TEST_F(SpaFlowTest, ShowerThenTowelDriesTheFaceAndOpensTheEyes) {
     const std::vector<tiara::Vec2> pass = through(makeover::kDrops, makeover::kDropCount);
     driver().touch_down(pass.front());
     driver().step(1);
+    // Touched, a drop shrinks over a second rather than vanishing.
+    driver().touch_move(pass.front());
+    driver().step(1);
+    EXPECT_GT(spa->water_drops[0]->scale_x(), 0.9f);
+    EXPECT_LT(spa->water_drops[0]->scale_x(), 1.0f);
     // A first pass starts every drop shrinking.
     move_along(pass, 0.1);
     EXPECT_LT(spa->water_drops[0]->scale_x(), 0.5f);
