@@ -14,8 +14,9 @@
 
 namespace {
 
-// Plays the input lines of a --script file (wait, tap, down, move, up, drag, key); the output
-// lines (shot, dump, state) and comments are skipped.
+// Plays the input lines of a --script file as the scripted runner does (down, move, up and key
+// each step one frame; see docs/scripts.md); the output lines (shot, dump, state) and comments
+// are skipped.
 void play_script(tiara::HeadlessDriver& driver, const std::string& path) {
     std::ifstream in(path);
     ASSERT_TRUE(in) << path;
@@ -34,14 +35,18 @@ void play_script(tiara::HeadlessDriver& driver, const std::string& path) {
             driver.tap({x, y});
         } else if (verb == "down" && words >> x >> y) {
             driver.touch_down({x, y});
+            driver.step(1);
         } else if (verb == "move" && words >> x >> y) {
             driver.touch_move({x, y});
+            driver.step(1);
         } else if (verb == "up" && words >> x >> y) {
             driver.touch_up({x, y});
+            driver.step(1);
         } else if (verb == "drag" && words >> x >> y >> x2 >> y2 >> seconds) {
             driver.drag({x, y}, {x2, y2}, seconds);
         } else if (verb == "key") {
             driver.key_release();
+            driver.step(1);
         } else {
             ASSERT_TRUE(verb == "shot" || verb == "dump" || verb == "state") << path << ":" << number << ": " << line;
         }
