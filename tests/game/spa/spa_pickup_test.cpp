@@ -36,7 +36,7 @@ const PickCase kPicks[] = {
 
 }  // namespace
 
-TEST_F(SpaTest, EveryToolPicksUpAsSpecified) {
+TEST_F(SpaTest, EveryToolPicksUpItsOwnWay) {
     for (const PickCase& c : kPicks) {
         SCOPED_TRACE(item(c.tool).normal_image());
         go_to_page(c.page);
