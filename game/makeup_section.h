@@ -49,9 +49,6 @@ public:
     void eyeshadow_clearTexture(float);
     void eyebrow_clearTexture(float);
 
-    // The burst of the finishing step that ran last (null before the first).
-    tiara::ParticleSystem* last_emitter() const { return last_emitter_; }
-
 private:
     friend class ScreenLayer;
     makeup_section() : ScreenLayer("makeup_section") {}
