@@ -257,6 +257,7 @@ TEST_F(MakeupHandOffTest, ALipsItemChosenButNeverStrokedIsHandedOn) {
     EXPECT_EQ(face(view_of("lips"))->image_name(), "Lips_Use (1).png");
     ASSERT_TRUE(leaves_for_dressup());
     EXPECT_EQ(handed(), (std::vector<int>{10, 5, 1, 11, 11, 11}));
+    EXPECT_EQ(nodes_with("Lips_Use (5).png").size(), 1u);  // worn by the dress-up character
 }
 
 TEST_F(MakeupHandOffTest, SeveralCategoriesHandOnTheirLastChoiceEvenDuringAStroke) {
