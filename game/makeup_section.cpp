@@ -18,7 +18,8 @@ bool makeup_section::init() {
 
     nodes(Category::eye_lens).selected = 1;
 
-    // The looks the dress-up section shows for the categories not chosen on this visit.
+    // The looks the dress-up section shows for the categories not chosen on this visit. Eyebrow 10
+    // differs from the eyebrow image 1 this screen starts with; both are as intended.
     pass_blush_count = 11;
     pass_eyeshadow_count = 11;
     pass_eyelash_count = 11;
