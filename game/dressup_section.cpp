@@ -37,35 +37,23 @@ bool dressup_section::init() {
     return true;
 }
 
-namespace {
-
-Sprite* add_sprite(tiara::Node& parent, const std::string& image, tiara::Vec2 at, float scale_x, float scale_y,
-                   int z) {
-    auto sprite = Sprite::create(image);
-    sprite->set_position(at);
-    sprite->set_scale(scale_x, scale_y);
-    return parent.add_child(std::move(sprite), z);
-}
-
-}  // namespace
-
 // Background, finish and home buttons, the character, her makeup and the seven worn items.
 void dressup_section::add_looks() {
     const tiara::Vec2 centre{win_size_.width * 0.5f, win_size_.height * 0.5f};
-    background_ = add_sprite(*this, "dressup_bg.png", centre, sx_, sy_, 0);
-    finish_button_ = add_sprite(*this, "coman_next_Button.png", design(708, 880), sx_, sy_, 0);
-    home_button_ = add_sprite(*this, "level_btn_final.png", design(67, 880), sx_, sy_, 0);
-    character_ = add_sprite(*this, "dressup_character.png", centre, sx_, sy_, 0);
+    background_ = add_sprite("dressup_bg.png", centre, 0);
+    finish_button_ = add_sprite("coman_next_Button.png", design(708, 880), 0);
+    home_button_ = add_sprite("level_btn_final.png", design(67, 880), 0);
+    character_ = add_sprite("dressup_character.png", centre, 0);
 
     for (int i = 0; i < look_count; ++i) {
         const LookInfo& look = looks[i];
         const std::string image = look.variable ? numbered(look.pattern, *look.variable) : look.pattern;
-        looks_[i] = add_sprite(*this, image, design(look.x, look.y), look.scale_x * sx_, look.scale_y * sy_, look.z);
+        looks_[i] = add_sprite(image, design(look.x, look.y), look.z, look.scale_x, look.scale_y);
     }
 
     for (Category c : worn_build_order) {
         const CategoryInfo& cat = info(c);
-        nodes(c).worn = add_sprite(*this, numbered(cat.worn_pattern, cat.worn_at_build), centre, sx_, sy_, 1);
+        nodes(c).worn = add_sprite(numbered(cat.worn_pattern, cat.worn_at_build), centre, 1);
     }
 }
 
@@ -85,14 +73,14 @@ void dressup_section::add_controls() {
     up_menu->set_position(design(7300, 764));
     up_menu_ = add_child(std::move(up_menu), 2);
 
-    panel_ = add_sprite(*this, "comman_Panel.png", design(712, 479), 1.1f * sx_, sy_, 0);
+    panel_ = add_sprite("comman_Panel.png", design(712, 479), 0, 1.1f, 1.0f);
 
     for (Category c : button_build_order) {
         const CategoryInfo& cat = info(c);
-        nodes(c).button = add_sprite(*this, cat.button_image, design(67, cat.button_y), 0.7f * sx_, 0.7f * sy_, 2);
+        nodes(c).button = add_sprite(cat.button_image, design(67, cat.button_y), 2, 0.7f, 0.7f);
     }
 
-    second_home_button_ = add_sprite(*this, "level_btn_final.png", design(6700, 854), sx_, sy_, 2);
+    second_home_button_ = add_sprite("level_btn_final.png", design(6700, 854), 2);
 }
 
 // All 70 items; the dress category opens on page 1, everything else waits parked.

@@ -38,20 +38,10 @@ bool Exit_PopUp_Ad_View::init() {
     menu->set_position(0, 0);
     bg_menu = add_child(std::move(menu), 0);
 
-    auto box_sprite = Sprite::create("Lt_exit_box.png");
-    box_sprite->set_position(design(367.999176, 253.000137));
-    box_sprite->set_scale(sx_, sy_);
-    box = add_child(std::move(box_sprite), 2);
-
-    const auto add_button = [this](const char* image, double x, double y) {
-        auto button = Sprite::create(image);
-        button->set_position(design(x, y));
-        button->set_scale(sx_ * 0.7f, sy_ * 0.7f);
-        return add_child(std::move(button), 2);
-    };
-    yes_button = add_button("Exit_PopUp_YES.png", 178.999298, 77.000237);
-    no_button = add_button("Exit_PopUp_NO.png", 552.999023, 77.000237);
-    more_button = add_button("Exit_PopUp_MORE.png", 366.999176, 77.000237);
+    box = add_sprite("Lt_exit_box.png", design(367.999176, 253.000137), 2);
+    yes_button = add_sprite("Exit_PopUp_YES.png", design(178.999298, 77.000237), 2, 0.7f, 0.7f);
+    no_button = add_sprite("Exit_PopUp_NO.png", design(552.999023, 77.000237), 2, 0.7f, 0.7f);
+    more_button = add_sprite("Exit_PopUp_MORE.png", design(366.999176, 77.000237), 2, 0.7f, 0.7f);
 
     // Bound to the NO button rather than the pop-up, so the listener ranks with a node drawn above
     // everything in the section, and lives as long as that button stays in the scene.

@@ -20,38 +20,23 @@ bool HelloWorld::init() {
     measure_screen();
     const Vec2 centre{win_size_.width / 2, win_size_.height / 2};
 
-    auto background = Sprite::create("main_BG.png");
-    background->set_position(centre);
-    background->set_scale(sx_, sy_);
-    background_ = add_child(std::move(background));
+    background_ = add_sprite("main_BG.png", centre);
 
-    auto curtain = Sprite::create("Curtain_main_Scr.png");
-    curtain->set_position(centre);
-    curtain->set_scale(sx_, sy_);
-    curtain_ = add_child(std::move(curtain));
+    curtain_ = add_sprite("Curtain_main_Scr.png", centre);
 
     auto particles = tiara::ParticleSystem::create("coverBackParticles.plist");
     particles->set_position(centre);
     particles_ = add_child(std::move(particles));
 
     // z-order 2: above every other node of the screen, the menus included.
-    auto character = Sprite::create("main_Character.png");
-    character->set_position(design(283, -2000));
-    character->set_scale(sx_, sy_);
-    character_ = add_child(std::move(character), 2);
+    character_ = add_sprite("main_Character.png", design(283, -2000), 2);
     character_->run_action(act::move_to(1.0, design(233, 317)));
 
-    auto title = Sprite::create("Tittle_01.png");
-    title->set_position(design(371, 762));
-    title->set_scale(0, 0);
-    title_ = add_child(std::move(title));
+    title_ = add_sprite("Tittle_01.png", design(371, 762), 0, 0.0f, 0.0f);
     title_->run_action(act::sequence(act::scale_to(0.2, base_scale(1.1f)), act::scale_to(0.2, base_scale(1.0f)),
                                      act::scale_to(0.2, base_scale(1.1f)), act::scale_to(0.2, base_scale(1.0f))));
 
-    auto play = Sprite::create("Play.png");
-    play->set_position(design(406.963287, -297));
-    play->set_scale(sx_, sy_);
-    play_ = add_child(std::move(play));
+    play_ = add_sprite("Play.png", design(406.963287, -297));
     play_->run_action(act::ease_back_out(act::move_to(1.0, design(545, 417))));
 
     schedule_once(&HelloWorld::animation_apply, 1.3f);

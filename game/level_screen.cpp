@@ -33,24 +33,15 @@ bool level_screen::init() {
     measure_screen();
     const Vec2 centre{win_size_.width / 2, win_size_.height / 2};
 
-    auto background = Sprite::create("level_BG.png");
-    background->set_position(centre);
-    background->set_scale(sx_, sy_);
-    background_ = add_child(std::move(background));
+    background_ = add_sprite("level_BG.png", centre);
 
-    auto curtain = Sprite::create("Curtain_Top.png");
-    curtain->set_position(centre);
-    curtain->set_scale(sx_, sy_);
-    curtain_ = add_child(std::move(curtain));
+    curtain_ = add_sprite("Curtain_Top.png", centre);
 
     auto particles = tiara::ParticleSystem::create("coverBackParticles.plist");
     particles->set_position(centre);
     particles_ = add_child(std::move(particles));
 
-    auto title = Sprite::create("level_tittal.png");
-    title->set_position(design(389.024902, 855.422546));
-    title->set_scale(sx_, sy_);
-    title_ = add_child(std::move(title));
+    title_ = add_sprite("level_tittal.png", design(389.024902, 855.422546));
     title_->run_action(act::repeat_forever(act::sequence(act::fade_to(0.5, 150), act::fade_to(0.5, 255),
                                                          act::scale_to(0.3, base_scale(1.1f)),
                                                          act::scale_to(0.3, base_scale(1.0f)))));
@@ -59,10 +50,7 @@ bool level_screen::init() {
     makeup_ = add_swinging_button("MakeUp.png", 563, 602, 5, -5);
     dressup_ = add_swinging_button("DeressUp.png", 378, 212, -5, 5);
 
-    auto back = Sprite::create("Back_Button.png");
-    back->set_position(design(50, 80));
-    back->set_scale(sx_, sy_);
-    back_ = add_child(std::move(back));
+    back_ = add_sprite("Back_Button.png", design(50, 80));
 
     game_trailer_create({680.998962f, 89.000237f});
     register_touch_listener(*this);
@@ -70,10 +58,7 @@ bool level_screen::init() {
 }
 
 Sprite* level_screen::add_swinging_button(const char* image, double x, double y, float first, float second) {
-    auto button = Sprite::create(image);
-    button->set_position(design(x, y));
-    button->set_scale(sx_, sy_);
-    Sprite* raw = add_child(std::move(button));
+    Sprite* raw = add_sprite(image, design(x, y));
     raw->run_action(act::repeat_forever(
         act::sequence(act::rotate_to(0.5, first), act::rotate_to(1.0, second), act::rotate_to(0.5, 0))));
     return raw;

@@ -18,10 +18,7 @@ bool lodingscreen::init() {
     measure_screen();
     const Vec2 centre{win_size_.width / 2, win_size_.height / 2};
 
-    auto background = Sprite::create("Portrait_BG.png");
-    background->set_position(centre);
-    background->set_scale(sx_, sy_);
-    background_ = add_child(std::move(background));
+    background_ = add_sprite("Portrait_BG.png", centre);
 
     // Grows in height only, from the picture's bottom edge upward ((1, -1) clamps to (1, 0)).
     if (auto bar = tiara::ProgressBar::create(Sprite::create("Portrait_Pic.png"))) {
@@ -35,25 +32,16 @@ bool lodingscreen::init() {
     }
 
     // Opens, closes and opens again like a card flipping about its vertical axis.
-    auto title = Sprite::create("Portrait_Tittle.png");
-    title->set_position(design(547, 735));
-    title->set_scale(sx_ * 0, sy_);
-    title_ = add_child(std::move(title));
+    title_ = add_sprite("Portrait_Tittle.png", design(547, 735), 0, 0.0f, 1.0f);
     title_->run_action(act::sequence(act::delay(1.0), act::scale_to(0.5, sx_, sy_),
                                      act::scale_to(0.5, 0, sy_), act::scale_to(0.5, sx_, sy_),
                                      act::call([this] { progressbar_fill_start(); })));
 
-    auto more_games = Sprite::create("Loading_screen_More_Games_Button.png");
-    more_games->set_position(design(1500, 120));
-    more_games->set_scale(sx_, sy_);
-    more_games_ = add_child(std::move(more_games));
+    more_games_ = add_sprite("Loading_screen_More_Games_Button.png", design(1500, 120));
     more_games_->run_action(act::repeat_forever(
         act::sequence(act::scale_to(0.5, base_scale(1.02f)), act::scale_to(0.5, base_scale(1.0f)))));
 
-    auto play = Sprite::create("Play_Button.png");
-    play->set_position(design(1200, 405));
-    play->set_scale(sx_, sy_);
-    play_ = add_child(std::move(play));
+    play_ = add_sprite("Play_Button.png", design(1200, 405));
 
     listener_ = register_touch_listener(*this);
     return true;

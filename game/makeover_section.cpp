@@ -49,13 +49,6 @@ bool makeover_section::init() {
 
 void makeover_section::on_key_released(tiara::KeyCode) { open_exit_popup(true); }
 
-tiara::Sprite* makeover_section::add_sprite(const char* image, Vec2 at, int z) {
-    auto sprite = tiara::Sprite::create(image);
-    sprite->set_position(at);
-    sprite->set_scale(sx_, sy_);
-    return add_child(std::move(sprite), z);
-}
-
 tiara::ParticleSystem* makeover_section::add_particles(const char* file, Vec2 at, float scale,
                                                        int z) {
     auto system = tiara::ParticleSystem::create(file);

@@ -125,7 +125,6 @@ private:
     void add_in_hand_tools();
     // The hair remover's two-frame animation, running for the life of the screen.
     void animate_hair_remover();
-    tiara::Sprite* add_sprite(const char* image, tiara::Vec2 at, int z);
     tiara::ParticleSystem* add_particles(const char* file, tiara::Vec2 at, float scale, int z);
 
     // Paging.

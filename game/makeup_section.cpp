@@ -31,15 +31,14 @@ bool makeup_section::init() {
     measure_screen();
 
     add_face();
-    dressup_button_ = add_sprite("coman_next_Button.png", {708, 880});
-    home_button_ = add_sprite("level_btn_final.png", {60, 880});
+    dressup_button_ = add_sprite("coman_next_Button.png", design(708, 880));
+    home_button_ = add_sprite("level_btn_final.png", design(60, 880));
     add_tools();
-    bar_background_ = add_sprite("makeover_Panel.png", {384, 81});
+    bar_background_ = add_sprite("makeover_Panel.png", design(384, 81));
     add_bar_and_panel_buttons();
     item_page_ = 1;
     bar_page_ = 1;
-    panel_background_ = add_sprite("comman_Panel.png", {712, 494.061615});
-    panel_background_->set_scale(sx_ * 1.1f, sy_);
+    panel_background_ = add_sprite("comman_Panel.png", design(712, 494.061615), 0, 1.1f, 1.0f);
     add_category_buttons();
     add_items();
     game_trailer_create({56.999359f, 759.999878f});
@@ -50,25 +49,18 @@ bool makeup_section::init() {
     return true;
 }
 
-Sprite* makeup_section::add_sprite(const std::string& image, DesignPoint at, int z) {
-    auto sprite = Sprite::create(image);
-    sprite->set_position(design(at.x, at.y));
-    sprite->set_scale(sx_, sy_);
-    return add_child(std::move(sprite), z);
-}
-
 void makeup_section::add_face() {
     auto face_layer = [this](Category c) {
         const makeup::CategoryInfo& info = makeup::info(c);
-        nodes(c).face = add_sprite(info.face_at_build, info.face_position);
+        nodes(c).face = add_sprite(info.face_at_build, design(info.face_position.x, info.face_position.y));
     };
-    background_ = add_sprite("makeover_BG.png", {384, 512});
-    body_ = add_sprite("Character_Body.png", {384, 512});
-    hair_ = add_sprite("makeup_hair.png", {384, 512});
+    background_ = add_sprite("makeover_BG.png", design(384, 512));
+    body_ = add_sprite("Character_Body.png", design(384, 512));
+    hair_ = add_sprite("makeup_hair.png", design(384, 512));
     face_layer(Category::eyebrow);
     face_layer(Category::lips);
     face_layer(Category::eye_shadow);  // under the eye
-    eye_ = add_sprite("Eye.png", {384, 512});
+    eye_ = add_sprite("Eye.png", design(384, 512));
     face_layer(Category::eye_lens);  // over the eye
     face_layer(Category::eyelash);
     face_layer(Category::blush);
@@ -78,7 +70,7 @@ void makeup_section::add_tools() {
     for (Category c : makeup::tool_add_order) {
         const makeup::ToolInfo& tool = makeup::info(c).tool;
         const std::string image = tool.numbered ? makeup::numbered(tool.image, 1) : tool.image;
-        nodes(c).tool = add_sprite(image, {59000, 417});
+        nodes(c).tool = add_sprite(image, design(59000, 417));
     }
 }
 
@@ -104,7 +96,7 @@ void makeup_section::add_bar_and_panel_buttons() {
 void makeup_section::add_category_buttons() {
     for (Category c : makeup::table_order) {
         const makeup::CategoryInfo& info = makeup::info(c);
-        nodes(c).button = add_sprite(info.button_image, info.bar_at_build);
+        nodes(c).button = add_sprite(info.button_image, design(info.bar_at_build.x, info.bar_at_build.y));
     }
 }
 
@@ -115,7 +107,7 @@ void makeup_section::add_items() {
             const bool on_view = c == Category::eye_lens && n <= makeup::slot_count;
             const double x = on_view ? makeup::item_on_view_x : makeup::item_waiting_x;
             nodes(c).items[n - 1] =
-                add_sprite(makeup::numbered(info.item_image, n), {x, makeup::slot_y[makeup::slot_of(n) - 1]});
+                add_sprite(makeup::numbered(info.item_image, n), design(x, makeup::slot_y[makeup::slot_of(n) - 1]));
         }
     }
 }
@@ -123,8 +115,8 @@ void makeup_section::add_items() {
 void makeup_section::add_badges() {
     for (int k = 1; k <= makeup::slot_count; ++k) {
         for (Category c : makeup::badge_order) {
-            Sprite* badge = add_sprite("Get_free_50.png", {makeup::item_on_view_x, makeup::slot_y[k - 1]});
-            badge->set_scale(sx_ * 0.8f, sy_ * 0.8f);
+            Sprite* badge =
+                add_sprite("Get_free_50.png", design(makeup::item_on_view_x, makeup::slot_y[k - 1]), 0, 0.8f, 0.8f);
             badge->set_visible(false);
             nodes(c).badges[k - 1] = badge;
         }

@@ -67,7 +67,6 @@ private:
     };
 
     // Build steps.
-    tiara::Sprite* add_sprite(const std::string& image, makeup::DesignPoint at, int z = 0);
     void add_face();
     void add_tools();
     void add_bar_and_panel_buttons();

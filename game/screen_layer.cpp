@@ -2,6 +2,7 @@
 
 #include "engine/platform/director.h"
 #include "engine/scene/menu.h"
+#include "engine/scene/sprite.h"
 #include "game/exit_pop_up_ad_view.h"
 #include "game/game_state.h"
 #include "host/ad_bridge.h"
@@ -25,6 +26,13 @@ Vec2 ScreenLayer::design(double x, double y) const {
 }
 
 float ScreenLayer::base_scale(float f) const { return f * (sx_ + sy_) / 2; }
+
+tiara::Sprite* ScreenLayer::add_sprite(const std::string& image, Vec2 at, int z, float fx, float fy) {
+    auto sprite = tiara::Sprite::create(image);
+    sprite->set_position(at);
+    sprite->set_scale(fx * sx_, fy * sy_);
+    return add_child(std::move(sprite), z);
+}
 
 Vec2 ScreenLayer::touch_location(const tiara::Touch& touch) { return touch.location(); }
 

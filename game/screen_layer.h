@@ -15,6 +15,7 @@
 namespace tiara {
 class Menu;
 class MenuItem;
+class Sprite;
 class TouchListener;
 }  // namespace tiara
 
@@ -62,6 +63,8 @@ protected:
     tiara::Vec2 design(double x, double y) const;
     // The uniform scale for pulses: f * (sx + sy) / 2.
     float base_scale(float f = 1.0f) const;
+    // A sprite of `image` at the screen point `at`, scaled by (fx * sx, fy * sy), added at z.
+    tiara::Sprite* add_sprite(const std::string& image, tiara::Vec2 at, int z = 0, float fx = 1.0f, float fy = 1.0f);
     // The touch's location converted to scene coordinates.
     static tiara::Vec2 touch_location(const tiara::Touch& touch);
 
