@@ -57,6 +57,15 @@ const Value values[] = {
 
 }  // namespace
 
+void reset_makeup_looks() {
+    pass_blush_count = 11;
+    pass_eyeshadow_count = 11;
+    pass_eyelash_count = 11;
+    pass_eyelansh_count = 1;
+    pass_lipstic_count = 1;
+    pass_eyebrow_count = 10;
+}
+
 std::vector<std::pair<std::string, std::int32_t>> snapshot() {
     std::vector<std::pair<std::string, std::int32_t>> out;
     for (const Value& v : values) out.emplace_back(v.name, *v.value);

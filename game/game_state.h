@@ -33,6 +33,11 @@ extern std::int32_t pass_blush_count;
 
 namespace game_state {
 
+// The looks the dress-up character wears when nothing was chosen in the makeup section: blush,
+// eye shadow and eyelashes 11 (bare), lenses and lips 1, eyebrows 10. The section chooser and the
+// makeup section set them when they are built.
+void reset_makeup_looks();
+
 // Every value by name, in a fixed order (for the scripted runner's `state` and for tests).
 std::vector<std::pair<std::string, std::int32_t>> snapshot();
 // Puts every value back to its start value (tests run scenarios one after another in a process).

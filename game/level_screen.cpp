@@ -21,13 +21,7 @@ bool level_screen::init() {
     AdBridge::Hide_BoxAD();
     set_keyboard_enabled(true);
 
-    // The looks the dress-up character wears when nothing was chosen in the makeup section.
-    pass_blush_count = 11;
-    pass_eyeshadow_count = 11;
-    pass_eyelash_count = 11;
-    pass_eyelansh_count = 1;
-    pass_lipstic_count = 1;
-    pass_eyebrow_count = 10;
+    game_state::reset_makeup_looks();
 
     set_touch_enabled(true);
     measure_screen();

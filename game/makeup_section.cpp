@@ -20,12 +20,7 @@ bool makeup_section::init() {
 
     // The looks the dress-up section shows for the categories not chosen on this visit. Eyebrow 10
     // differs from the eyebrow image 1 this screen starts with; both are as intended.
-    pass_blush_count = 11;
-    pass_eyeshadow_count = 11;
-    pass_eyelash_count = 11;
-    pass_eyelansh_count = 1;
-    pass_lipstic_count = 1;
-    pass_eyebrow_count = 10;
+    game_state::reset_makeup_looks();
 
     set_touch_enabled(true);
     measure_screen();
