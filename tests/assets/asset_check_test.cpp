@@ -35,9 +35,9 @@ std::string names_file() {
     return env ? env : TIARA_ASSET_NAMES;
 }
 
-std::vector<int> parse_numbers(const std::string& spec) {
+std::vector<int> parse_numbers(const std::string& ranges) {
     std::vector<int> out;
-    std::stringstream ss(spec);
+    std::stringstream ss(ranges);
     std::string part;
     while (std::getline(ss, part, ',')) {
         auto dash = part.find('-');

@@ -72,14 +72,14 @@ bool last_caller_alive() {
 jobject jar_class_loader(const std::string& path) {
     jclass url_class = jenv->FindClass("java/net/URL");
     jmethodID url_init = jenv->GetMethodID(url_class, "<init>", "(Ljava/lang/String;)V");
-    jstring spec = jenv->NewStringUTF(("file:" + path).c_str());
-    jobject url = jenv->NewObject(url_class, url_init, spec);
+    jstring url_text = jenv->NewStringUTF(("file:" + path).c_str());
+    jobject url = jenv->NewObject(url_class, url_init, url_text);
     jobjectArray urls = jenv->NewObjectArray(1, url_class, url);
     jclass loader_class = jenv->FindClass("java/net/URLClassLoader");
     jmethodID loader_init = jenv->GetMethodID(loader_class, "<init>", "([Ljava/net/URL;)V");
     jobject loader = jenv->NewObject(loader_class, loader_init, urls);
     fail_on_java_exception("jar_class_loader");
-    for (jobject ref : {static_cast<jobject>(url_class), static_cast<jobject>(spec), url,
+    for (jobject ref : {static_cast<jobject>(url_class), static_cast<jobject>(url_text), url,
                         static_cast<jobject>(urls), static_cast<jobject>(loader_class)})
         jenv->DeleteLocalRef(ref);
     return loader;

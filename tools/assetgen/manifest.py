@@ -5,10 +5,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 NAMES_FILE = os.path.join(HERE, "names.txt")
 
 
-def parse_numbers(spec):
+def parse_numbers(ranges):
     """'1-10' -> [1..10]; '1,3-5' -> [1, 3, 4, 5]."""
     out = []
-    for part in spec.split(","):
+    for part in ranges.split(","):
         if "-" in part:
             a, b = part.split("-")
             out.extend(range(int(a), int(b) + 1))
