@@ -82,6 +82,9 @@ void Director::step_frame() {
     ++frames_;
     // Actions before timers: a slide and a timer of the same length started together end in the
     // same frame, and the timer's callback then sees (and may override) the slide's end state.
+    // A timer that an action's callback schedules counts from the next frame, as an action
+    // started there does.
+    scheduler_.begin_frame();
     actions_.update(interval_);
     scheduler_.update(interval_);
 }

@@ -24,8 +24,12 @@ public:
     bool is_scheduled(const Node* target, const std::string& key) const;
     std::size_t count() const;
 
+    // Opens a frame: timers scheduled from here on (by actions advancing in this frame, or by
+    // timer callbacks) start counting on the next frame, since this frame's time has already
+    // passed when they are made. update() closes the frame.
+    void begin_frame() { updating_ = true; }
     // Advances every live timer by dt and fires those that are due, in scheduling order.
-    // Timers added during the update start counting on the next one.
+    // Timers added during the frame start counting on the next one.
     void update(double dt);
 
 private:
@@ -37,7 +41,7 @@ private:
         double elapsed;
         bool once;
         bool dead;
-        bool fresh;  // added during the current update
+        bool fresh;  // added during the current frame
     };
     Timer* find(const Node* target, const std::string& key);
     const Timer* find(const Node* target, const std::string& key) const;

@@ -95,5 +95,21 @@ TEST_F(Timers, ATimerEndingWithAnActionSeesTheActionsEndState) {
     EXPECT_EQ(c->position(), (Vec2{7, 7}));  // the timer's placement is the last word
 }
 
+TEST_F(Timers, ATimerScheduledByAnActionCountsFromThatMomentLikeAnActionStartedThere) {
+    Counter* c = running_counter();
+    const std::uint64_t start = director().frame_count();
+    std::uint64_t moved_in = 0;
+    c->run_action(actions::sequence(actions::delay(0.5), actions::call([&] {
+        c->schedule_once(&Counter::once, 0.1f);
+        c->run_action(actions::sequence(actions::delay(0.1), actions::call([&] {
+            moved_in = Director::instance().frame_count();
+        })));
+    })));
+    step(60);
+    ASSERT_EQ(c->fired.size(), 1u);
+    EXPECT_EQ(c->fired[0] - start, 30u + 6u);
+    EXPECT_EQ(moved_in, c->fired[0]);
+}
+
 }  // namespace
 }  // namespace tiara::test

@@ -37,6 +37,20 @@ protected:
 
 const std::vector<std::int32_t> reset_looks{11, 11, 11, 1, 1, 10};
 
+TEST_F(HubTest, BuildsInOrderWithTheBackdropCentred) {
+    ASSERT_NE(open_screen<level_screen>(), nullptr);
+    EXPECT_EQ(draw_order(*driver().screen()),
+              (std::vector<std::string>{"level_BG.png z0", "Curtain_Top.png z0", "coverBackParticles.plist z0",
+                                        "level_tittal.png z0", "Spa.png z0", "MakeUp.png z0", "DeressUp.png z0",
+                                        "Back_Button.png z0", "menu:loding_scr_Game_Trailor.png z1",
+                                        "menu:more_one_More.png z1"}));
+    for (const char* image : {"level_BG.png", "Curtain_Top.png", "coverBackParticles.plist"}) {
+        tiara::Node* n = node(image);
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->position(), (Vec2{384, 512})) << image;
+    }
+}
+
 TEST_F(HubTest, EveryEntryResetsTheSixMakeupLooks) {
     struct Route {
         const char* name;

@@ -45,6 +45,22 @@ protected:
     bool still_loading() { return driver().screen_as<lodingscreen>() != nullptr; }
 };
 
+TEST_F(LoadingTest, BuildsInOrderUnscaledAndOffTheRightEdge) {
+    EXPECT_EQ(draw_order(*driver().screen()),
+              (std::vector<std::string>{"Portrait_BG.png z0", "Portrait_Pic.png z0", "Portrait_Tittle.png z0",
+                                        "Loading_screen_More_Games_Button.png z0", "Play_Button.png z0"}));
+    tiara::Node* background = node("Portrait_BG.png");
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->position(), (Vec2{384, 512}));
+    EXPECT_EQ(bar()->scale_x(), 1.0f);
+    EXPECT_EQ(bar()->scale_y(), 1.0f);
+    EXPECT_FALSE(bar()->visible());
+    EXPECT_EQ(play()->position(), (Vec2{1200, 405}));
+    EXPECT_EQ(more()->position(), (Vec2{1500, 120}));
+    EXPECT_GT(play()->world_box().min_x(), 768);
+    EXPECT_GT(more()->world_box().min_x(), 768);
+}
+
 TEST_F(LoadingTest, TitleFlipsOpenShutAndOpenBetweenOneAndTwoAndAHalfSeconds) {
     tiara::Node* title = node("Portrait_Tittle.png");
     ASSERT_NE(title, nullptr);
@@ -66,11 +82,17 @@ TEST_F(LoadingTest, FirstTickShowsTheBarAtOnePercentAboutATenthAfterTheFlip) {
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->position(), (Vec2{1, 465}));
     EXPECT_EQ(b->anchor(), (Vec2{0, 0.5f}));
+    tiara::Node* title = node("Portrait_Tittle.png");
+    ASSERT_NE(title, nullptr);
+    std::uint64_t flip_done = 0;
     while (!b->visible() && driver().time() < 5) {
         EXPECT_EQ(b->percentage(), 0);
         driver().step(1);
+        if (!flip_done && driver().time() > 2 && title->scale_x() == 1.0f) flip_done = driver().director().frame_count();
     }
     EXPECT_NEAR(driver().time(), 2.6, 0.04);
+    ASSERT_NE(flip_done, 0u);
+    EXPECT_EQ(driver().director().frame_count() - flip_done, 6u);  // 0.1 s at 60 frames a second
     EXPECT_EQ(b->percentage(), 1);
     // It grows in height only, from the picture's bottom edge upward.
     const tiara::Rect shown = b->revealed_fraction();

@@ -102,6 +102,10 @@ TEST_F(PopUpTest, OpeningSwapsTheBannerForTheBoxAdAndLaysOutTheParts) {
         EXPECT_EQ(in_popup->parent(), popup) << p.image;
         EXPECT_EQ(in_popup->z_order(), p.z) << p.image;
     }
+    EXPECT_EQ(draw_order(*popup),
+              (std::vector<std::string>{"menu:lt_Exit_trans-bg.png z0", "Lt_exit_box.png z2", "Exit_PopUp_YES.png z2",
+                                        "Exit_PopUp_NO.png z2", "Exit_PopUp_MORE.png z2"}));
+    EXPECT_EQ(popup->bg_menu->position(), (Vec2{0, 0}));
 }
 
 TEST_F(PopUpTest, WhileOpenTouchesOffItsButtonsReachNothingBeneath) {

@@ -7,11 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/recording_audio.h"
 #include "engine/scene/node.h"
 #include "tests/support/game_test.h"
 
 class ShellTest : public GameTest {
 protected:
+    // Every effect of the shell plays with loop off, pitch 1, pan 0 and gain 1.
+    void SetUp() override {
+        GameTest::SetUp();
+        driver().audio().set_observer([](const tiara::AudioCall& c) {
+            if (c.kind != tiara::AudioCall::Kind::effect) return;
+            EXPECT_FALSE(c.loop) << c.file;
+            EXPECT_EQ(c.pitch, 1.0f) << c.file;
+            EXPECT_EQ(c.pan, 0.0f) << c.file;
+            EXPECT_EQ(c.gain, 1.0f) << c.file;
+        });
+    }
+
     // The one node of the running scene showing `image` (a failure and null if not exactly one).
     tiara::Node* node(const std::string& image) {
         const std::vector<tiara::Node*> found = nodes_with(image);
@@ -45,6 +58,20 @@ protected:
             }
         ADD_FAILURE() << "no free point on screen";
         return {};
+    }
+
+    // The children of `parent` in draw order, each as "IMAGE zZ" (a menu by its items' images).
+    static std::vector<std::string> draw_order(const tiara::Node& parent) {
+        std::vector<std::string> out;
+        for (const tiara::Node* child : parent.children_in_order()) {
+            std::string image = child->image_name();
+            if (child->kind() == "Menu") {
+                image = "menu:";
+                for (const tiara::Node* item : child->children_in_order()) image += item->image_name();
+            }
+            out.push_back(image + " z" + std::to_string(child->z_order()));
+        }
+        return out;
     }
 
     static int count(const std::vector<std::string>& list, const std::string& item) {
