@@ -1,5 +1,6 @@
 // Each tool at work: a drag that does its job, the release with its reward (or none), the
 // fly-back and the put-back.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,28 @@ TEST_F(SpaTest, HairRemoverPlucksAlongTheBrow) {
     pick(Tool::hair_remover);
     stroke({at(296, 610), at(384, 612)}, 0.5);
     for (std::size_t i = 0; i < 15; ++i) EXPECT_EQ(spa->hairs[i]->scale_x(), 0.0f) << i;
+}
+
+TEST_F(SpaTest, HairRemoverKeepsItsRhythmThroughAUse) {
+    // The two-frame animation started with the build runs on undisturbed through a pick-up,
+    // release and put-back: 0.3 s (18 frames) a frame, counted from the build.
+    const double built = driver().time();
+    const auto frames_since_build = [&] { return std::lround((driver().time() - built) * 60); };
+    go_to_page(3);
+    // Time the use so that its put-back, 21 frames after the pick-up starts, falls half way
+    // through a frame of the animation.
+    while (frames_since_build() % 36 != 33) driver().step(1);
+    pick(Tool::hair_remover);
+    driver().tap(at(700, 960));
+    let_put_back();
+    // Checked half way through each frame.
+    for (int i = 0; i < 4; ++i) {
+        while (frames_since_build() % 18 != 9) driver().step(1);
+        const char* expected = (frames_since_build() / 18) % 2 == 0 ? "Hair_Remover_Use_01.png"
+                                                                    : "Hair_Remover_Use_02.png";
+        EXPECT_EQ(held(Tool::hair_remover).image_name(), expected) << "frame " << frames_since_build();
+        driver().step(1);
+    }
 }
 
 TEST_F(SpaTest, MaskBrushPaintsTheGreenMaskOverTheStretchMask) {
