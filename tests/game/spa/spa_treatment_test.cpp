@@ -61,6 +61,8 @@ TEST_F(SpaTest, ShowerOverTheEyesWetsTheFace) {
     EXPECT_TRUE(flying(held(Tool::shower), at(465, 435), at(600, -191)));
     let_put_back();
     EXPECT_TRUE(is_at(*spa->tool_menus[makeover::index(Tool::shower)], 635, 86.666107));
+    // The nozzle passed over bubbles that were never lathered: they stay at 0.
+    for (auto* bubble : spa->bubbles) EXPECT_EQ(bubble->scale_x(), 0.0f);
 }
 
 TEST_F(SpaTest, ShowerAwayFromTheEyesLeavesTheDropsHidden) {
