@@ -280,11 +280,10 @@ void makeover_section::on_touch_ended(const tiara::Touch&) {
 }
 
 void makeover_section::park_in_hand(Tool tool) {
-    // Ends a fly-back still under way, so that its last step cannot carry the tool back into view.
-    tiara::Sprite& held = *in_hand[index(tool)];
-    held.stop_all_actions();
-    if (tool == Tool::hair_remover) animate_hair_remover();
-    held.set_position({20000, 20000});
+    // Its actions run on: the fly-back has ended by now (actions advance before timers and no
+    // put-back comes sooner than its fly-back's 0.3 s), a pick-up pulse runs out where the tool
+    // waits, and the hair remover keeps the rhythm it has had since the build.
+    in_hand[index(tool)]->set_position({20000, 20000});
 }
 
 void makeover_section::button_change_method(float) {
@@ -330,7 +329,6 @@ void makeover_section::button_change_method(float) {
     }
     if (cucumber_active == 1) {
         cucumber_active = 0;
-        cucumber_slice->stop_all_actions();
         cucumber_slice->set_position({200000, 20000});
         allbutton_enabled();
     }

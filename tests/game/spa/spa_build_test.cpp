@@ -181,3 +181,27 @@ TEST_F(SpaTest, HomeSpriteWithAToolInHandAlsoReleasesIt) {
     EXPECT_EQ(popups(*spa), 1);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"effect Button_Click.mp3", "stopall", "effect wow.mp3"}));
 }
+
+TEST_F(SpaTest, PopUpHoldsTheScreenUntilNoThenTheNextKeyOpensAnother) {
+    pick(Tool::soap);
+    driver().key_release();
+    driver().step(1);
+    ASSERT_EQ(popups(*spa), 1);
+
+    // While it is open the soap in hand does not reach the face, and keys add nothing.
+    clear_logs();
+    rub(at(354, 586), 5);
+    driver().key_release();
+    EXPECT_EQ(spa->dirt_mask->opacity(), 255);
+    EXPECT_TRUE(effects().empty());
+    EXPECT_EQ(popups(*spa), 1);
+
+    driver().tap(nodes_with("Exit_PopUp_NO.png").front()->position());
+    ASSERT_EQ(open_check, 0);
+    clear_logs();
+    rub(at(354, 586), 5);
+    EXPECT_EQ(spa->dirt_mask->opacity(), 230);
+    EXPECT_EQ(effects(), std::vector<std::string>{"cool.mp3"});
+    driver().key_release();
+    EXPECT_EQ(popups(*spa), 2);
+}

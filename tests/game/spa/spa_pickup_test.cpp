@@ -127,3 +127,14 @@ TEST_F(SpaTest, NoseAndEyeIgnoreTouchesUntilSomethingLiesThere) {
     EXPECT_TRUE(is_at(*spa->blackhead_sprite, 358, 456));
     EXPECT_TRUE(effects().empty());
 }
+
+TEST_F(SpaTest, PutBackLetsThePulseRunOut) {
+    pick(Tool::towel);
+    // Released at once: the put-back comes 0.3 s later, while the 0.4 s pulse is still running.
+    driver().touch_down(at(700, 960));
+    driver().touch_up(at(700, 960));
+    driver().run_for(0.5);
+    EXPECT_TRUE(is_at(held(Tool::towel), 20000, 20000));
+    EXPECT_EQ(held(Tool::towel).scale_x(), 1.0f);
+    EXPECT_EQ(held(Tool::towel).scale_y(), 1.0f);
+}

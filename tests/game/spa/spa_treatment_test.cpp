@@ -1,5 +1,6 @@
 // Each tool at work: a drag that does its job, the release with its reward (or none), the
 // fly-back and the put-back.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ TEST_F(SpaTest, ShowerOverTheEyesWetsTheFace) {
     EXPECT_TRUE(flying(held(Tool::shower), at(465, 435), at(600, -191)));
     let_put_back();
     EXPECT_TRUE(is_at(*spa->tool_menus[makeover::index(Tool::shower)], 635, 86.666107));
+    // The nozzle passed over bubbles that were never lathered: they stay at 0.
+    for (auto* bubble : spa->bubbles) EXPECT_EQ(bubble->scale_x(), 0.0f);
 }
 
 TEST_F(SpaTest, ShowerAwayFromTheEyesLeavesTheDropsHidden) {
@@ -190,6 +193,28 @@ TEST_F(SpaTest, HairRemoverPlucksAlongTheBrow) {
     for (std::size_t i = 0; i < 15; ++i) EXPECT_EQ(spa->hairs[i]->scale_x(), 0.0f) << i;
 }
 
+TEST_F(SpaTest, HairRemoverKeepsItsRhythmThroughAUse) {
+    // The two-frame animation started with the build runs on undisturbed through a pick-up,
+    // release and put-back: 0.3 s (18 frames) a frame, counted from the build.
+    const double built = driver().time();
+    const auto frames_since_build = [&] { return std::lround((driver().time() - built) * 60); };
+    go_to_page(3);
+    // Time the use so that its put-back, 21 frames after the pick-up starts, falls half way
+    // through a frame of the animation.
+    while (frames_since_build() % 36 != 33) driver().step(1);
+    pick(Tool::hair_remover);
+    driver().tap(at(700, 960));
+    let_put_back();
+    // Checked half way through each frame.
+    for (int i = 0; i < 4; ++i) {
+        while (frames_since_build() % 18 != 9) driver().step(1);
+        const char* expected = (frames_since_build() / 18) % 2 == 0 ? "Hair_Remover_Use_01.png"
+                                                                    : "Hair_Remover_Use_02.png";
+        EXPECT_EQ(held(Tool::hair_remover).image_name(), expected) << "frame " << frames_since_build();
+        driver().step(1);
+    }
+}
+
 TEST_F(SpaTest, MaskBrushPaintsTheGreenMaskOverTheStretchMask) {
     go_to_page(4);
     pick(Tool::mask_brush);
@@ -288,4 +313,84 @@ TEST_F(SpaTest, ANewReleaseRestartsThePutBack) {
     driver().run_for(0.15);
     EXPECT_TRUE(is_at(*spa->tool_menus[makeover::index(Tool::towel)], 405, 84.720978));
     EXPECT_EQ(effects(), (std::vector<std::string>{"tools_picked.mp3", "wow.mp3", "wow.mp3"}));
+}
+
+namespace {
+
+struct ReleaseCase {
+    Tool tool;
+    int page;
+    std::vector<std::string> sounds;  // at a release far from the face
+    double fly_x, fly_y;
+    int put_back_frames;
+    double park_x;                    // where the put-back leaves the in-hand sprite (y 20000)
+    double button_x, button_y;        // the button after the put-back
+};
+
+const ReleaseCase kReleases[] = {
+    {Tool::soap, 1, {"stopall", "effect cool.mp3"}, 162, 87, 18, 20000, 181, 90},
+    {Tool::towel, 1, {"stopall", "effect wow.mp3"}, 383, 108, 18, 20000, 405, 84.720978},
+    {Tool::shower, 1, {"stopall", "effect wow.mp3"}, 600, -191, 18, 20000, 635, 86.666107},
+    {Tool::steam, 2, {"stopall", "effect cool.mp3"}, 239, 153, 18, 20000, 200, 82},
+    {Tool::bandage, 2, {}, 526, 87, 18, 20000, 518, 106},
+    {Tool::hair_remover, 3, {}, 218, 100, 18, 20000, 225, 101},
+    {Tool::pimple_remover, 3, {"effect ohwow.mp3"}, 542, 116, 18, 20000, 542, 101},
+    {Tool::mask_brush, 4, {}, 229, 122, 18, 20000, 235, 85},
+    {Tool::green_shower, 4, {"stopall", "effect wow.mp3"}, 536, -191, 18, 20000, 561.70874, 95},
+    {Tool::cucumber, 5, {}, 281, 144, 30, 200000, 244, 80},
+    {Tool::final_touch, 5, {"effect pretty.mp3"}, 516, 122, 36, 20000, 557.710449, 100},
+};
+
+}  // namespace
+
+TEST_F(SpaTest, EveryToolGoesBackItsOwnWay) {
+    const tiara::Vec2 away = at(700, 960);
+    for (const ReleaseCase& c : kReleases) {
+        SCOPED_TRACE(held(c.tool).image_name());
+        go_to_page(c.page);
+        pick(c.tool);
+        driver().touch_down(away);
+        driver().step(1);
+        driver().touch_move(away);
+        clear_logs();
+        driver().touch_up(away);
+        EXPECT_EQ(sounds(), c.sounds);
+
+        // The fly-back takes 0.3 s; the panel stays locked until the put-back.
+        driver().step(12);
+        EXPECT_TRUE(flying(held(c.tool), away, at(c.fly_x, c.fly_y)));
+        driver().step(c.put_back_frames - 13);
+        if (c.put_back_frames > 18) {
+            EXPECT_TRUE(is_at(held(c.tool), c.fly_x, c.fly_y));
+        }
+        EXPECT_EQ(enabled_items(), 0);
+        driver().step(1);
+        EXPECT_EQ(enabled_items(), 13);
+        EXPECT_TRUE(is_at(held(c.tool), c.park_x, 20000));
+        EXPECT_TRUE(is_at(*spa->tool_menus[makeover::index(c.tool)], c.button_x, c.button_y));
+        EXPECT_EQ(item(c.tool).normal_image(), makeover::kPanel[makeover::index(c.tool)].image);
+    }
+}
+
+TEST_F(SpaTest, CucumberIsNotLaidOnAnEyeThatHasOne) {
+    go_to_page(5);
+    pick(Tool::cucumber);
+    stroke({at(199, 99), at(355, 540)}, 0.3);
+    ASSERT_EQ(spa->cucumber_state, 2);
+
+    // A second slice over the eye stays in the hand and goes back to the plate at the release.
+    pick(Tool::cucumber);
+    driver().touch_down(at(199, 99));
+    driver().step(1);
+    move_along({at(199, 99), at(355, 540)}, 0.3);
+    EXPECT_TRUE(is_at(*spa->cucumber_slice, 355, 540));
+    EXPECT_EQ(spa->cucumber_active, 1);
+    EXPECT_EQ(enabled_items(), 0);
+    driver().touch_up(at(355, 540));
+    driver().run_for(0.4);
+    EXPECT_TRUE(is_at(*spa->cucumber_slice, 281, 144));
+    driver().run_for(0.15);
+    EXPECT_TRUE(is_at(*spa->cucumber_slice, 200000, 20000));
+    EXPECT_EQ(enabled_items(), 13);
+    EXPECT_TRUE(spa->cucumber_on_eye->visible());
 }
