@@ -203,6 +203,52 @@ TEST_F(MakeupItemTest, AStrokeCutShortByACategoryChoiceStillFinishes) {
     EXPECT_EQ(nodes_with("giftPurchased.plist").size(), 1u);
 }
 
+// The lips category is chosen again while its stroke runs, item 5 is picked and its lipstick
+// comes in; the first stroke's finishing step still comes at its time, with the newer number.
+TEST_F(MakeupItemTest, AFinishingStepComesAtItsTimeWhateverTheCategoryDoesMeanwhile) {
+    for (bool stroke_again : {false, true}) {
+        SCOPED_TRACE(stroke_again ? "second stroke" : "new tool left waiting");
+        ASSERT_NE(open(), nullptr);
+        const CategoryView& lips = view_of("lips");
+        show_item(lips, 3);
+        tiara::Node& lipstick = only("Lips_Button_use (1).png");
+        tap_item(3);
+        driver().run_for(0.5);
+        instant_tap(waiting_tool_point);
+        int frames = 0;
+        auto step = [&](int n) {
+            driver().step(n);
+            frames += n;
+        };
+        step(12);
+        driver().tap(centre_of(only(lips.button)));
+        frames += 2;
+        step(48);
+        tap_item(5);
+        frames += 2;
+        step(30);
+        if (stroke_again) instant_tap(centre_of(lipstick));
+        const int second_stroke = frames;
+        clear_logs();
+
+        step(150 - frames - 1);
+        EXPECT_EQ(face(lips)->image_name(), "Lips_Use (1).png");
+        step(1);
+        EXPECT_EQ(face(lips)->image_name(), "Lips_Use (5).png");
+        EXPECT_EQ(effects(), (std::vector<std::string>{"cool.mp3"}));
+        EXPECT_EQ(nodes_with("giftPurchased.plist").size(), 1u);
+
+        step(second_stroke + 150 - frames);
+        EXPECT_EQ(effects(), (std::vector<std::string>(stroke_again ? 2 : 1, "cool.mp3")));
+        EXPECT_EQ(nodes_with("giftPurchased.plist").size(), stroke_again ? 2u : 1u);
+        if (stroke_again) continue;
+        // The step put the waiting lipstick's state back to 0: the items answer again.
+        clear_logs();
+        tap_item(1);
+        EXPECT_EQ(effects(), (std::vector<std::string>{"Change_Sound.mp3"}));
+    }
+}
+
 TEST_F(MakeupItemTest, ALockedBlushItemDoesNotChangeTheBlushHandedOn) {
     ASSERT_NE(open(), nullptr);
     const CategoryView& blush = view_of("blush");
