@@ -107,6 +107,8 @@ TEST_P(MakeupApplyTest, AppliesAnItemEndToEnd) {
     ASSERT_NE(burst[0], nullptr);
     EXPECT_FLOAT_EQ(burst[0]->duration(), 0.4f);
     expect_at(*burst[0], {384, 512}, "burst");
+    EXPECT_FLOAT_EQ(burst[0]->scale_x(), 1);
+    EXPECT_FLOAT_EQ(burst[0]->scale_y(), 1);
     EXPECT_EQ(burst[0]->parent(), screen_);
     EXPECT_EQ(burst[0]->z_order(), 0);
 
@@ -155,6 +157,40 @@ TEST_F(MakeupItemTest, OddItemsAreNeverLocked) {
             EXPECT_TRUE(host_calls().empty());
             EXPECT_EQ(*c.unlock, 1);
         }
+    }
+}
+
+// Halfway through a Down slide items k and k + 5 stand on one another: one touch reaches both,
+// item k first, unless item k is locked.
+TEST_F(MakeupItemTest, ATouchOnTwoItemsHandlesBothUnlessTheFirstIsLocked) {
+    struct Case {
+        int slot;
+        bool free;
+        const char* look;
+        std::vector<std::string> effects;
+        std::vector<std::string> host_calls;
+    };
+    const Case cases[] = {
+        {1, true, "Eye_Lance_Use (6).png", {"Change_Sound.mp3", "Change_Sound.mp3"}, {}},
+        {3, false, "Eye_Lance_Use (3).png", {"Change_Sound.mp3"}, {"Show_Video"}},
+        {2, false, "Eye_Lance_Use (1).png", {}, {"Show_Video"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("slot " + std::to_string(c.slot));
+        GetFree_Eyelance = c.free ? 2 : 1;
+        ASSERT_NE(open(), nullptr);
+        driver().run_for(1.0);
+        driver().touch_down(down_point);
+        driver().touch_up(down_point);
+        driver().step(24);
+        const Vec2 p{766, slot_y[c.slot - 1]};  // just inside the window's right edge
+        for (int n : {c.slot, c.slot + 5})
+            ASSERT_TRUE(only(makeup::numbered("Panel_Eye_Lance_Button (%d).png", n)).world_box().contains(p)) << n;
+        clear_logs();
+        instant_tap(p);
+        EXPECT_EQ(face(category_views()[0])->image_name(), c.look);
+        EXPECT_EQ(effects(), c.effects);
+        EXPECT_EQ(host_calls(), c.host_calls);
     }
 }
 

@@ -94,6 +94,15 @@ TEST_F(MakeupBuildTest, PlacesEachRowAndScalesIt) {
         EXPECT_FLOAT_EQ(n.scale_y(), r.scale_y) << r.image;
         EXPECT_TRUE(n.visible()) << r.image;
     }
+    // The four panel and bar buttons: the position is the menu's, the scale the item's.
+    for (const char* image : {"Next_Button.png", "Back_Button.png", "Down_Button.png", "Up_Button.png"}) {
+        const tiara::Node& item = only(image);
+        ASSERT_NE(item.parent(), nullptr) << image;
+        EXPECT_EQ(item.parent()->parent(), screen_) << image;
+        EXPECT_FLOAT_EQ(item.parent()->position().x, centre_of(item).x) << image;
+        EXPECT_FLOAT_EQ(item.parent()->position().y, centre_of(item).y) << image;
+        EXPECT_FLOAT_EQ(item.parent()->scale_x(), 1) << image;
+    }
 }
 
 TEST_F(MakeupBuildTest, OpensWithEyeLensItemsInThePanelAndTheirEvenItemsBadged) {
@@ -108,14 +117,13 @@ TEST_F(MakeupBuildTest, OpensWithEyeLensItemsInThePanelAndTheirEvenItemsBadged) 
     }
     const auto badges = nodes_with("Get_free_50.png");
     ASSERT_EQ(badges.size(), 30u);
-    for (const tiara::Node* b : badges) {
-        EXPECT_FLOAT_EQ(b->position().x, panel_x);
-        EXPECT_FLOAT_EQ(b->scale_x(), 0.8f);
+    for (std::size_t i = 0; i < badges.size(); ++i) {
+        EXPECT_FLOAT_EQ(badges[i]->position().x, panel_x) << i;
+        EXPECT_FLOAT_EQ(badges[i]->position().y, slot_y[i / 6]) << i;  // six per slot
+        EXPECT_FLOAT_EQ(badges[i]->scale_x(), 0.8f) << i;
+        EXPECT_FLOAT_EQ(badges[i]->scale_y(), 0.8f) << i;
     }
-    const auto on_view = visible_badges();
-    ASSERT_EQ(on_view.size(), 2u);
-    EXPECT_FLOAT_EQ(on_view[0]->position().y, slot_y[1]);
-    EXPECT_FLOAT_EQ(on_view[1]->position().y, slot_y[3]);
+    EXPECT_EQ(badge_owners(), (std::vector<std::string>{"eye lens 2", "eye lens 4"}));
     EXPECT_EQ(host_calls(), (std::vector<std::string>{"Hide_Box"}));
 }
 
