@@ -74,7 +74,7 @@ TEST_P(MakeupApplyTest, AppliesAnItemEndToEnd) {
     show_item(c, a.item);
     tiara::Node* tool = a.tool_at_build ? &only(a.tool_at_build) : nullptr;
 
-    tap_item(a.item);
+    instant_tap(item_point(a.item));
     EXPECT_EQ(effects(), (std::vector<std::string>{"Change_Sound.mp3"}));
     EXPECT_TRUE(host_calls().empty());
     if (!tool) {
@@ -84,8 +84,10 @@ TEST_P(MakeupApplyTest, AppliesAnItemEndToEnd) {
     }
     EXPECT_EQ(look->image_name(), c.face_at_build);
     EXPECT_EQ(tool->image_name(), a.tool_brought_in);
-    EXPECT_GT(tool->position().x, 590);
-    driver().run_for(0.5);
+    expect_at(*tool, {900, 417}, "brought in");
+    driver().run_for(0.5 - 1.0 / 60);
+    EXPECT_GT(tool->position().x, 590.5);
+    driver().step(1);
     expect_at(*tool, {590, 417}, "waiting");
 
     clear_logs();

@@ -62,6 +62,9 @@ TEST_F(MakeupBuildTest, PlacesEachRowAndScalesIt) {
     };
     const Row rows[] = {
         {"makeover_BG.png", {384, 512}, 1, 1},
+        {"Character_Body.png", {384, 512}, 1, 1},
+        {"makeup_hair.png", {384, 512}, 1, 1},
+        {"Eye.png", {384, 512}, 1, 1},
         {"Eye_Brow_Use_(1).png", {355.093292f, 593.911377f}, 1, 1},
         {"Lips_Use (1).png", {355, 393}, 1, 1},
         {"Eye_Shadow_Use (11).png", {357.146484f, 544.986511f}, 1, 1},
@@ -71,6 +74,9 @@ TEST_F(MakeupBuildTest, PlacesEachRowAndScalesIt) {
         {"coman_next_Button.png", {708, 880}, 1, 1},
         {"level_btn_final.png", {60, 880}, 1, 1},
         {"Lips_Button_use (1).png", {59000, 417}, 1, 1},
+        {"Eye_Lash_Move_Button_(1).png", {59000, 417}, 1, 1},
+        {"Eye_Shadow_Use_Button_(1).png", {59000, 417}, 1, 1},
+        {"Blush_Move_Brush_Button.png", {59000, 417}, 1, 1},
         {"Eye_Brow_Use_Button.png", {59000, 417}, 1, 1},
         {"makeover_Panel.png", {384, 81}, 1, 1},
         {"Next_Button.png", {721.425049f, 80.830727f}, 1, 1},
@@ -84,6 +90,7 @@ TEST_F(MakeupBuildTest, PlacesEachRowAndScalesIt) {
         {"Lips_Button.png", {4420.94809f, 90}, 1, 1},
         {"Blush_Button.png", {6160.604492f, 90}, 1, 1},
         {"Eye_Brow_Button.png", {2010, 90}, 1, 1},
+        {"loding_scr_Game_Trailor.png", {-200, 873}, 0.7f, 0.7f},
         {"more_one_More.png", {56.999359f, 759.999878f}, 1.1f, 1.1f},
     };
     for (const Row& r : rows) {
