@@ -1,6 +1,8 @@
 // The makeup screen's touch-down handler and what it sets going: choosing an item behind the
 // rewarded-video lock, eye lenses applied at once, applicators brought in and stroked over the
 // face, the finishing steps, the home button and the hand-off to the dress-up section.
+#include <string>
+
 #include "engine/actions/actions.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/director.h"
@@ -80,15 +82,20 @@ void makeup_section::stroke(Category c) {
     }
     nodes(c).tool->run_action(act::sequence(std::move(moves)));
 
-    const float length = static_cast<float>(tool_step_seconds * tool.path.size());
+    void (makeup_section::*step)(float) = nullptr;
     switch (c) {
-        case Category::lips: schedule_once(&makeup_section::progresstimer_method, length); break;
-        case Category::eyelash: schedule_once(&makeup_section::eyelash_clearTexture, length); break;
-        case Category::blush: schedule_once(&makeup_section::blush_clearTexture, length); break;
-        case Category::eye_shadow: schedule_once(&makeup_section::eyeshadow_clearTexture, length); break;
-        case Category::eyebrow: schedule_once(&makeup_section::eyebrow_clearTexture, length); break;
-        case Category::eye_lens: break;
+        case Category::lips: step = &makeup_section::progresstimer_method; break;
+        case Category::eyelash: step = &makeup_section::eyelash_clearTexture; break;
+        case Category::blush: step = &makeup_section::blush_clearTexture; break;
+        case Category::eye_shadow: step = &makeup_section::eyeshadow_clearTexture; break;
+        case Category::eyebrow: step = &makeup_section::eyebrow_clearTexture; break;
+        case Category::eye_lens: return;
     }
+    // A timer of its own for every stroke: a later stroke of the category, started before this
+    // one's step has run, must not put that step off.
+    const float length = static_cast<float>(tool_step_seconds * tool.path.size());
+    schedule_once(tiara::timer_key(step) + "#" + std::to_string(++strokes_),
+                  [this, step](float dt) { (this->*step)(dt); }, length);
 }
 
 void makeup_section::progresstimer_method(float) { finishing_step(Category::lips); }

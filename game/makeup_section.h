@@ -108,4 +108,5 @@ private:
     tiara::MenuItem* up_item_ = nullptr;
     tiara::Menu* up_menu_ = nullptr;
     tiara::ParticleSystem* last_emitter_ = nullptr;
+    int strokes_ = 0;  // strokes started, naming each one's finishing-step timer
 };

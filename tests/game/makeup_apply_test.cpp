@@ -74,7 +74,7 @@ TEST_P(MakeupApplyTest, AppliesAnItemEndToEnd) {
     show_item(c, a.item);
     tiara::Node* tool = a.tool_at_build ? &only(a.tool_at_build) : nullptr;
 
-    tap_item(a.item);
+    instant_tap(item_point(a.item));
     EXPECT_EQ(effects(), (std::vector<std::string>{"Change_Sound.mp3"}));
     EXPECT_TRUE(host_calls().empty());
     if (!tool) {
@@ -84,8 +84,10 @@ TEST_P(MakeupApplyTest, AppliesAnItemEndToEnd) {
     }
     EXPECT_EQ(look->image_name(), c.face_at_build);
     EXPECT_EQ(tool->image_name(), a.tool_brought_in);
-    EXPECT_GT(tool->position().x, 590);
-    driver().run_for(0.5);
+    expect_at(*tool, {900, 417}, "brought in");
+    driver().run_for(0.5 - 1.0 / 60);
+    EXPECT_GT(tool->position().x, 590.5);
+    driver().step(1);
     expect_at(*tool, {590, 417}, "waiting");
 
     clear_logs();
@@ -107,6 +109,8 @@ TEST_P(MakeupApplyTest, AppliesAnItemEndToEnd) {
     ASSERT_NE(burst[0], nullptr);
     EXPECT_FLOAT_EQ(burst[0]->duration(), 0.4f);
     expect_at(*burst[0], {384, 512}, "burst");
+    EXPECT_FLOAT_EQ(burst[0]->scale_x(), 1);
+    EXPECT_FLOAT_EQ(burst[0]->scale_y(), 1);
     EXPECT_EQ(burst[0]->parent(), screen_);
     EXPECT_EQ(burst[0]->z_order(), 0);
 
@@ -158,6 +162,40 @@ TEST_F(MakeupItemTest, OddItemsAreNeverLocked) {
     }
 }
 
+// Halfway through a Down slide items k and k + 5 stand on one another: one touch reaches both,
+// item k first, unless item k is locked.
+TEST_F(MakeupItemTest, ATouchOnTwoItemsHandlesBothUnlessTheFirstIsLocked) {
+    struct Case {
+        int slot;
+        bool free;
+        const char* look;
+        std::vector<std::string> effects;
+        std::vector<std::string> host_calls;
+    };
+    const Case cases[] = {
+        {1, true, "Eye_Lance_Use (6).png", {"Change_Sound.mp3", "Change_Sound.mp3"}, {}},
+        {3, false, "Eye_Lance_Use (3).png", {"Change_Sound.mp3"}, {"Show_Video"}},
+        {2, false, "Eye_Lance_Use (1).png", {}, {"Show_Video"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("slot " + std::to_string(c.slot));
+        GetFree_Eyelance = c.free ? 2 : 1;
+        ASSERT_NE(open(), nullptr);
+        driver().run_for(1.0);
+        driver().touch_down(down_point);
+        driver().touch_up(down_point);
+        driver().step(24);
+        const Vec2 p{766, slot_y[c.slot - 1]};  // just inside the window's right edge
+        for (int n : {c.slot, c.slot + 5})
+            ASSERT_TRUE(only(makeup::numbered("Panel_Eye_Lance_Button (%d).png", n)).world_box().contains(p)) << n;
+        clear_logs();
+        instant_tap(p);
+        EXPECT_EQ(face(category_views()[0])->image_name(), c.look);
+        EXPECT_EQ(effects(), c.effects);
+        EXPECT_EQ(host_calls(), c.host_calls);
+    }
+}
+
 TEST_F(MakeupItemTest, AWaitingOrStrokingToolIgnoresItsItemsAndASecondTap) {
     ASSERT_NE(open(), nullptr);
     const CategoryView& lips = view_of("lips");
@@ -201,6 +239,52 @@ TEST_F(MakeupItemTest, AStrokeCutShortByACategoryChoiceStillFinishes) {
     EXPECT_EQ(face(blush)->image_name(), "Blush_Use (5).png");
     EXPECT_EQ(effects(), (std::vector<std::string>{"Button_Click.mp3", "wow.mp3"}));
     EXPECT_EQ(nodes_with("giftPurchased.plist").size(), 1u);
+}
+
+// The lips category is chosen again while its stroke runs, item 5 is picked and its lipstick
+// comes in; the first stroke's finishing step still comes at its time, with the newer number.
+TEST_F(MakeupItemTest, AFinishingStepComesAtItsTimeWhateverTheCategoryDoesMeanwhile) {
+    for (bool stroke_again : {false, true}) {
+        SCOPED_TRACE(stroke_again ? "second stroke" : "new tool left waiting");
+        ASSERT_NE(open(), nullptr);
+        const CategoryView& lips = view_of("lips");
+        show_item(lips, 3);
+        tiara::Node& lipstick = only("Lips_Button_use (1).png");
+        tap_item(3);
+        driver().run_for(0.5);
+        instant_tap(waiting_tool_point);
+        int frames = 0;
+        auto step = [&](int n) {
+            driver().step(n);
+            frames += n;
+        };
+        step(12);
+        driver().tap(centre_of(only(lips.button)));
+        frames += 2;
+        step(48);
+        tap_item(5);
+        frames += 2;
+        step(30);
+        if (stroke_again) instant_tap(centre_of(lipstick));
+        const int second_stroke = frames;
+        clear_logs();
+
+        step(150 - frames - 1);
+        EXPECT_EQ(face(lips)->image_name(), "Lips_Use (1).png");
+        step(1);
+        EXPECT_EQ(face(lips)->image_name(), "Lips_Use (5).png");
+        EXPECT_EQ(effects(), (std::vector<std::string>{"cool.mp3"}));
+        EXPECT_EQ(nodes_with("giftPurchased.plist").size(), 1u);
+
+        step(second_stroke + 150 - frames);
+        EXPECT_EQ(effects(), (std::vector<std::string>(stroke_again ? 2 : 1, "cool.mp3")));
+        EXPECT_EQ(nodes_with("giftPurchased.plist").size(), stroke_again ? 2u : 1u);
+        if (stroke_again) continue;
+        // The step put the waiting lipstick's state back to 0: the items answer again.
+        clear_logs();
+        tap_item(1);
+        EXPECT_EQ(effects(), (std::vector<std::string>{"Change_Sound.mp3"}));
+    }
 }
 
 TEST_F(MakeupItemTest, ALockedBlushItemDoesNotChangeTheBlushHandedOn) {

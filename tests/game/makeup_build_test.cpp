@@ -62,6 +62,9 @@ TEST_F(MakeupBuildTest, PlacesEachRowAndScalesIt) {
     };
     const Row rows[] = {
         {"makeover_BG.png", {384, 512}, 1, 1},
+        {"Character_Body.png", {384, 512}, 1, 1},
+        {"makeup_hair.png", {384, 512}, 1, 1},
+        {"Eye.png", {384, 512}, 1, 1},
         {"Eye_Brow_Use_(1).png", {355.093292f, 593.911377f}, 1, 1},
         {"Lips_Use (1).png", {355, 393}, 1, 1},
         {"Eye_Shadow_Use (11).png", {357.146484f, 544.986511f}, 1, 1},
@@ -71,6 +74,9 @@ TEST_F(MakeupBuildTest, PlacesEachRowAndScalesIt) {
         {"coman_next_Button.png", {708, 880}, 1, 1},
         {"level_btn_final.png", {60, 880}, 1, 1},
         {"Lips_Button_use (1).png", {59000, 417}, 1, 1},
+        {"Eye_Lash_Move_Button_(1).png", {59000, 417}, 1, 1},
+        {"Eye_Shadow_Use_Button_(1).png", {59000, 417}, 1, 1},
+        {"Blush_Move_Brush_Button.png", {59000, 417}, 1, 1},
         {"Eye_Brow_Use_Button.png", {59000, 417}, 1, 1},
         {"makeover_Panel.png", {384, 81}, 1, 1},
         {"Next_Button.png", {721.425049f, 80.830727f}, 1, 1},
@@ -84,6 +90,7 @@ TEST_F(MakeupBuildTest, PlacesEachRowAndScalesIt) {
         {"Lips_Button.png", {4420.94809f, 90}, 1, 1},
         {"Blush_Button.png", {6160.604492f, 90}, 1, 1},
         {"Eye_Brow_Button.png", {2010, 90}, 1, 1},
+        {"loding_scr_Game_Trailor.png", {-200, 873}, 0.7f, 0.7f},
         {"more_one_More.png", {56.999359f, 759.999878f}, 1.1f, 1.1f},
     };
     for (const Row& r : rows) {
@@ -93,6 +100,15 @@ TEST_F(MakeupBuildTest, PlacesEachRowAndScalesIt) {
         EXPECT_FLOAT_EQ(n.scale_x(), r.scale_x) << r.image;
         EXPECT_FLOAT_EQ(n.scale_y(), r.scale_y) << r.image;
         EXPECT_TRUE(n.visible()) << r.image;
+    }
+    // The four panel and bar buttons: the position is the menu's, the scale the item's.
+    for (const char* image : {"Next_Button.png", "Back_Button.png", "Down_Button.png", "Up_Button.png"}) {
+        const tiara::Node& item = only(image);
+        ASSERT_NE(item.parent(), nullptr) << image;
+        EXPECT_EQ(item.parent()->parent(), screen_) << image;
+        EXPECT_FLOAT_EQ(item.parent()->position().x, centre_of(item).x) << image;
+        EXPECT_FLOAT_EQ(item.parent()->position().y, centre_of(item).y) << image;
+        EXPECT_FLOAT_EQ(item.parent()->scale_x(), 1) << image;
     }
 }
 
@@ -108,14 +124,13 @@ TEST_F(MakeupBuildTest, OpensWithEyeLensItemsInThePanelAndTheirEvenItemsBadged) 
     }
     const auto badges = nodes_with("Get_free_50.png");
     ASSERT_EQ(badges.size(), 30u);
-    for (const tiara::Node* b : badges) {
-        EXPECT_FLOAT_EQ(b->position().x, panel_x);
-        EXPECT_FLOAT_EQ(b->scale_x(), 0.8f);
+    for (std::size_t i = 0; i < badges.size(); ++i) {
+        EXPECT_FLOAT_EQ(badges[i]->position().x, panel_x) << i;
+        EXPECT_FLOAT_EQ(badges[i]->position().y, slot_y[i / 6]) << i;  // six per slot
+        EXPECT_FLOAT_EQ(badges[i]->scale_x(), 0.8f) << i;
+        EXPECT_FLOAT_EQ(badges[i]->scale_y(), 0.8f) << i;
     }
-    const auto on_view = visible_badges();
-    ASSERT_EQ(on_view.size(), 2u);
-    EXPECT_FLOAT_EQ(on_view[0]->position().y, slot_y[1]);
-    EXPECT_FLOAT_EQ(on_view[1]->position().y, slot_y[3]);
+    EXPECT_EQ(badge_owners(), (std::vector<std::string>{"eye lens 2", "eye lens 4"}));
     EXPECT_EQ(host_calls(), (std::vector<std::string>{"Hide_Box"}));
 }
 

@@ -87,6 +87,22 @@ TEST_F(MakeupPagingTest, DownAndUpSwapThePagesAndMoveTheBadgesToTheEvenItems) {
     EXPECT_EQ(badged_slots(), (std::vector<int>{2, 4}));
 }
 
+TEST_F(MakeupPagingTest, EachCategoryBadgesItsOwnEvenItemsOnBothPages) {
+    ASSERT_NE(open(), nullptr);
+    for (const CategoryView& c : category_views()) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        choose(c);
+        EXPECT_EQ(badge_owners(), (std::vector<std::string>{name + " 2", name + " 4"}));
+        driver().tap(down_point);
+        driver().run_for(1.05);
+        EXPECT_EQ(badge_owners(), (std::vector<std::string>{name + " 1", name + " 3", name + " 5"}));
+        driver().tap(up_point);
+        driver().run_for(1.05);
+        EXPECT_EQ(badge_owners(), (std::vector<std::string>{name + " 2", name + " 4"}));
+    }
+}
+
 TEST_F(MakeupPagingTest, AFreeCategoryPagesWithoutBadges) {
     GetFree_Eyelash = 2;
     ASSERT_NE(open(), nullptr);
@@ -180,6 +196,8 @@ TEST_F(MakeupPagingTest, ACategoryChosenDuringASlideParksThePreviousItemsForGood
     driver().run_for(1.05);
     EXPECT_EQ(item_xs(eyelash), std::vector<float>(10, 900.0f));
     EXPECT_EQ(item_xs(eye_shadow), page(1));
+    // The badge waits of the first choice are not stopped: they show its badges all the same.
+    EXPECT_EQ(badge_owners(), (std::vector<std::string>{"eyelash 2", "eye shadow 2", "eyelash 4", "eye shadow 4"}));
     clear_logs();
     tap_item(1);
     EXPECT_EQ(effects(), (std::vector<std::string>{"Change_Sound.mp3"}));

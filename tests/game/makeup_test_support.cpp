@@ -52,6 +52,15 @@ std::vector<tiara::Node*> MakeupTest::visible_badges() const {
     return out;
 }
 
+std::vector<std::string> MakeupTest::badge_owners() const {
+    static const char* const order[] = {"eye lens", "eyelash", "eye shadow", "eyebrow", "lips", "blush"};
+    const auto badges = nodes_with("Get_free_50.png");
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < badges.size(); ++i)
+        if (badges[i]->visible()) out.push_back(std::string(order[i % 6]) + " " + std::to_string(i / 6 + 1));
+    return out;
+}
+
 tiara::Node* MakeupTest::face(const CategoryView& c) const {
     for (const auto& [view, node] : faces_)
         if (view == &c) return node;

@@ -55,6 +55,9 @@ protected:
     // The one node showing `image`; throws (failing the test) if there is not exactly one.
     tiara::Node& only(const std::string& image) const;
     std::vector<tiara::Node*> visible_badges() const;
+    // The visible badges as "category slot", known by the order they were added in: for each
+    // slot 1 to 5, one per category in the order eye lens, eyelash, eye shadow, eyebrow, lips, blush.
+    std::vector<std::string> badge_owners() const;
     // The sprite showing the category's look (found as built, then followed by pointer).
     tiara::Node* face(const CategoryView& c) const;
 
