@@ -286,6 +286,9 @@ TEST_F(DressupItemsTest, FinishDuringAPageMoveKeepsTheFinalViewClear) {
     EXPECT_EQ(most_badges_during(1.5), 0u);
     for (int n = 1; n <= 10; ++n)
         expect_at(position_of(item("Panel_Dress_Button (%d).png", n)), 200000, 20000, "dress item");
+    clear_logs();
+    tap({column_x, rows[0]});  // where dress item 5 was sliding to
+    EXPECT_TRUE(effects().empty());
 }
 
 TEST_F(DressupItemsTest, AnyKeyAndBothHomeButtonsOpenOnePopUp) {
