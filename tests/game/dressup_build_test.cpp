@@ -86,6 +86,74 @@ TEST_F(DressupTest, OpensOnTheFirstPageOfDressesWithTwoBadges) {
     EXPECT_EQ(host_calls(), std::vector<std::string>{"Hide_Box"});
 }
 
+// Image, place, scale and z of every control, as the player sees them at build. Menus are given by
+// their menu's position and their item's scale.
+TEST_F(DressupTest, EveryControlStandsWhereTheLayoutPutsIt) {
+    struct Control {
+        const char* image;
+        std::size_t index;  // among the nodes showing the image, in drawing order
+        float x, y, scale_x, scale_y;
+        int z;
+    };
+    const Control controls[] = {
+        {"dressup_bg.png", 0, 384, 512, 1, 1, 0},
+        {"dressup_character.png", 0, 384, 512, 1, 1, 0},
+        {"coman_next_Button.png", 0, 708, 880, 1, 1, 0},
+        {"level_btn_final.png", 0, 67, 880, 1, 1, 0},
+        {"level_btn_final.png", 1, 6700, 854, 1, 1, 2},
+        {"comman_Panel.png", 0, 712, 479, 1.1f, 1, 0},
+        {"Dress_Button.png", 0, 67, 778, 0.7f, 0.7f, 2},
+        {"Necklace_Button.png", 0, 67, 669, 0.7f, 0.7f, 2},
+        {"Hair_Button.png", 0, 67, 559, 0.7f, 0.7f, 2},
+        {"Earing_Button.png", 0, 67, 449, 0.7f, 0.7f, 2},
+        {"Shoes_Button.png", 0, 67, 338, 0.7f, 0.7f, 2},
+        {"Hair_Net_Button.png", 0, 67, 228, 0.7f, 0.7f, 2},
+        {"Flower_Button.png", 0, 67, 116, 0.7f, 0.7f, 2},
+        {"Down_Button.png", 0, 735, 185.651337f, 1, 1, 2},
+        {"Up_Button.png", 0, 7300, 764, 1, 1, 2},
+        {"loding_scr_Game_Trailor.png", 0, -200, 873, 0.7f, 0.7f, 1},
+        {"more_one_More.png", 0, 607.999084f, 877.999817f, 1.1f, 1.1f, 1},
+    };
+    open();
+    for (const Control& c : controls) {
+        SCOPED_TRACE(c.image);
+        const std::vector<tiara::Node*> found = nodes_with(c.image);
+        ASSERT_GT(found.size(), c.index);
+        const tiara::Node& node = *found[c.index];
+        const bool in_menu = node.kind() == "MenuItem";
+        const tiara::Node& placed = in_menu ? *node.parent() : node;
+        expect_at(placed.position(), c.x, c.y);
+        EXPECT_EQ(placed.z_order(), c.z);
+        EXPECT_FLOAT_EQ(node.scale_x(), c.scale_x);
+        EXPECT_FLOAT_EQ(node.scale_y(), c.scale_y);
+    }
+    for (const char* worn : start_outfit) EXPECT_EQ(only(worn).z_order(), 1) << worn;
+
+    struct Items {
+        const char* pattern;
+        float scale;
+    };
+    const Items items[] = {
+        {"Panel_Dress_Button (%d).png", 0.85f}, {"Panel_Necklace_Button (%d).png", 1},
+        {"Panel_Hair-Button (%d).png", 1},      {"Panel_Earing-Button (%d).png", 1},
+        {"Panal_Shoes_(%d).png", 0.9f},         {"Panel_Hair_Net_Button (%d).png", 0.8f},
+        {"Panal_Flower_(%d).png", 1},
+    };
+    for (const Items& category : items) {
+        for (int n = 1; n <= 10; ++n) {
+            const tiara::Node& node = only(item(category.pattern, n));
+            EXPECT_FLOAT_EQ(node.scale_x(), category.scale) << node.image_name();
+            EXPECT_FLOAT_EQ(node.scale_y(), category.scale) << node.image_name();
+            EXPECT_EQ(node.z_order(), 0) << node.image_name();
+        }
+    }
+    for (const tiara::Node* badge : nodes_with("Get_free_50.png")) {
+        EXPECT_FLOAT_EQ(badge->scale_x(), 0.8f);
+        EXPECT_FLOAT_EQ(badge->scale_y(), 0.8f);
+        EXPECT_EQ(badge->z_order(), 0);
+    }
+}
+
 TEST_F(DressupTest, DressBadgesOfAFreedCategoryVanishAtTheFirstCheck) {
     GetFree_Dress = 2;
     open();

@@ -74,13 +74,57 @@ TEST_F(DressupItemsTest, ALockedDressAsksForOneVideoThenDressesAtTheNextTap) {
     EXPECT_EQ(burst[0]->z_order(), 10);
     EXPECT_FLOAT_EQ(burst[0]->duration(), 0.8f);
 
-    // The whole category is free: item 4 goes on at its first tap.
+    // The whole category is free: items 4, 6 and 8 go on at their first tap.
     tap_image(item("Panel_Dress_Button (%d).png", 4));
     EXPECT_TRUE(shows("Dress_Use (4).png"));
+    tap_down();
+    wait(1.2);
+    for (int n : {6, 8}) {
+        tap_image(item("Panel_Dress_Button (%d).png", n));
+        EXPECT_TRUE(shows(item("Dress_Use (%d).png", n))) << n;
+    }
     EXPECT_EQ(host_call_count("Show_Video"), 0);
     // Bursts stay in the scene after they end.
     wait(3);
-    EXPECT_EQ(bursts("multicolor_dot.plist").size(), 2u);
+    EXPECT_EQ(bursts("multicolor_dot.plist").size(), 4u);
+}
+
+// Freed for the rest of the process: leaving by the pop-up and coming back from the hub keeps it.
+TEST_F(DressupItemsTest, AFreedCategoryStaysFreeOnTheNextVisit) {
+    open();
+    tap_image(item("Panel_Dress_Button (%d).png", 2));
+    ASSERT_EQ(GetFree_Dress, 2);
+    driver().key_release();
+    tap_image("Exit_PopUp_YES.png");
+    driver().step(1);
+    ASSERT_EQ(driver().screen()->class_name(), "level_screen");
+    tap({378, 212});
+    ASSERT_NE(driver().screen_as<dressup_section>(), nullptr);
+    EXPECT_EQ(GetFree_Dress, 2);
+    wait(0.1);
+    EXPECT_TRUE(visible_badges().empty());
+    clear_logs();
+    tap_image(item("Panel_Dress_Button (%d).png", 2));
+    EXPECT_TRUE(host_calls().empty());
+    EXPECT_TRUE(shows("Dress_Use (2).png"));
+}
+
+// Only the touch down hits: moving over an item or lifting on it does nothing.
+TEST_F(DressupItemsTest, OnlyTheTouchDownPutsItemsOn) {
+    open();
+    clear_logs();
+    const tiara::Vec2 item1 = position_of(item("Panel_Dress_Button (%d).png", 1));
+    driver().drag({400, 300}, item1, 0.3);
+    EXPECT_TRUE(effects().empty());
+    EXPECT_TRUE(shows("Dress_Use (9).png"));
+
+    driver().touch_down(item1);
+    EXPECT_EQ(effects(), std::vector<std::string>{"Change_Sound.mp3"});
+    driver().touch_move({400, 300});
+    driver().touch_up({400, 300});
+    driver().step(1);
+    EXPECT_EQ(effects(), std::vector<std::string>{"Change_Sound.mp3"});
+    EXPECT_TRUE(shows("Dress_Use (1).png"));
 }
 
 TEST_F(DressupItemsTest, ABadgedItemOfALockedCategoryFreesOnlyThatCategory) {
@@ -242,6 +286,9 @@ TEST_F(DressupItemsTest, FinishDuringAPageMoveKeepsTheFinalViewClear) {
     EXPECT_EQ(most_badges_during(1.5), 0u);
     for (int n = 1; n <= 10; ++n)
         expect_at(position_of(item("Panel_Dress_Button (%d).png", n)), 200000, 20000, "dress item");
+    clear_logs();
+    tap({column_x, rows[0]});  // where dress item 5 was sliding to
+    EXPECT_TRUE(effects().empty());
 }
 
 TEST_F(DressupItemsTest, AnyKeyAndBothHomeButtonsOpenOnePopUp) {

@@ -129,16 +129,25 @@ TEST_F(DressupPagingTest, ShoesStandOnTheirOwnRowsWhenOpenedAndPagedDown) {
     expect_items(shoes, 1, 4, column_x);
 }
 
-// Mended: a category switch stops the page move that is still running.
-TEST_F(DressupPagingTest, SwitchingCategoryDuringAPageMoveParksTheOldItemsForGood) {
-    open();
-    tap_down();
-    wait(0.4);
-    tap_image("Necklace_Button.png");  // the Down lock does not stop the category column
-    expect_items(dress, 1, 8, 900);
-    wait(1.5);
-    expect_items(dress, 1, 8, 900);
-    expect_items(necklace, 1, 4, column_x);
+// Mended: a category switch stops the page move or the opening slide that is still running.
+TEST_F(DressupPagingTest, SwitchingCategoryDuringAMoveParksTheOldItemsForGood) {
+    const char* const hair = "Panel_Hair-Button (%d).png";
+    for (const bool page_first : {true, false}) {
+        SCOPED_TRACE(page_first ? "Down on dresses" : "hair opened");
+        open();
+        if (page_first)
+            tap_down();
+        else
+            tap_image("Hair_Button.png");
+        wait(0.4);
+        tap_image("Necklace_Button.png");  // the Down lock does not stop the category column
+        expect_items(dress, 1, 8, 900);
+        expect_items(hair, 1, 4, 900);
+        wait(1.5);
+        expect_items(dress, 1, 8, 900);
+        expect_items(hair, 1, 4, 900);
+        expect_items(necklace, 1, 4, column_x);
+    }
 
     clear_logs();
     tap({column_x, rows[0]});
@@ -160,6 +169,55 @@ TEST_F(DressupPagingTest, SwitchingToAFreedCategoryCancelsPendingBadges) {
         wait(0.3);
         tap_image("Necklace_Button.png");
         EXPECT_EQ(most_badges_during(2.0), 0u);
+    }
+}
+
+// Mended: Down and Up cancel the badges an earlier move would still show. The 1.2 s lock outlasts
+// every badge delay, so only a direct call reaches this.
+TEST_F(DressupPagingTest, DownCancelsTheBadgesOfTheSwitchBeforeIt) {
+    dressup_section* screen = open();
+    ASSERT_NE(screen, nullptr);
+    tap_image("Hair_Button.png");  // hair badges 1 and 2 due at 0.8 s
+    wait(0.3);
+    screen->next_method();  // hair badges 3 and 4 due 1.0 s later, on the same two spots
+    EXPECT_EQ(most_badges_during(1.5), 2u);
+}
+
+// The category switch, Down and Up each lock the two buttons until 1.2 s after they started; the
+// category column keeps answering meanwhile.
+TEST_F(DressupPagingTest, EveryMoveLocksDownAndUpUntil1point2SecondsAfterItStarted) {
+    struct Case {
+        const char* name;
+        bool page_down_first;
+        const char* move;   // the button that starts the move
+        const char* probe;  // the button tried while locked and after
+    };
+    const Case cases[] = {
+        {"category switch", false, "Necklace_Button.png", "Down_Button.png"},
+        {"Down", false, "Down_Button.png", "Up_Button.png"},
+        {"Up", true, "Up_Button.png", "Down_Button.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        if (c.page_down_first) {
+            tap_down();
+            wait(1.2);
+        }
+        const auto press = [this](const char* image) {
+            if (only(image).kind() == "MenuItem")
+                tap(menu_position(image));
+            else
+                tap_image(image);
+        };
+        press(c.move);
+        wait(1.0);
+        clear_logs();
+        press(c.probe);
+        EXPECT_TRUE(effects().empty()) << "locked";
+        wait(0.2);
+        press(c.probe);
+        EXPECT_EQ(effects(), std::vector<std::string>{"Button_Click.mp3"}) << "answers again";
     }
 }
 
