@@ -1,12 +1,137 @@
+// The dress-up screen as built: every sprite, menu, timer and listener, in the order that decides
+// the drawing order.
 #include "game/dressup_section.h"
+
+#include <cstdio>
+
+#include "engine/scene/menu.h"
+#include "engine/scene/sprite.h"
+#include "host/ad_bridge.h"
+
+using namespace dressup;
+using tiara::Sprite;
+
+std::string dressup::numbered(const char* pattern, int n) {
+    char name[96];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
 
 bool dressup_section::init() {
     if (!Layer::init()) return false;
+    AdBridge::Hide_BoxAD();
     set_keyboard_enabled(true);
+    nodes(Category::dress).selected = 1;
+    page_ = 1;
     set_touch_enabled(true);
     measure_screen();
+
+    add_looks();
+    add_controls();
+    add_panel_items();
+    game_trailer_create({607.999084f, 877.999817f});
+    add_badges();
+
+    schedule(&dressup_section::GetFree_Checker, 0.1f);
     register_touch_listener(*this);
     return true;
 }
 
-void dressup_section::on_key_released(tiara::KeyCode) { open_exit_popup(true); }
+namespace {
+
+Sprite* add_sprite(tiara::Node& parent, const std::string& image, tiara::Vec2 at, float scale_x, float scale_y,
+                   int z) {
+    auto sprite = Sprite::create(image);
+    sprite->set_position(at);
+    sprite->set_scale(scale_x, scale_y);
+    return parent.add_child(std::move(sprite), z);
+}
+
+}  // namespace
+
+// Background, finish and home buttons, the character, her makeup and the seven worn items.
+void dressup_section::add_looks() {
+    const tiara::Vec2 centre{win_size_.width * 0.5f, win_size_.height * 0.5f};
+    background_ = add_sprite(*this, "dressup_bg.png", centre, sx_, sy_, 0);
+    finish_button_ = add_sprite(*this, "coman_next_Button.png", design(708, 880), sx_, sy_, 0);
+    home_button_ = add_sprite(*this, "level_btn_final.png", design(67, 880), sx_, sy_, 0);
+    character_ = add_sprite(*this, "dressup_character.png", centre, sx_, sy_, 0);
+
+    for (int i = 0; i < look_count; ++i) {
+        const LookInfo& look = looks[i];
+        const std::string image = look.variable ? numbered(look.pattern, *look.variable) : look.pattern;
+        looks_[i] = add_sprite(*this, image, design(look.x, look.y), look.scale_x * sx_, look.scale_y * sy_, look.z);
+    }
+
+    for (Category c : worn_build_order) {
+        const CategoryInfo& cat = info(c);
+        nodes(c).worn = add_sprite(*this, numbered(cat.worn_pattern, cat.worn_at_build), centre, sx_, sy_, 1);
+    }
+}
+
+// Down and Up menus, the panel, the category column and the second home button.
+void dressup_section::add_controls() {
+    auto down = tiara::MenuItem::create("Down_Button.png", "Down_Button.png", [this] { next_method(); });
+    down->set_scale(sx_, sy_);
+    down_item_ = down.get();
+    auto down_menu = tiara::Menu::create(std::move(down));
+    down_menu->set_position(design(735, 185.651337));
+    down_menu_ = add_child(std::move(down_menu), 2);
+
+    auto up = tiara::MenuItem::create("Up_Button.png", "Up_Button.png", [this] { prev_method(); });
+    up->set_scale(sx_, sy_);
+    up_item_ = up.get();
+    auto up_menu = tiara::Menu::create(std::move(up));
+    up_menu->set_position(design(7300, 764));
+    up_menu_ = add_child(std::move(up_menu), 2);
+
+    panel_ = add_sprite(*this, "comman_Panel.png", design(712, 479), 1.1f * sx_, sy_, 0);
+
+    for (Category c : button_build_order) {
+        const CategoryInfo& cat = info(c);
+        nodes(c).button = add_sprite(*this, cat.button_image, design(67, cat.button_y), 0.7f * sx_, 0.7f * sy_, 2);
+    }
+
+    second_home_button_ = add_sprite(*this, "level_btn_final.png", design(6700, 854), sx_, sy_, 2);
+}
+
+// All 70 items; the dress category opens on page 1, everything else waits parked.
+void dressup_section::add_panel_items() {
+    for (Category c : item_build_order) {
+        const CategoryInfo& cat = info(c);
+        for (int n = 1; n <= items_per_category; ++n) {
+            auto item = Sprite::create(numbered(cat.item_pattern, n));
+            item->set_scale(cat.item_scale * sx_, cat.item_scale * sy_);
+            nodes(c).items[n - 1] = add_child(std::move(item), 0);
+        }
+    }
+    for (const CategoryInfo& cat : categories) {
+        for (int n = 1; n <= items_per_category; ++n) {
+            const bool shown = cat.category == Category::dress && n <= 4;
+            nodes(cat.category).items[n - 1]->set_position(
+                design(shown ? column_x : parked_x, common_rows[row_index(n)]));
+        }
+    }
+}
+
+// Four hidden badges per category, all on the spots of dress items 2 (badges 1, 3) and 4 (2, 4).
+void dressup_section::add_badges() {
+    for (int n = 1; n <= badges_per_category; ++n) {
+        for (Category c : badge_build_order) {
+            auto badge = Sprite::create("Get_free_50.png");
+            badge->set_scale(0.8f * sx_, 0.8f * sy_);
+            badge->set_visible(false);
+            nodes(c).badges[n - 1] = add_child(std::move(badge), 0);
+        }
+    }
+    const CategoryNodes& dress = nodes(Category::dress);
+    for (CategoryNodes& cat : categories_) {
+        for (int n = 1; n <= badges_per_category; ++n)
+            cat.badges[n - 1]->set_position(dress.items[n % 2 == 1 ? 1 : 3]->position());
+    }
+    // Shown whatever GetFree_Dress says; for a freed category the checker hides them 0.1 s later.
+    dress.badges[0]->set_visible(true);
+    dress.badges[1]->set_visible(true);
+}
+
+void dressup_section::on_key_released(tiara::KeyCode) { open_exit_popup(false); }

@@ -56,6 +56,7 @@ bool Exit_PopUp_Ad_View::init() {
     // Bound to the NO button rather than the pop-up, so the listener ranks with a node drawn above
     // everything in the section, and lives as long as that button stays in the scene.
     listener = register_touch_listener(*no_button, true);
+    listener->on_cancelled = [this](const tiara::Touch&) { end_closing_touch(); };
     return true;
 }
 
@@ -65,7 +66,7 @@ bool Exit_PopUp_Ad_View::on_touch_began(const tiara::Touch& touch) {
     touch_point_ = touch_location(touch);
     const Vec2 p = touch_point_;
     if (yes_button->bounding_box().contains(p)) {
-        listener->set_swallow_touches(false);
+        closing_touch_ = true;
         open_check = 0;
         play_flower_sound();
         AdBridge::Show_Banner_Top();
@@ -73,7 +74,7 @@ bool Exit_PopUp_Ad_View::on_touch_began(const tiara::Touch& touch) {
         Director::instance().replace_scene(level_screen::scene());
     } else if (no_button->bounding_box().contains(p)) {
         open_check = 0;
-        listener->set_swallow_touches(false);
+        closing_touch_ = true;
         play_flower_sound();
         // Parked far outside the window (engine units); the pop-up itself stays until the scene ends.
         const Vec2 away{2000, 20000};
@@ -93,4 +94,13 @@ bool Exit_PopUp_Ad_View::on_touch_began(const tiara::Touch& touch) {
 
 void Exit_PopUp_Ad_View::on_touch_moved(const tiara::Touch& touch) { touch_point_ = touch_location(touch); }
 
-void Exit_PopUp_Ad_View::on_touch_ended(const tiara::Touch& touch) { touch_point_ = touch_location(touch); }
+void Exit_PopUp_Ad_View::on_touch_ended(const tiara::Touch& touch) {
+    touch_point_ = touch_location(touch);
+    end_closing_touch();
+}
+
+void Exit_PopUp_Ad_View::end_closing_touch() {
+    if (!closing_touch_) return;
+    closing_touch_ = false;
+    listener->set_swallow_touches(false);
+}

@@ -32,4 +32,9 @@ public:
 private:
     friend class ScreenLayer;
     Exit_PopUp_Ad_View() : ScreenLayer("Exit_PopUp_Ad_View") {}
+
+    // YES and NO stop the swallowing only once their own touch has ended, so the touch that
+    // closes the pop-up never reaches the section beneath.
+    void end_closing_touch();
+    bool closing_touch_ = false;
 };

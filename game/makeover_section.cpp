@@ -1,12 +1,180 @@
+// Building the spa screen: the character's layers, the face conditions, the panel with its eleven
+// tool buttons, the in-hand tools, the hidden hit areas and the particle systems. Equal z-orders
+// draw in the order added here.
 #include "game/makeover_section.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/actions/actions.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/sprite.h"
+#include "host/ad_bridge.h"
+
+using makeover::index;
+using makeover::Tool;
+using tiara::Vec2;
+
+namespace {
+
+// The character's layers, bottom to top, all at the centre and z 0.
+constexpr const char* kCharacterLayers[] = {"makeover_BG.png", "Character_Body.png",
+                                            "makeup_Towel.png", "Character_Lips.png",
+                                            "Eye.png",          "Eye_ball.png"};
+
+// Where in-hand tools and hit areas wait until first used (design point).
+constexpr makeover::Point kToolRest = {38400, 63};
+
+constexpr int kFaceZ = 2;
+
+}  // namespace
 
 bool makeover_section::init() {
     if (!Layer::init()) return false;
+    AdBridge::Hide_BoxAD();
     set_keyboard_enabled(true);
+    cucumber_state = 1;
     set_touch_enabled(true);
     measure_screen();
+
+    add_character_layers();
+    add_face_conditions();
+    add_panel();
+    add_in_hand_tools();
+    game_trailer_create({60, 854});
     register_touch_listener(*this);
     return true;
 }
 
 void makeover_section::on_key_released(tiara::KeyCode) { open_exit_popup(true); }
+
+tiara::Sprite* makeover_section::add_sprite(const char* image, Vec2 at, int z) {
+    auto sprite = tiara::Sprite::create(image);
+    sprite->set_position(at);
+    sprite->set_scale(sx_, sy_);
+    return add_child(std::move(sprite), z);
+}
+
+tiara::ParticleSystem* makeover_section::add_particles(const char* file, Vec2 at, float scale,
+                                                       int z) {
+    auto system = tiara::ParticleSystem::create(file);
+    system->set_position(at);
+    system->set_scale(scale * sx_, scale * sy_);
+    return add_child(std::move(system), z);
+}
+
+void makeover_section::animate_hair_remover() {
+    namespace act = tiara::actions;
+    in_hand[index(Tool::hair_remover)]->run_action(
+        act::repeat_forever(act::animate({"Hair_Remover_Use_01.png", "Hair_Remover_Use_02.png"}, 0.3)));
+}
+
+void makeover_section::add_character_layers() {
+    const Vec2 centre = design(384, 512);
+    for (const char* image : kCharacterLayers) add_sprite(image, centre, 0);
+    eye_close_sprite = add_sprite("Eye_Close.png", design(385, 515), 0);
+    eye_close_sprite->set_visible(false);
+    add_sprite("Character_Eye_Bro.png", centre, 0);
+}
+
+void makeover_section::add_face_conditions() {
+    for (std::size_t i = 0; i < pimples.size(); ++i) {
+        pimples[i] = add_sprite("Pimpal.png", design(makeover::kPimples[i].x, makeover::kPimples[i].y), kFaceZ);
+    }
+    for (std::size_t i = 0; i < hairs.size(); ++i) {
+        hairs[i] = add_sprite("Hair.png", design(makeover::kHairs[i].x, makeover::kHairs[i].y), kFaceZ);
+        hairs[i]->set_flipped_x(i >= makeover::kMirroredHairsFrom);
+    }
+    dirt_mask = add_sprite("Dirty_Mask.png", design(358, 515), kFaceZ);
+    dirt_mask->set_opacity(255);
+    blackhead_sprite = add_sprite("Blackhead.png", design(358, 456), kFaceZ);
+    bandage_on_face = add_sprite("Blackhead_Bandage_Use.png", design(353, 460), kFaceZ);
+    bandage_on_face->set_visible(false);
+    for (std::size_t i = 0; i < water_drops.size(); ++i) {
+        water_drops[i] = add_sprite("Water_Drop.png", design(makeover::kDrops[i].x, makeover::kDrops[i].y), kFaceZ);
+        water_drops[i]->set_visible(false);
+    }
+    stretch_mask = add_sprite("Sretch_Mask.png", design(357, 550), kFaceZ);
+    stretch_mask->set_opacity(255);
+    green_mask = add_sprite("Green_Mask.png", design(354, 506), kFaceZ);
+    green_mask->set_opacity(0);
+    for (std::size_t i = 0; i < bubbles.size(); ++i) {
+        bubbles[i] = add_sprite("bubble.png", design(makeover::kBubbles[i].x, makeover::kBubbles[i].y), kFaceZ);
+        bubbles[i]->set_scale(0, 0);
+    }
+}
+
+void makeover_section::add_panel() {
+    panel = add_sprite("makeover_Panel.png", design(384, 81), 2);
+    page = 1;
+
+    const auto add_control = [this](const char* image, void (makeover_section::*handler)(),
+                                     Vec2 at, tiara::MenuItem*& item, tiara::Menu*& menu) {
+        auto made = tiara::MenuItem::create(image, image, [this, handler] { (this->*handler)(); });
+        made->set_scale(sx_, sy_);
+        item = made.get();
+        auto holder = tiara::Menu::create(std::move(made));
+        holder->set_position(at);
+        menu = add_child(std::move(holder), 3);
+    };
+    add_control("Next_Button.png", &makeover_section::next_method, design(737, 230), next_item, next_menu);
+    add_control("Back_Button.png", &makeover_section::prev_method, design(5000, 225), back_item, back_menu);
+
+    using Handler = void (makeover_section::*)();
+    constexpr Handler kHandlers[makeover::kToolCount] = {
+        &makeover_section::shoap_method,         &makeover_section::towel_method,
+        &makeover_section::shower_method,        &makeover_section::steem_method,
+        &makeover_section::blekets_method,       &makeover_section::hairremover_method,
+        &makeover_section::pimpleremover_method, &makeover_section::facial_method,
+        &makeover_section::green_shower_method,  &makeover_section::cucumberButton_Method,
+        &makeover_section::lotion_method};
+    for (Tool tool : makeover::kButtonBuildOrder) {
+        const auto& button = makeover::kPanel[index(tool)];
+        const Handler handler = kHandlers[index(tool)];
+        auto item = tiara::MenuItem::create(button.image, button.image,
+                                            [this, handler] { (this->*handler)(); });
+        item->set_scale(button.scale * sx_, button.scale * sy_);
+        tool_items[index(tool)] = item.get();
+        auto menu = tiara::Menu::create(std::move(item));
+        menu->set_position(design(button.build_x, button.row_y));
+        tool_menus[index(tool)] = add_child(std::move(menu), 2);
+    }
+}
+
+void makeover_section::add_in_hand_tools() {
+    const Vec2 rest = design(kToolRest.x, kToolRest.y);
+    const Vec2 far = {20000, 20000};
+    const auto hidden_area = [&](const char* image) {
+        tiara::Sprite* area = add_sprite(image, rest, 0);
+        area->set_visible(false);
+        return area;
+    };
+    const auto held = [&](Tool tool, const char* image, int z) {
+        in_hand[index(tool)] = add_sprite(image, rest, z);
+        return in_hand[index(tool)];
+    };
+
+    held(Tool::soap, "Sponge.png", 0);
+    held(Tool::shower, "Shower_Use.png", 3)->set_anchor({0.2f, 0.8f});
+    shower_particles = add_particles("shower_particle.plist", far, 1.2f, 0);
+    nozzle_hitbox = hidden_area("Blackhead_Bandage_Button.png");
+    held(Tool::towel, "Towell_Use.png", 3);
+    held(Tool::bandage, "Blackhead_Bandage_Use.png", 3);
+    steam_particles = add_particles("steam.plist", far, 1.0f, 0);
+    held(Tool::steam, "Steem_Use.png", 3);
+    held(Tool::hair_remover, "Hair_Remover_Use_01.png", 3);
+    animate_hair_remover();
+    plucker_hitbox = hidden_area("Pimpal.png");
+    held(Tool::pimple_remover, "Pimpal_Remover_Use.png", 3);
+    popper_hitbox = hidden_area("Pimpal.png");
+    held(Tool::mask_brush, "Green_Mask_Brush.png", 3);
+    sparkle_trail = add_particles("cleanParticles.plist", {200000, 200000}, 1.0f, 0);
+    held(Tool::final_touch, "finaltouchBrush_Use.png", 3);
+    cucumber_on_eye = add_sprite("Cucumber_Eye.png", design(355, 540), 1);
+    cucumber_on_eye->set_visible(false);
+    cucumber_slice = add_sprite("Cucumber_Eye.png", design(29900, 582), 1);
+    in_hand[index(Tool::cucumber)] = cucumber_slice;
+    held(Tool::green_shower, "Shower_Use.png", 1)->set_anchor({0.2f, 0.8f});
+    home_sprite = add_sprite("level_btn_final.png", design(708, 854), 0);
+}

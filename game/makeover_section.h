@@ -1,9 +1,24 @@
-// The spa makeover section: eleven face tools on a five-page panel.
+// The spa makeover section: the princess's face close up and eleven tools on a five-page panel.
+// A tool is picked up by tapping its button, works on the face while the finger drags it and is
+// put back when the finger lifts. All progress lives in the face sprites' scales and opacities.
+//
+// Source files: makeover_section.cpp (build, frame), makeover_section_paging.cpp (Next / Back),
+// makeover_section_tools.cpp (touch down, pick-up, input lock), makeover_section_treatment.cpp
+// (drag, release, put-back). Shared tables are in makeover_tools.h.
 #pragma once
 
+#include <array>
 #include <memory>
 
+#include "game/makeover_tools.h"
 #include "game/screen_layer.h"
+
+namespace tiara {
+class Menu;
+class MenuItem;
+class ParticleSystem;
+class Sprite;
+}  // namespace tiara
 
 class makeover_section : public ScreenLayer {
 public:
@@ -12,8 +27,126 @@ public:
 
     bool init() override;
     void on_key_released(tiara::KeyCode code) override;
+    bool on_touch_began(const tiara::Touch& touch) override;
+    void on_touch_moved(const tiara::Touch& touch) override;
+    void on_touch_ended(const tiara::Touch& touch) override;
+
+    // Panel paging: the page methods are the Next / Back callbacks; the settle routines run 0.3 s
+    // after a page change.
+    void next_method();
+    void prev_method();
+    void next_scroll_method(float);
+    void prev_scroll_method(float);
+
+    // Tool button callbacks (pick-up).
+    void shoap_method();
+    void towel_method();
+    void shower_method();
+    void steem_method();
+    void blekets_method();
+    void hairremover_method();
+    void pimpleremover_method();
+    void facial_method();
+    void green_shower_method();
+    void cucumberButton_Method();
+    void lotion_method();
+
+    // The input lock over the eleven tool buttons, Next and Back.
+    void allbutton_desabled();
+    void allbutton_enabled();
+    // The put-back, a keyed one-shot timer: a new release restarts it.
+    void button_change_method(float);
+
+    // --- State -----------------------------------------------------------------------------
+    int page = 1;
+    int soap_active = 0;
+    int towel_active = 0;
+    int shower_active = 0;
+    int steam_active = 0;
+    int bandage_active = 0;
+    int hair_remover_active = 0;
+    int pimple_remover_active = 0;
+    int mask_brush_active = 0;
+    int green_shower_active = 0;
+    // 1 in hand; 2 once the slice was laid on the eye during a drag.
+    int cucumber_active = 0;
+    int final_touch_active = 0;
+    int bandage_placed = 0;
+    // 1 no slice on the eye, 2 a slice lies on the eye.
+    int cucumber_state = 1;
+
+    // --- Face ------------------------------------------------------------------------------
+    tiara::Sprite* eye_close_sprite = nullptr;
+    std::array<tiara::Sprite*, makeover::kPimpleCount> pimples{};
+    std::array<tiara::Sprite*, makeover::kHairCount> hairs{};
+    tiara::Sprite* dirt_mask = nullptr;
+    tiara::Sprite* blackhead_sprite = nullptr;
+    tiara::Sprite* bandage_on_face = nullptr;
+    std::array<tiara::Sprite*, makeover::kDropCount> water_drops{};
+    tiara::Sprite* stretch_mask = nullptr;
+    tiara::Sprite* green_mask = nullptr;
+    std::array<tiara::Sprite*, makeover::kBubbleCount> bubbles{};
+    tiara::Sprite* cucumber_on_eye = nullptr;
+    tiara::Sprite* cucumber_slice = nullptr;
+    tiara::Sprite* home_sprite = nullptr;
+
+    // --- Panel -----------------------------------------------------------------------------
+    tiara::Sprite* panel = nullptr;
+    tiara::MenuItem* next_item = nullptr;
+    tiara::Menu* next_menu = nullptr;
+    tiara::MenuItem* back_item = nullptr;
+    tiara::Menu* back_menu = nullptr;
+    // Indexed by makeover::Tool.
+    std::array<tiara::MenuItem*, makeover::kToolCount> tool_items{};
+    std::array<tiara::Menu*, makeover::kToolCount> tool_menus{};
+    // The sprite that follows the finger; the cucumber's is cucumber_slice.
+    std::array<tiara::Sprite*, makeover::kToolCount> in_hand{};
+
+    // --- Hidden hit areas and particles ----------------------------------------------------
+    tiara::Sprite* nozzle_hitbox = nullptr;
+    tiara::Sprite* plucker_hitbox = nullptr;
+    tiara::Sprite* popper_hitbox = nullptr;
+    tiara::ParticleSystem* shower_particles = nullptr;
+    tiara::ParticleSystem* steam_particles = nullptr;
+    tiara::ParticleSystem* sparkle_trail = nullptr;
+    // The latest one-shot system the tools added (never removed).
+    tiara::ParticleSystem* last_burst = nullptr;
 
 private:
     friend class ScreenLayer;
     makeover_section() : ScreenLayer("makeover_section") {}
+
+    using Tool = makeover::Tool;
+
+    // Build steps.
+    void add_character_layers();
+    void add_face_conditions();
+    void add_panel();
+    void add_in_hand_tools();
+    // The hair remover's two-frame animation, running for the life of the screen.
+    void animate_hair_remover();
+    tiara::Sprite* add_sprite(const char* image, tiara::Vec2 at, int z);
+    tiara::ParticleSystem* add_particles(const char* file, tiara::Vec2 at, float scale, int z);
+
+    // Paging.
+    void slide(Tool tool, tiara::Vec2 to);
+    void place(Tool tool, tiara::Vec2 at);
+    void place_off_page(Tool tool, double x);
+    void settle(double off_page_x, bool going_back);
+
+    // Sound effects: pitch 1, pan 0, gain 1.
+    static void play(const char* file, bool loop = false);
+    static void stop_all_effects();
+
+    // Pick-up.
+    void pick_up(Tool tool);
+    void run_squash_pulse(tiara::Sprite& sprite);
+
+    // Release and put-back.
+    int& active_flag(Tool tool);
+    void fly_back(Tool tool);
+    void schedule_put_back(float delay);
+    void park_in_hand(Tool tool);
+    // A one-shot system at a screen point, scale sx / sy; a duration below 0 keeps the file's.
+    void add_burst(const char* file, tiara::Vec2 at, float duration, int z);
 };

@@ -1,0 +1,134 @@
+// Opening a category and paging its items with the Down and Up buttons. Every move locks the two
+// buttons and unlocks them 1.2 s after it started.
+#include "engine/actions/actions.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/sprite.h"
+#include "game/dressup_section.h"
+
+namespace act = tiara::actions;
+using namespace dressup;
+
+void dressup_section::allbutton_desabled() {
+    set_touch_enabled(false);
+    down_item_->set_enabled(false);
+    up_item_->set_enabled(false);
+}
+
+void dressup_section::allbutton_enabled(float) {
+    set_touch_enabled(true);
+    down_item_->set_enabled(true);
+    up_item_->set_enabled(true);
+}
+
+void dressup_section::next_object_change() {
+    for (CategoryNodes& cat : categories_) {
+        for (int n = 1; n <= items_per_category; ++n) {
+            tiara::Sprite* item = cat.items[n - 1];
+            // A page move still running would carry the item back into the panel.
+            item->stop_all_actions();
+            item->set_position(design(parked_x, common_rows[row_index(n)]));
+        }
+    }
+}
+
+void dressup_section::hide_all_badges() {
+    for (CategoryNodes& cat : categories_) {
+        for (tiara::Sprite* badge : cat.badges) {
+            // A pending delayed show would put the badge over another category's items.
+            badge->stop_all_actions();
+            badge->set_visible(false);
+        }
+    }
+}
+
+void dressup_section::show_badges_after(Category c, int first, int second, double seconds) {
+    for (int n : {first, second})
+        nodes(c).badges[n - 1]->run_action(act::sequence(act::delay(seconds), act::show()));
+}
+
+void dressup_section::move_item(Category c, int n, double seconds, double x, double y) {
+    nodes(c).items[n - 1]->run_action(act::move_to(seconds, design(x, y)));
+}
+
+const CategoryInfo* dressup_section::open_category() const {
+    for (Category c : open_search_order)
+        if (categories_[static_cast<int>(c)].selected == 1) return &info(c);
+    return nullptr;
+}
+
+void dressup_section::category_switch(Category c) {
+    allbutton_desabled();
+    hide_all_badges();
+    if (*info(c).unlock_state == 1) show_badges_after(c, 1, 2, 0.8);
+    play_tap_sound();
+    for (CategoryNodes& cat : categories_) cat.selected = 0;
+    nodes(c).selected = 1;
+    page_ = 1;
+    down_menu_->set_position(design(735, 185));
+    up_menu_->set_position(design(7230, 764));
+    next_object_change();
+    const bool shoes = c == Category::shoes;
+    for (int n = 1; n <= 4; ++n) {
+        if (shoes)
+            move_item(c, n, 0.8, shoe_column_x, shoe_rows[row_index(n)]);
+        else
+            move_item(c, n, 0.8, column_x, common_rows[row_index(n)]);
+    }
+    schedule_once(&dressup_section::allbutton_enabled, 1.2f);
+}
+
+void dressup_section::next_method() {
+    allbutton_desabled();
+    play_tap_sound();
+    hide_all_badges();
+    const CategoryInfo* open = open_category();
+    if (!open) return;
+    const Category c = open->category;
+    // Down pages shoes on their own rows (Up does not).
+    const bool shoes = c == Category::shoes;
+    const double x = shoes ? shoe_column_x : column_x;
+    const auto& rows = shoes ? shoe_rows : common_rows;
+
+    ++page_;
+    if (page_ == 2) {
+        if (*open->unlock_state == 1) show_badges_after(c, 3, 4, 1.0);
+        up_menu_->set_position(design(730, 764));
+        for (int n = 1; n <= 4; ++n) move_item(c, n, 1.0, parked_x, rows[row_index(n)]);
+        for (int n = 5; n <= 8; ++n) move_item(c, n, 1.0, x, rows[row_index(n)]);
+        schedule_once(&dressup_section::allbutton_enabled, 1.2f);
+    } else if (page_ == 3) {
+        down_menu_->set_position(design(7300, 185));
+        for (int n = 5; n <= 8; ++n) move_item(c, n, 1.0, parked_x, rows[row_index(n)]);
+        move_item(c, 9, 1.0, x, rows[0]);
+        // Item 10 takes the common row 2 even for shoes, so shoe items 9 and 10 stand unevenly.
+        move_item(c, 10, 1.0, column_x, common_rows[1]);
+        schedule_once(&dressup_section::allbutton_enabled, 1.2f);
+    }
+}
+
+void dressup_section::prev_method() {
+    allbutton_desabled();
+    play_tap_sound();
+    hide_all_badges();
+    const CategoryInfo* open = open_category();
+    if (!open) return;
+    const Category c = open->category;
+
+    --page_;
+    // Going back shows the badges whatever the unlock state; the checker hides a freed
+    // category's badges again within 0.1 s.
+    if (page_ == 1) {
+        show_badges_after(c, 1, 2, 1.0);
+        up_menu_->set_position(design(7230, 764));
+        for (int n = 5; n <= 8; ++n) move_item(c, n, 1.0, parked_x, common_rows[row_index(n)]);
+        for (int n = 1; n <= 4; ++n) move_item(c, n, 1.0, column_x, common_rows[row_index(n)]);
+        schedule_once(&dressup_section::allbutton_enabled, 1.2f);
+    } else if (page_ == 2) {
+        down_menu_->set_position(design(735, 185));
+        show_badges_after(c, 3, 4, 1.0);
+        move_item(c, 9, 1.0, parked_x, common_rows[0]);
+        move_item(c, 10, 1.0, parked_x, common_rows[1]);
+        for (int n = 5; n <= 8; ++n) move_item(c, n, 1.0, column_x, common_rows[row_index(n)]);
+        schedule_once(&dressup_section::allbutton_enabled, 1.2f);
+    }
+}

@@ -1,0 +1,95 @@
+// Touch handling of the dress-up screen: the home buttons, the category column, putting items on
+// and the rewarded unlock of badged items, the badge checker, and the finish.
+#include "engine/particles/particle_system.h"
+#include "engine/platform/director.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/sprite.h"
+#include "game/dressup_section.h"
+#include "game/game_state.h"
+#include "host/video_bridge.h"
+
+using namespace dressup;
+using tiara::Director;
+
+namespace {
+
+void play_effect(const char* file) { Director::instance().audio().play_effect(file, false, 1.0f, 0.0f, 1.0f); }
+
+}  // namespace
+
+// Every test runs even after an earlier hit, so one tap can handle two overlapping items; only a
+// locked item's unlock ends the handling (flowers go on being put on).
+bool dressup_section::on_touch_began(const tiara::Touch& touch) {
+    const tiara::Vec2 p = touch_location(touch);
+    if (home_button_->bounding_box().contains(p)) open_exit_popup(true);
+    if (second_home_button_->bounding_box().contains(p)) open_exit_popup(true);
+
+    for (Category c : button_touch_order)
+        if (nodes(c).button->bounding_box().contains(p)) category_switch(c);
+
+    for (Category c : item_touch_order) {
+        std::int32_t& state = *info(c).unlock_state;
+        for (int n = 1; n <= items_per_category; ++n) {
+            if (!nodes(c).items[n - 1]->bounding_box().contains(p)) continue;
+            if (badged_item(n) && state == 1) {
+                Get_Free_Video();
+                state = 2;
+                if (c != Category::flower) return true;
+            }
+            put_on(c, n);
+        }
+    }
+
+    if (finish_button_->bounding_box().contains(p)) finish();
+    return true;
+}
+
+void dressup_section::put_on(Category c, int n) {
+    play_effect("Change_Sound.mp3");
+    nodes(c).worn->set_texture(numbered(info(c).worn_pattern, n));
+    auto burst = tiara::ParticleSystem::create("multicolor_dot.plist");
+    burst->set_position(win_size_.width * 0.5f, win_size_.height * 0.5f);
+    burst->set_scale(sx_, sy_);
+    burst->set_duration(0.8f);
+    add_child(std::move(burst), 10);
+}
+
+void dressup_section::Get_Free_Video() { VideoBridge::Show_Video(); }
+
+void dressup_section::GetFree_Checker(float) {
+    for (Category c : checker_order) {
+        if (*info(c).unlock_state != 2) continue;
+        // Only hides: a pending delayed show still runs and is hidden again at the next check.
+        for (tiara::Sprite* badge : nodes(c).badges) badge->set_visible(false);
+    }
+}
+
+void dressup_section::finish() {
+    play_effect("ohwow.mp3");
+    play_tap_sound();
+    for (CategoryNodes& cat : categories_) cat.selected = 0;
+    page_ = 0;
+    second_home_button_->set_position(design(67, 854));
+
+    // Window units, not scaled.
+    const tiara::Vec2 away{20000, 20000};
+    for (CategoryNodes& cat : categories_) cat.button->set_position(away);
+    panel_->set_position(away);
+    down_menu_->set_position(away);
+    up_menu_->set_position(away);
+    finish_button_->set_position(away);
+    home_button_->set_position(away);
+    for (CategoryNodes& cat : categories_) {
+        for (tiara::Sprite* item : cat.items) {
+            // A page move still running would carry the item back into view.
+            item->stop_all_actions();
+            item->set_position(200000, 20000);
+        }
+    }
+    hide_all_badges();
+
+    auto cover = tiara::ParticleSystem::create("coverBackParticles.plist");
+    cover->set_position(design(384, 512));
+    cover->set_scale(sx_, sy_);
+    add_child(std::move(cover), 10);
+}

@@ -1,0 +1,108 @@
+// A finger coming down: the home sprite, peeling the bandage, lifting the cucumber; the eleven
+// tool buttons that put a tool in hand; and the input lock over the panel.
+#include <utility>
+
+#include "engine/actions/actions.h"
+#include "engine/particles/particle_system.h"
+#include "engine/platform/director.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/sprite.h"
+#include "game/makeover_section.h"
+
+using makeover::index;
+using makeover::Tool;
+using tiara::Vec2;
+
+void makeover_section::play(const char* file, bool loop) {
+    tiara::Director::instance().audio().play_effect(file, loop, 1.0f, 0.0f, 1.0f);
+}
+
+void makeover_section::stop_all_effects() { tiara::Director::instance().audio().stop_all_effects(); }
+
+bool makeover_section::on_touch_began(const tiara::Touch& touch) {
+    const Vec2 p = touch_location(touch);
+    if (home_sprite->bounding_box().contains(p)) open_exit_popup(true);
+    if (bandage_placed == 1 && bandage_on_face->bounding_box().contains(p)) {
+        bandage_on_face->set_position({2000000, 200000});
+        blackhead_sprite->set_position({2000000, 200000});
+        add_burst("coverBackParticles.plist", design(384, 512), 0.7f, 0);
+    }
+    if (cucumber_state == 2 && cucumber_on_eye->bounding_box().contains(p)) {
+        cucumber_state = 1;
+        cucumber_on_eye->set_visible(false);
+        add_burst("progressDoneParticles.plist", design(384, 512), -1, 0);
+    }
+    return true;
+}
+
+void makeover_section::add_burst(const char* file, Vec2 at, float duration, int z) {
+    auto system = tiara::ParticleSystem::create(file);
+    system->set_position(at);
+    system->set_scale(sx_, sy_);
+    if (duration >= 0) system->set_duration(duration);
+    last_burst = add_child(std::move(system), z);
+}
+
+void makeover_section::run_squash_pulse(tiara::Sprite& sprite) {
+    namespace act = tiara::actions;
+    sprite.run_action(act::sequence(act::scale_to(0.1, 1.1f * sx_, sy_), act::scale_to(0.1, sx_, sy_),
+                                    act::scale_to(0.1, sx_, 1.1f * sy_), act::scale_to(0.1, sx_, sy_)));
+}
+
+void makeover_section::pick_up(Tool tool) {
+    const auto& how = makeover::kPickUp[index(tool)];
+    if (how.voice) play(how.voice, how.voice_loops);
+    if (how.plays_picked) play("tools_picked.mp3");
+    active_flag(tool) = 1;
+    if (how.closes_eyes) eye_close_sprite->set_visible(true);
+    tiara::Sprite& held = *in_hand[index(tool)];
+    held.set_position(design(how.spot.x, how.spot.y));
+    if (how.pulse) run_squash_pulse(held);
+    allbutton_desabled();
+    switch (how.button) {
+        case makeover::ButtonAfter::parked:
+            tool_menus[index(tool)]->set_position({200000, 20000});
+            break;
+        case makeover::ButtonAfter::swapped:
+            tool_items[index(tool)]->set_normal_image(how.held_image);
+            tool_items[index(tool)]->set_selected_image(how.held_image);
+            break;
+        case makeover::ButtonAfter::stays:
+            break;
+    }
+}
+
+void makeover_section::shoap_method() { pick_up(Tool::soap); }
+void makeover_section::towel_method() { pick_up(Tool::towel); }
+
+void makeover_section::shower_method() {
+    green_mask->set_opacity(0);
+    pick_up(Tool::shower);
+    // Ready to be shown at the release and dried by the towel: the uniform base scale.
+    for (tiara::Sprite* drop : water_drops) drop->set_scale(base_scale());
+}
+
+void makeover_section::steem_method() { pick_up(Tool::steam); }
+void makeover_section::blekets_method() { pick_up(Tool::bandage); }
+void makeover_section::hairremover_method() { pick_up(Tool::hair_remover); }
+void makeover_section::pimpleremover_method() { pick_up(Tool::pimple_remover); }
+void makeover_section::facial_method() { pick_up(Tool::mask_brush); }
+void makeover_section::green_shower_method() { pick_up(Tool::green_shower); }
+void makeover_section::cucumberButton_Method() { pick_up(Tool::cucumber); }
+void makeover_section::lotion_method() { pick_up(Tool::final_touch); }
+
+// The built-in touch flag goes off with the items, but the screen's own listener keeps
+// hit-testing the face: only the menu items are locked.
+void makeover_section::allbutton_desabled() {
+    set_touch_enabled(false);
+    for (Tool tool : makeover::kLockOrder) tool_items[index(tool)]->set_enabled(false);
+    next_item->set_enabled(false);
+    back_item->set_enabled(false);
+}
+
+void makeover_section::allbutton_enabled() {
+    set_touch_enabled(true);
+    for (Tool tool : makeover::kLockOrder) tool_items[index(tool)]->set_enabled(true);
+    next_item->set_enabled(true);
+    back_item->set_enabled(true);
+}

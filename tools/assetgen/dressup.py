@@ -1,0 +1,134 @@
+"""Dress-up screen: category buttons and panel items.
+
+A panel item shows worn item n itself, zoomed into a tile, so icon n and worn image n always
+match. Items stand at x 727.5, close to the right edge: the tile is drawn a little left of the
+image centre so that it stays on screen. At the smallest item scale (0.8) a 116-unit item is
+still 93 units across.
+"""
+import math
+
+from paint import *
+import princess as P
+import figure as F
+
+ITEM = 116
+TILE = 100
+TILE_X = -6
+
+# Design-space region each family's icon zooms into: (centre x, centre y, scale).
+ZOOM = {
+    "dress": (392, 420, 0.158),
+    "necklace": (392, 694, 2.0),
+    "hair": (392, 770, 0.52),
+    "earring": (344, 762, 2.3),
+    "shoes": (392, 124, 1.25),
+    "net": (392, 842, 0.72),
+    "flower": (447, 856, 1.9),
+}
+
+DRAW = {
+    "dress": F.draw_dress,
+    "necklace": F.draw_necklace,
+    "hair": F.draw_hair,
+    "earring": F.draw_earring,
+    "shoes": F.draw_shoes,
+    "net": F.draw_hair_net,
+    "flower": F.draw_flower,
+}
+
+
+def _plain_head(ctx, hair=True):
+    with F.head_space(ctx) as h:
+        P.draw_head(h, lw=8)
+    if hair:
+        F.draw_hair(ctx, 1)
+
+
+def panel_item(kind):
+    def make(n):
+        c = Canvas(ITEM, ITEM)
+        x = c.ctx
+        chunky_button(x, TILE_X, 2, TILE, TILE, lighter(FAMILY[n], 0.55), r=28, lw=3.5)
+        x.save()
+        rrect_c(x, TILE_X, 2, TILE - 8, TILE - 8, 24)
+        x.clip()
+        cx, cy, k = ZOOM[kind]
+        x.translate(TILE_X, 0)
+        x.scale(k, k)
+        x.translate(-cx, -cy)
+        if kind == "hair":
+            with F.head_space(x) as h:
+                P.draw_head(h, lw=8)
+        if kind == "net":
+            _plain_head(x)
+        if kind == "earring":
+            with F.head_space(x) as h:
+                P.draw_ears(h)
+        if kind == "necklace":
+            x.rectangle(300, 600, 200, 200)
+            set_colour(x, lighter(SKIN, 0.2))
+            x.fill()
+        DRAW[kind](x, n)
+        x.restore()
+        return c
+    return make
+
+
+def category_button(base, icon):
+    def make():
+        c = Canvas(140, 140)
+        x = c.ctx
+        round_button(x, 0, 0, 64, base, lw=5)
+        x.save()
+        icon(x)
+        x.restore()
+        return c
+    return make
+
+
+def _zoom_icon(kind, n, cx, cy, k, extra=None):
+    def icon(x):
+        x.save()
+        x.scale(k, k)
+        x.translate(-cx, -cy)
+        if extra:
+            extra(x)
+        DRAW[kind](x, n)
+        x.restore()
+    return icon
+
+
+def _head_only(x):
+    with F.head_space(x) as h:
+        P.draw_head(h, lw=8)
+
+
+def _ears(x):
+    with F.head_space(x) as h:
+        P.draw_ears(h)
+
+
+def _skin_patch(x):
+    circle(x, 392, 700, 26)
+    set_colour(x, lighter(SKIN, 0.2))
+    x.fill()
+
+
+MAKERS = {
+    "Dress_Button.png": category_button(PINK, _zoom_icon("dress", 9, 392, 420, 0.17)),
+    "Necklace_Button.png": category_button(AQUA, _zoom_icon("necklace", 2, 392, 694, 2.0, _skin_patch)),
+    "Hair_Button.png": category_button(BUTTER, _zoom_icon("hair", 4, 392, 770, 0.55, _head_only)),
+    "Earing_Button.png": category_button(LILAC, _zoom_icon("earring", 3, 344, 764, 2.6, _ears)),
+    "Shoes_Button.png": category_button(MINT, _zoom_icon("shoes", 10, 392, 124, 1.35)),
+    "Hair_Net_Button.png": category_button(PEACH, _zoom_icon("net", 1, 392, 846, 0.9)),
+    "Flower_Button.png": category_button(ROSE, _zoom_icon("flower", 5, 447, 856, 2.2)),
+}
+PATTERN_MAKERS = {
+    "Panel_Dress_Button (%d).png": panel_item("dress"),
+    "Panel_Necklace_Button (%d).png": panel_item("necklace"),
+    "Panel_Hair-Button (%d).png": panel_item("hair"),
+    "Panel_Earing-Button (%d).png": panel_item("earring"),
+    "Panal_Shoes_(%d).png": panel_item("shoes"),
+    "Panel_Hair_Net_Button (%d).png": panel_item("net"),
+    "Panal_Flower_(%d).png": panel_item("flower"),
+}

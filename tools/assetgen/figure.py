@@ -1,0 +1,866 @@
+"""The dress-up figure and everything she wears.
+
+Worn items are full 768 x 1024 layers drawn over "dressup_character.png" in the order shoes,
+dress, necklace, hair, hair net, earring, flower. Body items (dress, necklace, shoes) are drawn
+in screen units; head items (hair, hair net, earring, flower) in close-up face units through the
+same transform that puts the close-up face on the figure, so they fit the face exactly.
+"""
+import math
+
+import cairo
+
+from paint import *
+import princess as P
+
+AXIS = 392.0          # the figure's vertical mirror line
+LW = 2.6              # outline width of body items in screen units
+HLW = 9.0             # outline width of head items in close-up units (x 0.28 on screen)
+
+
+class head_space:
+    """Context manager: draw in close-up face units on the dress-up figure."""
+
+    def __init__(self, ctx):
+        self.ctx = ctx
+
+    def __enter__(self):
+        self.ctx.save()
+        self.ctx.translate(*P.DRESSUP_OFFSET)
+        self.ctx.scale(P.DRESSUP_SCALE, P.DRESSUP_SCALE)
+        return self.ctx
+
+    def __exit__(self, *a):
+        self.ctx.restore()
+
+
+def mirror_pts(pts):
+    return [(2 * AXIS - x, y) for x, y in pts]
+
+
+# --- the figure --------------------------------------------------------------------------
+
+def _limb(ctx, pts, w0, w1, colour=SKIN):
+    """Tapered limb along a polyline, width w0 at the start and w1 at the end."""
+    left, right = [], []
+    n = len(pts)
+    for i, (x, y) in enumerate(pts):
+        a = pts[min(i + 1, n - 1)]
+        b = pts[max(i - 1, 0)]
+        dx, dy = a[0] - b[0], a[1] - b[1]
+        ln = math.hypot(dx, dy) or 1
+        nx, ny = -dy / ln, dx / ln
+        w = (w0 + (w1 - w0) * i / (n - 1)) / 2
+        left.append((x + nx * w, y + ny * w))
+        right.append((x - nx * w, y - ny * w))
+    smooth(ctx, left + right[::-1], close=True, tension=0.35)
+    fill_stroke(ctx, colour, OUTLINE, LW)
+
+
+ARM_L = [(344, 694), (330, 640), (322, 590), (318, 548)]
+LEG_L = [(377, 545), (375, 420), (374, 300), (373, 200), (373, 132)]
+
+
+def draw_body(ctx):
+    for arm in (ARM_L, mirror_pts(ARM_L)):
+        _limb(ctx, arm, 19, 12)
+    for hx in (317, 2 * AXIS - 317):
+        circle(ctx, hx, 540, 9)
+        fill_stroke(ctx, SKIN, OUTLINE, LW)
+    for leg in (LEG_L, mirror_pts(LEG_L)):
+        _limb(ctx, leg, 30, 14)
+    for fx in (371, 2 * AXIS - 371):
+        ellipse(ctx, fx, 122, 13, 8)
+        fill_stroke(ctx, SKIN, OUTLINE, LW)
+    # Neck and torso in a cream slip.
+    ctx.rectangle(381, 690, 22, 45)
+    fill_stroke(ctx, SKIN, OUTLINE, LW)
+    torso = [(343, 703), (352, 660), (362, 602), (350, 540), (360, 440), (424, 440), (434, 540),
+             (422, 602), (432, 660), (441, 703), (403, 712), (381, 712)]
+    smooth(ctx, torso, close=True, tension=0.3)
+    fill_stroke(ctx, SKIN, OUTLINE, LW)
+    slip = [(352, 672), (362, 602), (350, 540), (356, 450), (428, 450), (434, 540), (422, 602),
+            (432, 672), (392, 664)]
+    smooth(ctx, slip, close=True, tension=0.3)
+    fill_stroke(ctx, CREAM, OUTLINE, LW)
+
+
+def draw_character(ctx):
+    draw_body(ctx)
+    with head_space(ctx) as h:
+        P.draw_head(h, lw=8)
+
+
+# --- dresses -----------------------------------------------------------------------------
+
+DRESSES = {
+    # n: skirt, sleeves, pattern, hem y, hem half width
+    1: ("ball", "puff", "stars", 150, 165),
+    2: ("aline", "straps", "ruffle", 165, 125),
+    3: ("empire", "cap", "flowers", 155, 120),
+    4: ("ball", "off", "bow", 150, 175),
+    5: ("mermaid", "straps", "hearts", 150, 115),
+    6: ("short", "puff", "dots", 410, 105),
+    7: ("aline", "off", "sparkle", 160, 140),
+    8: ("tiered", "cap", "stripes", 160, 150),
+    9: ("ball", "puff", "gems", 150, 170),
+    10: ("aline", "long", "lace", 155, 135),
+}
+
+
+def _skirt_path(ctx, style, hem, half, wy=600):
+    lx, rx = 362, 422
+    if style == "empire":
+        wy, lx, rx = 648, 356, 428
+    ctx.new_sub_path()
+    ctx.move_to(lx, wy)
+    if style == "mermaid":
+        ctx.curve_to(340, 540, 352, 360, 356, 300)
+        ctx.curve_to(350, 240, AXIS - half, 180, AXIS - half, hem)
+    elif style == "short":
+        ctx.curve_to(lx - 20, 540, AXIS - half, 460, AXIS - half, hem)
+    else:
+        ctx.curve_to(lx - 30, 520, AXIS - half * 0.95, 300, AXIS - half, hem)
+    # Hem: gentle scallops.
+    n = 8
+    for i in range(n):
+        xa = AXIS - half + 2 * half * i / n
+        xb = AXIS - half + 2 * half * (i + 1) / n
+        ctx.curve_to(xa + 4, hem - 14, xb - 4, hem - 14, xb, hem)
+    if style == "mermaid":
+        ctx.curve_to(AXIS + half, 180, 434, 240, 428, 300)
+        ctx.curve_to(432, 360, 444, 540, rx, wy)
+    elif style == "short":
+        ctx.curve_to(AXIS + half, 460, rx + 20, 540, rx, wy)
+    else:
+        ctx.curve_to(AXIS + half * 0.95, 300, rx + 30, 520, rx, wy)
+    ctx.close_path()
+
+
+def _bodice_path(ctx, sleeves):
+    top = 684 if sleeves != "off" else 676
+    ctx.new_sub_path()
+    ctx.move_to(352, top - 6)
+    ctx.curve_to(354, 650, 364, 625, 362, 598)
+    ctx.line_to(422, 598)
+    ctx.curve_to(420, 625, 430, 650, 432, top - 6)
+    ctx.curve_to(424, top + 8, 404, top + 8, AXIS, top - 4)
+    ctx.curve_to(380, top + 8, 360, top + 8, 352, top - 6)
+    ctx.close_path()
+
+
+def draw_dress(ctx, n, detail=True):
+    style, sleeves, pattern, hem, half = DRESSES[n]
+    base = FAMILY[n]
+    light = lighter(base, 0.5)
+    if style == "tiered":
+        for k, (y, h) in enumerate(((160, 150), (300, 120), (430, 92))):
+            _skirt_path(ctx, "aline", y, h)
+            fill_stroke(ctx, vgrad(y, 600, light if k % 2 else lighter(base, 0.2), base), OUTLINE, LW)
+    else:
+        _skirt_path(ctx, style, hem, half)
+        fill_stroke(ctx, vgrad(hem, 600, light, base), OUTLINE, LW)
+    # Skirt folds.
+    if style in ("ball", "aline", "empire"):
+        for k in (-2, -1, 1, 2):
+            ctx.move_to(AXIS + k * 12, 590)
+            ctx.curve_to(AXIS + k * 22, 420, AXIS + k * half * 0.35, 260, AXIS + k * half * 0.42, hem + 10)
+        set_colour(ctx, darker(base, 0.15), 0.6)
+        ctx.set_line_width(2)
+        ctx.stroke()
+    if sleeves == "long":
+        for arm in (ARM_L, mirror_pts(ARM_L)):
+            _limb(ctx, arm, 24, 16, lighter(base, 0.25))
+    _bodice_path(ctx, sleeves)
+    fill_stroke(ctx, vgrad(598, 690, lighter(base, 0.35), darker(base, 0.05)), OUTLINE, LW)
+    if sleeves == "puff":
+        for sx in (340, 2 * AXIS - 340):
+            ellipse(ctx, sx, 690, 15, 13)
+            fill_stroke(ctx, vgrad(677, 703, light, base), OUTLINE, LW)
+    elif sleeves == "cap":
+        for sx in (342, 2 * AXIS - 342):
+            ellipse(ctx, sx, 692, 11, 9, 0.3 if sx < AXIS else -0.3)
+            fill_stroke(ctx, light, OUTLINE, LW)
+    elif sleeves == "straps":
+        for sx in (358, 2 * AXIS - 358):
+            ctx.move_to(sx, 682)
+            ctx.line_to(sx - (4 if sx < AXIS else -4), 703)
+            set_colour(ctx, OUTLINE)
+            ctx.set_line_width(5)
+            ctx.stroke_preserve()
+            set_colour(ctx, base)
+            ctx.set_line_width(2.5)
+            ctx.stroke()
+    elif sleeves == "off":
+        ctx.move_to(336, 682)
+        ctx.curve_to(360, 672, 424, 672, 448, 682)
+        set_colour(ctx, OUTLINE)
+        ctx.set_line_width(10)
+        ctx.stroke_preserve()
+        set_colour(ctx, light)
+        ctx.set_line_width(6)
+        ctx.stroke()
+    # Waist band.
+    wy = 648 if style == "empire" else 600
+    rrect_c(ctx, AXIS, wy, 62 if style != "empire" else 74, 9, 4)
+    fill_stroke(ctx, darker(base, 0.15), OUTLINE, 1.8)
+    if detail:
+        _dress_pattern(ctx, n, pattern, base, hem, half, style)
+
+
+def _skirt_points(n_pts, hem, half, seed, top=560):
+    rng = Rng(seed)
+    pts = []
+    for i in range(n_pts):
+        y = rng.uniform(hem + 20, top)
+        t = (top - y) / (top - hem)
+        w = 24 + (half - 24) * t
+        pts.append((AXIS + rng.uniform(-w * 0.85, w * 0.85), y))
+    return pts
+
+
+def _dress_pattern(ctx, n, pattern, base, hem, half, style):
+    ctx.save()
+    _skirt_path(ctx, "aline" if style == "tiered" else style, hem, half)
+    ctx.clip()
+    if pattern == "stars":
+        for x, y in _skirt_points(22, hem, half, n):
+            star(ctx, x, y, 7)
+            fill_stroke(ctx, BUTTER, OUTLINE, 1.2)
+    elif pattern == "hearts":
+        for x, y in _skirt_points(18, hem, half, n):
+            heart(ctx, x, y, 6)
+            fill_stroke(ctx, PINK, OUTLINE, 1.2)
+    elif pattern == "dots":
+        for x, y in _skirt_points(26, hem, half, n, 590):
+            circle(ctx, x, y, 4.5)
+            set_colour(ctx, WHITE)
+            ctx.fill()
+    elif pattern == "flowers":
+        for x, y in _skirt_points(14, hem, half, n, 620):
+            flower_path(ctx, x, y, 10, 5)
+            set_colour(ctx, WHITE)
+            ctx.fill()
+            circle(ctx, x, y, 3)
+            set_colour(ctx, BUTTER)
+            ctx.fill()
+    elif pattern == "sparkle":
+        for x, y in _skirt_points(30, hem, half, n):
+            sparkle(ctx, x, y, 6, WHITE)
+    elif pattern == "stripes":
+        for k in range(-12, 13):
+            ctx.move_to(AXIS + k * 6, 600)
+            ctx.line_to(AXIS + k * 22, hem - 20)
+        set_colour(ctx, WHITE, 0.5)
+        ctx.set_line_width(3.5)
+        ctx.stroke()
+    elif pattern == "ruffle":
+        for k in range(3):
+            y = hem + 40 + k * 95
+            ctx.move_to(AXIS - half, y)
+            for i in range(12):
+                x0 = AXIS - half + i * 2 * half / 12
+                ctx.curve_to(x0 + 4, y - 10, x0 + 2 * half / 12 - 4, y - 10, x0 + 2 * half / 12, y)
+            set_colour(ctx, WHITE, 0.85)
+            ctx.set_line_width(3)
+            ctx.stroke()
+    elif pattern == "gems":
+        for x, y in _skirt_points(16, hem, half, n):
+            poly(ctx, [(x, y + 7), (x + 5, y), (x, y - 7), (x - 5, y)])
+            fill_stroke(ctx, lighter(AQUA, 0.3), OUTLINE, 1.2)
+        ctx.restore()
+        ctx.save()
+        # Overskirt swags.
+        for side in (-1, 1):
+            ctx.move_to(AXIS + side * 26, 598)
+            ctx.curve_to(AXIS + side * 80, 520, AXIS + side * 140, 420, AXIS + side * 150, 330)
+            ctx.curve_to(AXIS + side * 100, 380, AXIS + side * 60, 470, AXIS + side * 26, 598)
+            fill_stroke(ctx, lighter(base, 0.6), OUTLINE, 2)
+    elif pattern == "lace":
+        ctx.restore()
+        ctx.save()
+        for i in range(16):
+            x = AXIS - half + (i + 0.5) * 2 * half / 16
+            circle(ctx, x, hem + 6, 8.5)
+            fill_stroke(ctx, WHITE, OUTLINE, 1.5)
+    elif pattern == "bow":
+        pass
+    ctx.restore()
+    if pattern == "bow":
+        for side in (-1, 1):
+            poly(ctx, [(AXIS, 600), (AXIS + side * 26, 614), (AXIS + side * 26, 586)])
+            fill_stroke(ctx, PINK, OUTLINE, 2)
+        poly(ctx, [(AXIS - 3, 598), (AXIS - 14, 560), (AXIS - 4, 564)])
+        fill_stroke(ctx, PINK, OUTLINE, 2)
+        poly(ctx, [(AXIS + 3, 598), (AXIS + 14, 560), (AXIS + 4, 564)])
+        fill_stroke(ctx, PINK, OUTLINE, 2)
+        circle(ctx, AXIS, 600, 6)
+        fill_stroke(ctx, PINK, OUTLINE, 2)
+        # Big scalloped overskirt edge.
+        for i in range(9):
+            x = AXIS - 150 + i * 37.5
+            ctx.arc(x, 250, 19, math.pi, 2 * math.pi)
+        set_colour(ctx, WHITE, 0.8)
+        ctx.set_line_width(4)
+        ctx.stroke()
+    if pattern == "gems":
+        circle(ctx, AXIS, 660, 7)
+        fill_stroke(ctx, lighter(AQUA, 0.2), OUTLINE, 1.6)
+
+
+# --- necklaces ---------------------------------------------------------------------------
+
+def _neck_curve(t, drop=18):
+    """Point on the necklace line around the collarbones, t in 0..1 from left to right."""
+    x = 370 + 44 * t
+    y = 704 - drop * math.sin(math.pi * t)
+    return x, y
+
+
+def draw_necklace(ctx, n):
+    col = FAMILY[n]
+    style = ["", "pearls", "heart", "gems", "star", "choker", "double", "moon", "flowers",
+             "jewel", "bow"][n]
+    drop = 20 if style != "choker" else 4
+    if style in ("pearls", "double", "gems", "flowers"):
+        strands = (drop, drop + 14) if style == "double" else (drop,)
+        for d in strands:
+            for i in range(13):
+                x, y = _neck_curve(i / 12, d)
+                if style == "flowers" and i % 3 == 0:
+                    flower_path(ctx, x, y, 7, 5)
+                    fill_stroke(ctx, col, OUTLINE, 1)
+                    continue
+                circle(ctx, x, y, 3.4 if style != "gems" else 2.6)
+                fill_stroke(ctx, lighter(col, 0.55) if style == "pearls" else col, OUTLINE, 1)
+        if style == "gems":
+            for k, dx in enumerate((-10, 0, 10)):
+                x, y = _neck_curve(0.5 + dx / 44, drop)
+                poly(ctx, [(x, y + 3), (x + 5, y - 4), (x, y - 13 + (4 if k != 1 else 0)), (x - 5, y - 4)])
+                fill_stroke(ctx, col, OUTLINE, 1.3)
+        return
+    # Thin chain with a pendant.
+    ctx.move_to(*_neck_curve(0, drop))
+    for i in range(1, 21):
+        ctx.line_to(*_neck_curve(i / 20, drop))
+    set_colour(ctx, GOLD if style not in ("choker",) else darker(col, 0.2))
+    ctx.set_line_width(2 if style != "choker" else 6)
+    ctx.stroke()
+    px, py = _neck_curve(0.5, drop)
+    py -= 8
+    if style == "heart":
+        heart(ctx, px, py, 8)
+    elif style == "star":
+        star(ctx, px, py, 10)
+    elif style == "moon":
+        ctx.new_sub_path()
+        ctx.arc(px, py, 9, 0.6, 2 * math.pi - 0.6)
+        ctx.arc_negative(px + 5, py, 7, 2 * math.pi - 0.9, 0.9)
+        ctx.close_path()
+    elif style == "choker":
+        circle(ctx, px, py + 4, 5)
+    elif style == "jewel":
+        poly(ctx, [(px - 9, py + 5), (px + 9, py + 5), (px + 5, py + 9), (px - 5, py + 9)])
+        fill_stroke(ctx, lighter(col, 0.3), OUTLINE, 1.3)
+        poly(ctx, [(px - 9, py + 5), (px + 9, py + 5), (px, py - 10)])
+    elif style == "bow":
+        poly(ctx, [(px, py), (px - 11, py + 7), (px - 11, py - 7)])
+        fill_stroke(ctx, col, OUTLINE, 1.4)
+        poly(ctx, [(px, py), (px + 11, py + 7), (px + 11, py - 7)])
+        fill_stroke(ctx, col, OUTLINE, 1.4)
+        circle(ctx, px, py, 3.5)
+    fill_stroke(ctx, col, OUTLINE, 1.5)
+    shine(ctx, px - 2, py + 3, 2.5, 1.6, 0.8)
+
+
+# --- shoes -------------------------------------------------------------------------------
+
+SHOES = {1: "flat_bow", 2: "heel", 3: "sneaker", 4: "sandal", 5: "boot", 6: "maryjane",
+         7: "glass", 8: "heel_strap", 9: "ballet", 10: "heart_heel"}
+
+
+def _one_shoe(ctx, fx, fy, side, n):
+    col = FAMILY[n]
+    style = SHOES[n]
+    s = side  # +1 right foot, -1 left foot (toe points outward a little)
+    if style == "boot":
+        rrect_c(ctx, fx, fy + 30, 24, 50, 8)
+        fill_stroke(ctx, col, OUTLINE, LW)
+    ctx.new_sub_path()
+    ctx.move_to(fx - 14, fy + 6)
+    ctx.curve_to(fx - 16, fy - 8, fx + 14, fy - 10, fx + 17, fy - 2)
+    ctx.curve_to(fx + 18, fy + 6, fx + 12, fy + 12, fx + 2, fy + 12)
+    ctx.curve_to(fx - 6, fy + 12, fx - 12, fy + 12, fx - 14, fy + 6)
+    ctx.close_path()
+    if style == "glass":
+        fill_stroke(ctx, vgrad(fy - 10, fy + 12, WHITE, lighter(col, 0.3)), OUTLINE, LW, alpha=0.85)
+        sparkle(ctx, fx + 6, fy + 4, 6, WHITE)
+    else:
+        fill_stroke(ctx, vgrad(fy - 10, fy + 12, lighter(col, 0.45), col), OUTLINE, LW)
+    if style in ("heel", "heel_strap", "heart_heel", "glass"):
+        poly(ctx, [(fx - 13, fy + 2), (fx - 9, fy + 2), (fx - 11, fy - 14), (fx - 14, fy - 14)])
+        fill_stroke(ctx, darker(col, 0.2), OUTLINE, 1.6)
+    if style in ("heel_strap", "maryjane", "sandal"):
+        ctx.move_to(fx - 8, fy + 16)
+        ctx.line_to(fx + 10, fy + 12)
+        set_colour(ctx, darker(col, 0.35))
+        ctx.set_line_width(3)
+        ctx.stroke()
+    if style == "sneaker":
+        ctx.rectangle(fx - 15, fy - 8, 33, 5)
+        set_colour(ctx, WHITE)
+        ctx.fill()
+        for k in range(3):
+            ctx.move_to(fx - 2 + 4 * k, fy + 10)
+            ctx.line_to(fx + 2 + 4 * k, fy + 4)
+        set_colour(ctx, WHITE)
+        ctx.set_line_width(1.8)
+        ctx.stroke()
+    if style in ("flat_bow", "ballet"):
+        bx = fx + 8
+        for d in (-1, 1):
+            poly(ctx, [(bx, fy + 8), (bx + d * 7, fy + 13), (bx + d * 7, fy + 3)])
+            fill_stroke(ctx, PINK if style == "flat_bow" else WHITE, OUTLINE, 1.2)
+    if style == "ballet":
+        for d in (-1, 1):
+            ctx.move_to(fx - 4, fy + 12)
+            ctx.curve_to(fx - 4 + d * 8, fy + 24, fx + d * 4, fy + 36, fx, fy + 48)
+        set_colour(ctx, lighter(col, 0.2))
+        ctx.set_line_width(2.5)
+        ctx.stroke()
+    if style == "heart_heel":
+        heart(ctx, fx + 8, fy + 7, 5)
+        fill_stroke(ctx, PINK, OUTLINE, 1.2)
+    if style == "sandal":
+        for k in range(3):
+            circle(ctx, fx - 4 + 7 * k, fy + 12, 2.2)
+            set_colour(ctx, WHITE)
+            ctx.fill()
+
+
+def draw_shoes(ctx, n):
+    # Both toes point outward: mirror the left shoe.
+    ctx.save()
+    ctx.translate(2 * 371, 0)
+    ctx.scale(-1, 1)
+    _one_shoe(ctx, 371, 120, -1, n)
+    ctx.restore()
+    _one_shoe(ctx, 2 * AXIS - 371, 120, 1, n)
+
+
+# --- head items (close-up face units) ----------------------------------------------------
+
+HAIR_COLOURS = [None, "#7A4A2E", "#E9C46A", "#3B2B35", "#B5532F", "#F49AC1", "#B69AE0",
+                "#F1E4D0", "#6FC6E3", "#8E5B3E", "#D9A441"]
+HAIR_STYLES = [None, "bun", "waves", "bob", "ponytail", "buns", "braid", "curls", "pigtails",
+               "sidebun", "crown"]
+
+
+def _hair_mass(ctx, style, col, hi):
+    if style in ("waves", "curls", "braid", "ponytail", "sidebun", "crown", "pigtails", "buns", "bun"):
+        long_ = style in ("waves", "curls")
+        bottom = -250 if long_ else 330
+        pts = [(160, bottom), (100, 420 if not long_ else 200), (110, 640), (160, 800),
+               (355, 920), (550, 800), (600, 640), (610, 420 if not long_ else 200),
+               (550, bottom), (490, 360 if not long_ else 150), (355, 560), (220, 360 if not long_ else 150)]
+        if not long_:
+            pts = [(150, 420), (120, 560), (150, 780), (355, 915), (560, 780), (590, 560),
+                   (560, 420), (500, 500), (355, 600), (210, 500)]
+        smooth(ctx, pts, close=True, tension=0.55)
+    elif style == "bob":
+        smooth(ctx, [(120, 330), (90, 560), (160, 820), (355, 920), (550, 820), (620, 560),
+                     (590, 330), (480, 310), (355, 520), (230, 310)], close=True, tension=0.5)
+    fill_stroke(ctx, vgrad(150, 920, hi, col), OUTLINE, HLW)
+    if style == "curls":
+        for side in (-1, 1):
+            for k in range(6):
+                x = 355 + side * (215 + 20 * math.sin(k))
+                y = 620 - 130 * k
+                circle(ctx, x, y, 60)
+                fill_stroke(ctx, vgrad(y - 60, y + 60, hi, col), OUTLINE, HLW)
+
+
+def _bangs(ctx, style, col, hi):
+    if style == "bob":
+        smooth(ctx, [(170, 600), (200, 760), (355, 820), (510, 760), (540, 600), (500, 690),
+                     (430, 690), (355, 700), (280, 690), (210, 690)], close=True, tension=0.5)
+    elif style in ("crown", "bun", "ponytail"):
+        # Swept back: a smooth hairline.
+        ctx.new_sub_path()
+        ctx.move_to(175, 600)
+        ctx.curve_to(180, 740, 280, 800, 355, 800)
+        ctx.curve_to(430, 800, 530, 740, 535, 600)
+        ctx.curve_to(500, 700, 430, 735, 355, 738)
+        ctx.curve_to(280, 735, 210, 700, 175, 600)
+        ctx.close_path()
+    else:
+        P.bangs_path(ctx)
+    fill_stroke(ctx, vgrad(600, 800, hi, col), OUTLINE, HLW)
+
+
+def draw_hair(ctx, n):
+    col = HAIR_COLOURS[n]
+    hi = lighter(col, 0.3)
+    style = HAIR_STYLES[n]
+    with head_space(ctx) as h:
+        # Pieces behind the head.
+        if style == "ponytail":
+            smooth(h, [(520, 760), (660, 760), (700, 560), (640, 300), (600, 450), (560, 640)],
+                   close=True, tension=0.5)
+            fill_stroke(h, vgrad(300, 760, hi, col), OUTLINE, HLW)
+        if style == "pigtails":
+            for side in (-1, 1):
+                smooth(h, [(355 + side * 200, 660), (355 + side * 330, 600), (355 + side * 360, 380),
+                           (355 + side * 300, 240), (355 + side * 290, 420), (355 + side * 220, 560)],
+                       close=True, tension=0.5)
+                fill_stroke(h, vgrad(240, 660, hi, col), OUTLINE, HLW)
+        P.cut_face(h, lambda c: _hair_mass(c, style, col, hi))
+        _bangs(h, style, col, hi)
+        if style == "bun":
+            circle(h, 355, 930, 95)
+            fill_stroke(h, vgrad(835, 1025, hi, col), OUTLINE, HLW)
+            h.arc(355, 930, 55, 0.3, 2.6)
+            set_colour(h, darker(col, 0.25))
+            h.set_line_width(8)
+            h.stroke()
+        if style == "buns":
+            for side in (-1, 1):
+                circle(h, 355 + side * 170, 880, 80)
+                fill_stroke(h, vgrad(800, 960, hi, col), OUTLINE, HLW)
+        if style == "sidebun":
+            circle(h, 560, 830, 90)
+            fill_stroke(h, vgrad(740, 920, hi, col), OUTLINE, HLW)
+        if style == "braid":
+            for k in range(7):
+                y = 480 - k * 80
+                ellipse(h, 560 - k * 6, y, 52 - k * 3, 48, 0.3)
+                fill_stroke(h, vgrad(y - 48, y + 48, hi, col), OUTLINE, HLW)
+            circle(h, 524, -90, 22)
+            fill_stroke(h, PINK, OUTLINE, HLW * 0.7)
+        if style == "crown":
+            h.new_sub_path()
+            h.arc(355, 640, 250, math.radians(20), math.radians(160))
+            set_colour(h, OUTLINE)
+            h.set_line_width(70)
+            h.stroke_preserve()
+            set_colour(h, col)
+            h.set_line_width(54)
+            h.stroke()
+            for k in range(9):
+                a = math.radians(25 + k * 16.25)
+                ellipse(h, 355 + 250 * math.cos(a), 640 + 250 * math.sin(a), 22, 12, a + 0.5)
+                set_colour(h, darker(col, 0.2))
+                h.fill()
+        if style == "pigtails":
+            for side in (-1, 1):
+                circle(h, 355 + side * 210, 650, 26)
+                fill_stroke(h, PINK, OUTLINE, HLW * 0.7)
+        # Shine strands.
+        for pts in (((240, 840), (300, 880), (380, 885)), ((470, 830), (520, 780), (545, 700))):
+            h.move_to(*pts[0])
+            h.curve_to(*pts[1], *pts[1], *pts[2])
+            set_colour(h, lighter(hi, 0.4), 0.8)
+            h.set_line_width(16)
+            h.stroke()
+
+
+NET_STYLES = [None, "tiara", "crown", "flower_crown", "bow_band", "pearl_net", "star_tiara",
+              "heart_band", "veil", "circlet", "butterflies"]
+
+
+def draw_hair_net(ctx, n):
+    col = FAMILY[n]
+    style = NET_STYLES[n]
+    with head_space(ctx) as h:
+        if style in ("tiara", "star_tiara", "crown"):
+            tall = 150 if style == "crown" else 110
+            pts = [(220, 800)]
+            for k in range(7):
+                x = 240 + k * 38.5
+                y = 830 + (tall if k == 3 else tall * 0.55 if k in (1, 5) else tall * 0.3) \
+                    if k % 2 == 1 or style == "crown" else 840
+                pts.append((x, y if style != "crown" or k % 2 else 830 + tall * 0.8))
+            pts += [(490, 800), (355, 835)]
+            poly(h, pts)
+            fill_stroke(h, vgrad(800, 830 + tall, lighter(GOLD, 0.5), GOLD), OUTLINE, HLW)
+            if style == "star_tiara":
+                star(h, 355, 930, 46)
+                fill_stroke(h, BUTTER, OUTLINE, HLW * 0.8)
+            for gx in (280, 355, 430):
+                circle(h, gx, 840, 20)
+                fill_stroke(h, col, OUTLINE, HLW * 0.7)
+        elif style in ("bow_band", "heart_band", "circlet"):
+            h.new_sub_path()
+            h.arc(355, 600, 230, math.radians(15), math.radians(165))
+            set_colour(h, OUTLINE)
+            h.set_line_width(48)
+            h.stroke_preserve()
+            set_colour(h, col if style != "circlet" else GOLD)
+            h.set_line_width(34)
+            h.stroke()
+            if style == "bow_band":
+                for side in (-1, 1):
+                    poly(h, [(470, 790), (470 + side * 90, 850), (470 + side * 80, 730)])
+                    fill_stroke(h, col, OUTLINE, HLW)
+                circle(h, 470, 790, 26)
+                fill_stroke(h, lighter(col, 0.3), OUTLINE, HLW)
+            elif style == "heart_band":
+                heart(h, 470, 800, 56)
+                fill_stroke(h, PINK, OUTLINE, HLW)
+                heart(h, 270, 800, 34)
+                fill_stroke(h, PINK, OUTLINE, HLW)
+            else:
+                poly(h, [(355, 860), (385, 830), (355, 790), (325, 830)])
+                fill_stroke(h, col, OUTLINE, HLW)
+        elif style == "flower_crown":
+            for k in range(9):
+                a = math.radians(18 + k * 18)
+                fx, fy = 355 + 235 * math.cos(a), 610 + 235 * math.sin(a)
+                flower_path(h, fx, fy, 44, 5, a)
+                fill_stroke(h, [col, WHITE, PINK][k % 3], OUTLINE, HLW * 0.6)
+                circle(h, fx, fy, 12)
+                set_colour(h, BUTTER)
+                h.fill()
+        elif style == "pearl_net":
+            h.save()
+            ellipse(h, 355, 760, 250, 170)
+            h.clip()
+            for k in range(-8, 9):
+                h.move_to(355 + k * 40 - 200, 560)
+                h.line_to(355 + k * 40 + 200, 960)
+                h.move_to(355 + k * 40 + 200, 560)
+                h.line_to(355 + k * 40 - 200, 960)
+            set_colour(h, lighter(col, 0.3), 0.9)
+            h.set_line_width(8)
+            h.stroke()
+            h.restore()
+            for k in range(11):
+                a = math.radians(15 + k * 15)
+                circle(h, 355 + 250 * math.cos(a), 760 + 170 * math.sin(a) - 40, 14)
+                fill_stroke(h, WHITE, OUTLINE, HLW * 0.5)
+        elif style == "veil":
+            smooth(h, [(220, 860), (355, 900), (490, 860), (640, 500), (690, 100), (560, 140),
+                       (470, 600), (355, 680), (240, 600), (150, 140), (20, 100), (70, 500)],
+                   close=True, tension=0.5)
+            fill_stroke(h, WHITE, lighter(col, 0.1), HLW * 0.6, alpha=0.45)
+            for gx in range(250, 470, 44):
+                circle(h, gx, 870, 14)
+                fill_stroke(h, col, OUTLINE, HLW * 0.5)
+        elif style == "butterflies":
+            for bx, by, s in ((250, 820, 1.0), (470, 840, 1.2), (560, 720, 0.8)):
+                for side in (-1, 1):
+                    ellipse(h, bx + side * 30 * s, by + 12 * s, 32 * s, 24 * s, side * 0.5)
+                    fill_stroke(h, col, OUTLINE, HLW * 0.6)
+                    ellipse(h, bx + side * 22 * s, by - 22 * s, 20 * s, 16 * s, -side * 0.5)
+                    fill_stroke(h, lighter(col, 0.4), OUTLINE, HLW * 0.6)
+                ellipse(h, bx, by, 8 * s, 30 * s)
+                fill_stroke(h, OUTLINE, OUTLINE, 1)
+
+
+EAR_STYLES = [None, "pearl", "hoop", "heart", "star", "long_gem", "flower", "moon", "tassel",
+              "triple", "drop"]
+EARLOBES = ((186, 470), (524, 470))
+
+
+def draw_earring(ctx, n):
+    col = FAMILY[n]
+    style = EAR_STYLES[n]
+    with head_space(ctx) as h:
+        for ex, ey in EARLOBES:
+            if style == "pearl":
+                circle(h, ex, ey, 20)
+                fill_stroke(h, lighter(col, 0.6), OUTLINE, HLW * 0.6)
+            elif style == "hoop":
+                circle(h, ex, ey - 40, 40)
+                set_colour(h, OUTLINE)
+                h.set_line_width(22)
+                h.stroke_preserve()
+                set_colour(h, GOLD)
+                h.set_line_width(12)
+                h.stroke()
+            elif style in ("heart", "star", "moon", "drop", "flower"):
+                h.move_to(ex, ey)
+                h.line_to(ex, ey - 30)
+                set_colour(h, GOLD)
+                h.set_line_width(8)
+                h.stroke()
+                if style == "heart":
+                    heart(h, ex, ey - 62, 30)
+                elif style == "star":
+                    star(h, ex, ey - 62, 36)
+                elif style == "moon":
+                    h.new_sub_path()
+                    h.arc(ex, ey - 62, 32, 0.7, 2 * math.pi - 0.7)
+                    h.arc_negative(ex + 16, ey - 62, 26, 2 * math.pi - 1.0, 1.0)
+                    h.close_path()
+                elif style == "drop":
+                    h.new_sub_path()
+                    h.move_to(ex, ey - 30)
+                    h.curve_to(ex + 30, ey - 60, ex + 30, ey - 100, ex, ey - 100)
+                    h.curve_to(ex - 30, ey - 100, ex - 30, ey - 60, ex, ey - 30)
+                    h.close_path()
+                else:
+                    flower_path(h, ex, ey - 55, 36, 5)
+                fill_stroke(h, col, OUTLINE, HLW * 0.6)
+            elif style == "long_gem":
+                for k in range(3):
+                    y = ey - 25 - k * 40
+                    poly(h, [(ex, y + 18), (ex + 13, y), (ex, y - 18), (ex - 13, y)])
+                    fill_stroke(h, col, OUTLINE, HLW * 0.5)
+            elif style == "tassel":
+                circle(h, ex, ey - 14, 14)
+                fill_stroke(h, GOLD, OUTLINE, HLW * 0.5)
+                poly(h, [(ex - 14, ey - 28), (ex + 14, ey - 28), (ex + 22, ey - 120), (ex - 22, ey - 120)])
+                fill_stroke(h, col, OUTLINE, HLW * 0.5)
+            elif style == "triple":
+                for k in range(3):
+                    circle(h, ex, ey - k * 34, 14 - 2 * k)
+                    fill_stroke(h, col if k % 2 == 0 else WHITE, OUTLINE, HLW * 0.5)
+
+
+FLOWER_STYLES = [None, "daisy", "forget", "leafy", "sunflower", "rose", "hibiscus", "pansy",
+                 "lotus", "blossoms", "bigrose"]
+FLOWER_SPOT = (560, 760)
+
+
+def _rose(ctx, x, y, r, col):
+    circle(ctx, x, y, r)
+    fill_stroke(ctx, vgrad(y - r, y + r, lighter(col, 0.35), col), OUTLINE, HLW * 0.7)
+    for k in range(3):
+        ctx.new_sub_path()
+        ctx.arc(x, y, r * (0.75 - 0.22 * k), 0.4 + k, 4.2 + k)
+        set_colour(ctx, darker(col, 0.25))
+        ctx.set_line_width(HLW * 0.6)
+        ctx.stroke()
+
+
+def draw_flower(ctx, n, spot=FLOWER_SPOT):
+    col = FAMILY[n]
+    style = FLOWER_STYLES[n]
+    x, y = spot
+    with head_space(ctx) as h:
+        for a in (-0.6, 0.9):
+            ellipse(h, x + 70 * math.cos(a), y + 70 * math.sin(a) - 10, 50, 20, a)
+            fill_stroke(h, "#7FCB8A", OUTLINE, HLW * 0.6)
+        if style in ("daisy", "sunflower"):
+            petals = 12 if style == "daisy" else 16
+            flower_path(h, x, y, 85, petals, 0, 0.35)
+            fill_stroke(h, WHITE if style == "daisy" else BUTTER, OUTLINE, HLW * 0.6)
+            circle(h, x, y, 30 if style == "daisy" else 38)
+            fill_stroke(h, BUTTER if style == "daisy" else MUD, OUTLINE, HLW * 0.6)
+            if style == "daisy":
+                circle(h, x, y, 18)
+                set_colour(h, col)
+                h.fill()
+        elif style == "forget":
+            for dx, dy in ((-40, 20), (35, 35), (0, -35)):
+                flower_path(h, x + dx, y + dy, 42, 5)
+                fill_stroke(h, col, OUTLINE, HLW * 0.6)
+                circle(h, x + dx, y + dy, 10)
+                set_colour(h, BUTTER)
+                h.fill()
+        elif style == "leafy":
+            for a in (0.2, 1.4, 2.6, 3.8, 5.0):
+                ellipse(h, x + 50 * math.cos(a), y + 50 * math.sin(a), 48, 20, a)
+                fill_stroke(h, col, OUTLINE, HLW * 0.6)
+            flower_path(h, x, y, 50, 6)
+            fill_stroke(h, WHITE, OUTLINE, HLW * 0.6)
+            circle(h, x, y, 14)
+            set_colour(h, BUTTER)
+            h.fill()
+        elif style in ("rose", "bigrose"):
+            _rose(h, x, y, 60 if style == "rose" else 85, col)
+        elif style == "hibiscus":
+            flower_path(h, x, y, 90, 5, 0.3, 0.9)
+            fill_stroke(h, col, OUTLINE, HLW * 0.6)
+            h.move_to(x, y)
+            h.line_to(x + 40, y + 60)
+            set_colour(h, BUTTER)
+            h.set_line_width(10)
+            h.stroke()
+        elif style == "pansy":
+            for a, c in ((1.2, col), (1.95, col), (0.0, lighter(col, 0.3)), (3.14, lighter(col, 0.3)),
+                         (-1.57, lighter(col, 0.5))):
+                ellipse(h, x + 40 * math.cos(a), y + 40 * math.sin(a), 42, 38)
+                fill_stroke(h, c, OUTLINE, HLW * 0.6)
+            circle(h, x, y, 14)
+            fill_stroke(h, BUTTER, OUTLINE, HLW * 0.5)
+        elif style == "lotus":
+            for a in (-0.9, -0.45, 0, 0.45, 0.9):
+                h.save()
+                h.translate(x, y - 30)
+                h.rotate(a)
+                h.new_sub_path()
+                h.move_to(0, 0)
+                h.curve_to(-40, 40, -20, 100, 0, 120)
+                h.curve_to(20, 100, 40, 40, 0, 0)
+                h.close_path()
+                h.restore()
+                fill_stroke(h, vgrad(y - 30, y + 90, WHITE, col), OUTLINE, HLW * 0.6)
+        elif style == "blossoms":
+            for dx, dy, r in ((-50, 10, 40), (40, 40, 36), (20, -40, 34), (-10, 70, 28)):
+                flower_path(h, x + dx, y + dy, r, 5, 0.3)
+                fill_stroke(h, col, OUTLINE, HLW * 0.5)
+                circle(h, x + dx, y + dy, r * 0.25)
+                set_colour(h, WHITE)
+                h.fill()
+
+
+# --- makers ------------------------------------------------------------------------------
+
+def worn(draw):
+    def make(n):
+        c = full_canvas()
+        draw(c.ctx, n)
+        return c
+    return make
+
+
+def character():
+    c = full_canvas()
+    draw_character(c.ctx)
+    return c
+
+
+def dressup_bg():
+    c = full_canvas()
+    x = c.ctx
+    x.rectangle(0, 0, 768, 1024)
+    x.set_source(vgrad(0, 1024, lighter(LILAC, 0.45), lighter(PINK, 0.55)))
+    x.fill()
+    # Stage with a rug and a round mirror backdrop.
+    ellipse(x, 392, 520, 240, 330)
+    fill_stroke(x, vgrad(190, 850, WHITE, lighter(ROSE, 0.4)), lighter(GOLD, 0.2), 12)
+    for k in range(14):
+        a = k * 2 * math.pi / 14
+        circle(x, 392 + 250 * math.cos(a), 520 + 340 * math.sin(a), 9)
+        fill_stroke(x, BUTTER, OUTLINE, 2)
+    x.rectangle(0, 0, 768, 150)
+    x.set_source(vgrad(0, 150, lighter(VIOLET, 0.45), lighter(VIOLET, 0.65)))
+    x.fill()
+    ellipse(x, 392, 112, 170, 34)
+    fill_stroke(x, lighter(PINK, 0.4), OUTLINE, 4)
+    ellipse(x, 392, 112, 140, 24)
+    set_colour(x, WHITE, 0.5)
+    x.set_line_width(3)
+    x.set_dash([8, 8])
+    x.stroke()
+    x.set_dash([])
+    rng = Rng(51)
+    for _ in range(22):
+        sparkle(x, rng.uniform(140, 640), rng.uniform(200, 1000), rng.uniform(5, 13), WHITE, 0.8)
+    return c
+
+
+MAKERS = {
+    "dressup_bg.png": dressup_bg,
+    "dressup_character.png": character,
+}
+PATTERN_MAKERS = {
+    "Dress_Use (%d).png": worn(draw_dress),
+    "Necklace_Use (%d).png": worn(draw_necklace),
+    "Hair_Up_Use (%d).png": worn(draw_hair),
+    "Earing-Use (%d).png": worn(draw_earring),
+    "Shoes_Use_(%d).png": worn(draw_shoes),
+    "Hair_Net_Use (%d).png": worn(draw_hair_net),
+    "Flower_Use_(%d).png": worn(draw_flower),
+}

@@ -1,0 +1,634 @@
+"""Spa screen: the princess close up, the face conditions the tools work on, and the tools.
+
+Sizes decide the spa hit tests (a sprite's box is its image size centred on its position):
+- the sponge (150 x 110) covers two to four of the 24 lather spots at once;
+- the towel (170 x 130) reaches several water drops;
+- "Blackhead_Bandage_Button.png" (140 x 130) is also the shower's hit area, 80 units left of
+  and above the finger, where the shower head's spray face is drawn;
+- "Pimpal.png" (34 x 34) is also the remover hit areas; the removers draw their working tips at
+  those offsets from the finger: (-80, +70) for the pimple remover, (-80, -10) for the tweezers;
+- the closed-eyes overlay (380 x 130 at (385, 515)) spans both eyes, so the shower's hit area
+  meets it whenever the spray is over the eyes;
+- the bandage strip (110 x 48) covers the blackhead patch on the nose.
+"""
+import math
+
+import cairo
+
+from paint import *
+import princess as P
+
+TILE_W, TILE_H = 140, 130
+
+
+# --- close-up layers ---------------------------------------------------------------------
+
+def makeover_bg():
+    c = full_canvas()
+    x = c.ctx
+    x.rectangle(0, 0, 768, 1024)
+    x.set_source(vgrad(0, 1024, lighter(MINT, 0.55), lighter(AQUA, 0.35)))
+    x.fill()
+    # Tiles.
+    for i in range(0, 768, 64):
+        for j in range(0, 1024, 64):
+            rrect(x, i + 3, j + 3, 58, 58, 12)
+            set_colour(x, WHITE, 0.22 if (i // 64 + j // 64) % 2 else 0.12)
+            x.fill()
+    # Shelves with bottles and a plant at the sides, above the hair.
+    for sx in (70, 698):
+        rrect_c(x, sx, 880, 130, 14, 6)
+        fill_stroke(x, lighter(PEACH, 0.2), OUTLINE, 4)
+    for bx, h, col in ((40, 60, PINK), (80, 44, LILAC), (112, 52, BUTTER)):
+        rrect(x, bx - 14, 887, 28, h, 8)
+        fill_stroke(x, vgrad(887, 887 + h, lighter(col, 0.5), col), OUTLINE, 3)
+        rrect(x, bx - 6, 887 + h, 12, 10, 3)
+        fill_stroke(x, WHITE, OUTLINE, 2.5)
+    rrect(x, 676, 887, 44, 40, 10)
+    fill_stroke(x, lighter(PEACH, 0.2), OUTLINE, 3)
+    for a in (-0.7, -0.2, 0.3, 0.8):
+        ellipse(x, 698 + 40 * math.sin(a), 950 + 30 * math.cos(a), 12, 30, -a)
+        fill_stroke(x, "#7FCB8A", OUTLINE, 3)
+    rng = Rng(61)
+    for _ in range(18):
+        cx, cy, r = rng.uniform(0, 768), rng.uniform(300, 1024), rng.uniform(6, 22)
+        circle(x, cx, cy, r)
+        fill_stroke(x, WHITE, WHITE, 2, alpha=0.25)
+    return c
+
+
+def layer(draw):
+    def make():
+        c = full_canvas()
+        draw(c.ctx)
+        return c
+    return make
+
+
+def natural_lips(ctx):
+    P.draw_lips(ctx, "#F08AA6", smile=8)
+
+
+def natural_irises(ctx):
+    P.draw_irises(ctx, "#8A5A3C")
+
+
+def natural_brows(ctx):
+    P.draw_brows(ctx, HAIR, up=8, down=5)
+
+
+def eye_close():
+    c = Canvas(380, 130, 385, 515)
+    P.draw_eyes_closed(c.ctx)
+    return c
+
+
+def pimple():
+    c = Canvas(34, 34)
+    x = c.ctx
+    circle(x, 0, 0, 15)
+    x.set_source(rgrad(0, 0, 15, "#F06A6A", "#F06A6A", 0.55, 0.0))
+    x.fill()
+    circle(x, 0, 0, 8)
+    fill_stroke(x, rgrad(-2, 2, 8, "#FFB0A0", "#E0595A"), darker("#E0595A", 0.3), 1.5)
+    circle(x, -2, 3, 2.5)
+    set_colour(x, WHITE, 0.8)
+    x.fill()
+    return c
+
+
+def stray_hair():
+    c = Canvas(12, 26)
+    x = c.ctx
+    x.move_to(-1, -11)
+    x.curve_to(-3, -2, 3, 4, 1, 11)
+    set_colour(x, darker(HAIR, 0.25))
+    x.set_line_width(3)
+    x.stroke()
+    return c
+
+
+def face_clip(ctx):
+    P.face_path(ctx)
+    ctx.clip()
+
+
+def dirty_mask():
+    c = Canvas(370, 480, 358, 515)
+    x = c.ctx
+    face_clip(x)
+    rng = Rng(71)
+    spots = [(300, 660, 60), (410, 650, 54), (355, 700, 40), (230, 450, 50), (480, 455, 50),
+             (355, 330, 46), (270, 360, 36), (440, 360, 36), (358, 470, 26), (210, 580, 34),
+             (500, 590, 34), (320, 610, 26), (400, 430, 24)]
+    for sx, sy, r in spots:
+        pts = []
+        for k in range(9):
+            a = k * 2 * math.pi / 9
+            rr = r * rng.uniform(0.75, 1.15)
+            pts.append((sx + rr * math.cos(a), sy + rr * math.sin(a)))
+        smooth(x, pts, close=True)
+        set_colour(x, MUD, 0.82)
+        x.fill_preserve()
+        set_colour(x, darker(MUD, 0.25), 0.9)
+        x.set_line_width(2.5)
+        x.stroke()
+        circle(x, sx - r * 0.3, sy + r * 0.3, r * 0.18)
+        set_colour(x, lighter(MUD, 0.3), 0.7)
+        x.fill()
+    return c
+
+
+def blackhead():
+    c = Canvas(56, 34, *P.NOSE)
+    x = c.ctx
+    rng = Rng(72)
+    for _ in range(14):
+        px, py = P.NOSE[0] + rng.uniform(-22, 22), P.NOSE[1] + rng.uniform(-11, 11)
+        circle(x, px, py, rng.uniform(1.6, 3.0))
+        set_colour(x, "#4A3436", 0.85)
+        x.fill()
+    return c
+
+
+def bandage_strip():
+    c = Canvas(110, 48)
+    x = c.ctx
+    rrect_c(x, 0, 0, 104, 40, 18)
+    fill_stroke(x, vgrad(-20, 20, "#FFFFFF", "#F4E4D8"), OUTLINE, 3)
+    rrect_c(x, 0, 0, 44, 28, 8)
+    fill_stroke(x, lighter(ROSE, 0.4), darker(ROSE, 0.2), 2)
+    for i in range(-3, 4):
+        for j in (-1, 1):
+            if abs(i) > 1:
+                circle(x, i * 12, j * 8, 2)
+                set_colour(x, darker(CREAM, 0.2))
+                x.fill()
+    return c
+
+
+def water_drop():
+    c = Canvas(30, 40)
+    x = c.ctx
+    x.new_sub_path()
+    x.move_to(0, 18)
+    x.curve_to(6, 8, 13, -2, 13, -8)
+    x.curve_to(13, -16, 6, -18, 0, -18)
+    x.curve_to(-6, -18, -13, -16, -13, -8)
+    x.curve_to(-13, -2, -6, 8, 0, 18)
+    x.close_path()
+    fill_stroke(x, vgrad(-18, 18, lighter(AQUA, 0.2), lighter(AQUA, 0.7)), darker(AQUA, 0.3), 2,
+                alpha=0.85)
+    ellipse(x, -4, -4, 3, 6, 0.3)
+    set_colour(x, WHITE, 0.9)
+    x.fill()
+    return c
+
+
+def _holes(ctx, mouth=True):
+    for side in (0, 1):
+        cx, cy = P.EYES[side]
+        ellipse(ctx, cx, cy + 2, 66, 40)
+    if mouth:
+        ellipse(ctx, P.MOUTH[0], P.MOUTH[1], 64, 34)
+
+
+def _mask(w, h, cx, cy, colour, mouth_hole, lower=None):
+    c = Canvas(w, h, cx, cy)
+    x = c.ctx
+    x.push_group()
+    P.face_path(x)
+    fill_stroke(x, vgrad(300, 745, lighter(colour, 0.25), colour), None, 0)
+    if lower is not None:
+        x.rectangle(0, 0, 768, lower)
+        x.set_operator(cairo.OPERATOR_DEST_OUT)
+        x.set_source_rgba(0, 0, 0, 1)
+        x.fill()
+    x.set_operator(cairo.OPERATOR_DEST_OUT)
+    _holes(x, mouth_hole)
+    x.set_source_rgba(0, 0, 0, 1)
+    x.fill()
+    x.set_operator(cairo.OPERATOR_OVER)
+    # Texture dots.
+    rng = Rng(int(cx + cy))
+    x.set_operator(cairo.OPERATOR_ATOP)
+    for _ in range(60):
+        circle(x, rng.uniform(180, 530), rng.uniform(300, 745), rng.uniform(3, 9))
+        set_colour(x, lighter(colour, 0.4), 0.5)
+        x.fill()
+    x.set_operator(cairo.OPERATOR_OVER)
+    x.pop_group_to_source()
+    x.paint()
+    return c
+
+
+def green_mask():
+    return _mask(370, 480, 354, 506, GREEN_MASK, True)
+
+
+def stretch_mask():
+    # Upper face only: from the forehead down to just above the mouth.
+    c = _mask(360, 410, 357, 550, STRETCH_MASK, False, lower=420)
+    return c
+
+
+def bubble():
+    c = Canvas(70, 70)
+    x = c.ctx
+    circle(x, 0, 0, 31)
+    x.set_source(rgrad(8, 8, 31, WHITE, lighter(AQUA, 0.6), 0.35, 0.75))
+    x.fill_preserve()
+    set_colour(x, darker(AQUA, 0.1), 0.9)
+    x.set_line_width(3)
+    x.stroke()
+    for bx, by, r in ((-14, 14, 8), (16, -12, 10), (-8, -16, 6)):
+        circle(x, bx, by, r)
+        set_colour(x, WHITE, 0.45)
+        x.fill()
+    ellipse(x, -10, 12, 8, 5, 0.6)
+    set_colour(x, WHITE, 0.95)
+    x.fill()
+    return c
+
+
+def cucumber_slice(ctx, cx, cy, r, lw=4):
+    circle(ctx, cx, cy, r)
+    fill_stroke(ctx, "#6DB24F", OUTLINE, lw)
+    circle(ctx, cx, cy, r * 0.86)
+    set_colour(ctx, "#D8F0B8")
+    ctx.fill()
+    circle(ctx, cx, cy, r * 0.55)
+    set_colour(ctx, "#EEF9DC")
+    ctx.fill()
+    for k in range(7):
+        a = k * 2 * math.pi / 7
+        ellipse(ctx, cx + r * 0.38 * math.cos(a), cy + r * 0.38 * math.sin(a), r * 0.08, r * 0.13, a)
+        set_colour(ctx, "#B9DA8A")
+        ctx.fill()
+
+
+def cucumber_eye():
+    c = Canvas(310, 120, 355, 540)
+    for ex, ey in P.EYES:
+        cucumber_slice(c.ctx, ex, ey + 2, 56)
+    return c
+
+
+# --- panel tiles and tools ---------------------------------------------------------------
+
+def tile(base, icon, active=False):
+    def make():
+        c = Canvas(TILE_W, TILE_H)
+        x = c.ctx
+        chunky_button(x, 0, 2, TILE_W - 10, TILE_H - 14, lighter(base, 0.1) if not active else MINT,
+                      r=30, lw=5)
+        if active:
+            rrect_c(x, 0, 2, TILE_W - 22, TILE_H - 26, 24)
+            set_colour(x, WHITE)
+            x.set_line_width(4)
+            x.set_dash([10, 6])
+            x.stroke()
+            x.set_dash([])
+        x.save()
+        icon(x)
+        x.restore()
+        return c
+    return make
+
+
+def draw_soap(x, foam=False):
+    rrect_c(x, 0, -6, 84, 52, 22)
+    fill_stroke(x, vgrad(-32, 20, lighter(PINK, 0.5), ROSE), OUTLINE, 4)
+    heart(x, 0, -4, 12)
+    set_colour(x, WHITE, 0.7)
+    x.fill()
+    n = 5 if foam else 3
+    for k in range(n):
+        circle(x, -30 + k * 15, 26 + (k % 2) * 8, 10 + (k % 3) * 2)
+        fill_stroke(x, WHITE, OUTLINE, 2.5)
+
+
+def draw_sponge(x, w=120, h=80):
+    rrect_c(x, 0, 0, w, h, 28)
+    fill_stroke(x, vgrad(-h / 2, h / 2, lighter(BUTTER, 0.4), "#F5C84C"), OUTLINE, 4)
+    rng = Rng(81)
+    for _ in range(16):
+        ellipse(x, rng.uniform(-w / 2 + 14, w / 2 - 14), rng.uniform(-h / 2 + 12, h / 2 - 12),
+                rng.uniform(3, 6), rng.uniform(2, 4))
+        set_colour(x, darker(BUTTER, 0.2))
+        x.fill()
+    for bx, by, r in ((-40, 34, 14), (-16, 44, 12), (12, 40, 15), (40, 32, 12)):
+        circle(x, bx, by, r)
+        fill_stroke(x, WHITE, OUTLINE, 2.5)
+
+
+def sponge():
+    c = Canvas(150, 110)
+    c.ctx.translate(0, -8)
+    draw_sponge(c.ctx)
+    return c
+
+
+def draw_towel_roll(x, s=1.0, colour=AQUA):
+    rrect_c(x, 0, 0, 110 * s, 70 * s, 20 * s)
+    fill_stroke(x, vgrad(-35 * s, 35 * s, WHITE, lighter(colour, 0.4)), OUTLINE, 4)
+    for k in (-1, 1):
+        x.rectangle(-55 * s, (k * 20 - 5) * s, 110 * s, 10 * s)
+        set_colour(x, colour)
+        x.fill()
+
+
+def towel_in_hand():
+    c = Canvas(170, 130)
+    x = c.ctx
+    smooth(x, [(-78, -40), (-70, 44), (-20, 56), (40, 48), (80, 40), (74, -44), (20, -52), (-30, -44)])
+    fill_stroke(x, vgrad(-56, 56, WHITE, lighter(AQUA, 0.4)), OUTLINE, 5)
+    for k in (-1, 1):
+        x.move_to(-74, k * 22)
+        x.curve_to(-20, k * 30 + 6, 30, k * 24 - 6, 76, k * 22)
+        set_colour(x, AQUA)
+        x.set_line_width(9)
+        x.stroke()
+    for k in range(8):
+        x.move_to(-72 + k * 20, -44)
+        x.line_to(-74 + k * 20, -56)
+    set_colour(x, OUTLINE)
+    x.set_line_width(3)
+    x.stroke()
+    return c
+
+
+def draw_shower_head(x, cx, cy, s=1.0, angle=0.0, colour=AQUA, tint=None):
+    """Hand shower with its spray face at (cx, cy), handle along `angle` (radians)."""
+    x.save()
+    x.translate(cx, cy)
+    x.rotate(angle)
+    x.scale(s, s)
+    # Handle towards +x.
+    rrect_c(x, 130, 0, 190, 34, 17)
+    fill_stroke(x, vgrad(-17, 17, lighter(colour, 0.5), colour), OUTLINE, 5)
+    # Head: a rounded bell whose face is at x = 0.
+    x.new_sub_path()
+    x.move_to(10, -52)
+    x.curve_to(60, -40, 60, 40, 10, 52)
+    x.line_to(10, -52)
+    x.close_path()
+    fill_stroke(x, vgrad(-52, 52, lighter(colour, 0.55), colour), OUTLINE, 5)
+    rrect_c(x, 6, 0, 16, 112, 8)
+    fill_stroke(x, tint or WHITE, OUTLINE, 4)
+    for k in range(-2, 3):
+        circle(x, 6, k * 20, 3.2)
+        set_colour(x, darker(colour, 0.4))
+        x.fill()
+    x.restore()
+
+
+def shower_in_hand():
+    # Finger at anchor (0.2, 0.8) = 52 px right and 52 px down from the top-left corner; the
+    # spray face points up-left towards the hit area at finger + (-80, +80).
+    c = Canvas(260, 260)
+    x = c.ctx
+    fx, fy = -130 + 52, 130 - 52      # the finger in local units
+    draw_shower_head(x, fx - 44, fy + 44, 0.95, -math.pi / 4)
+    return c
+
+
+def steamer_in_hand():
+    c = Canvas(150, 150)
+    x = c.ctx
+    # Round steamer body top-right, a funnel opening down-left near (-20, -30).
+    circle(x, 20, 20, 48)
+    fill_stroke(x, vgrad(-28, 68, lighter(LILAC, 0.5), LILAC), OUTLINE, 5)
+    circle(x, 20, 20, 30)
+    fill_stroke(x, WHITE, OUTLINE, 3)
+    for k in range(3):
+        circle(x, 8 + k * 12, 20, 4)
+        set_colour(x, LILAC)
+        x.fill()
+    x.save()
+    x.translate(-8, -8)
+    x.rotate(math.radians(45))
+    poly(x, [(-22, -10), (22, -10), (34, -44), (-34, -44)])
+    x.restore()
+    fill_stroke(x, vgrad(-60, 0, lighter(AQUA, 0.5), AQUA), OUTLINE, 5)
+    rrect_c(x, 48, -48, 18, 60, 9)
+    fill_stroke(x, lighter(PEACH, 0.2), OUTLINE, 4)
+    return c
+
+
+def draw_steamer_icon(x):
+    circle(x, 10, 0, 34)
+    fill_stroke(x, vgrad(-34, 34, lighter(LILAC, 0.5), LILAC), OUTLINE, 4)
+    poly(x, [(-20, -16), (-20, 16), (-50, 26), (-50, -26)])
+    fill_stroke(x, lighter(AQUA, 0.3), OUTLINE, 4)
+    for k in range(3):
+        y = 30 + k * 10
+        x.move_to(-60 + k * 18, 30)
+        x.curve_to(-70 + k * 18, 42, -50 + k * 18, 50, -60 + k * 18, 62)
+    set_colour(x, WHITE)
+    x.set_line_width(6)
+    x.stroke()
+
+
+def draw_tweezers(x, tip_x, tip_y, length, closed):
+    """Tweezers lying right of their tip at (tip_x, tip_y)."""
+    gap = 3 if closed else 16
+    for k in (-1, 1):
+        x.new_sub_path()
+        x.move_to(tip_x, tip_y + k * 1.5)
+        x.curve_to(tip_x + length * 0.3, tip_y + k * gap, tip_x + length * 0.7, tip_y + k * (gap + 8),
+                   tip_x + length, tip_y + k * 10)
+        x.line_to(tip_x + length, tip_y + k * 2)
+        x.curve_to(tip_x + length * 0.7, tip_y + k * (gap * 0.5 + 2), tip_x + length * 0.3, tip_y + k * gap * 0.4,
+                   tip_x, tip_y + k * 0.2)
+        x.close_path()
+        fill_stroke(x, vgrad(tip_y - 20, tip_y + 20, lighter(LILAC, 0.5), VIOLET), OUTLINE, 3.5)
+    rrect_c(x, tip_x + length - 8, tip_y, 22, 24, 8)
+    fill_stroke(x, PINK, OUTLINE, 3)
+
+
+def hair_remover_in_hand(frame):
+    def make():
+        c = Canvas(200, 90)
+        draw_tweezers(c.ctx, -80, -10, 165, frame == 2)
+        return c
+    return make
+
+
+def draw_extractor(x, tip_x, tip_y, length):
+    ang = math.atan2(-1, 1)   # handle runs down-right from the tip
+    x.save()
+    x.translate(tip_x, tip_y)
+    x.rotate(ang)
+    rrect(x, 14, -7, length - 14, 14, 7)
+    fill_stroke(x, vgrad(-7, 7, lighter(AQUA, 0.5), AQUA), OUTLINE, 3.5)
+    rrect(x, length * 0.45, -11, length * 0.45, 22, 11)
+    fill_stroke(x, vgrad(-11, 11, lighter(PINK, 0.5), PINK), OUTLINE, 3.5)
+    circle(x, 0, 0, 13)
+    set_colour(x, OUTLINE)
+    x.set_line_width(8)
+    x.stroke_preserve()
+    set_colour(x, "#D9E3EC")
+    x.set_line_width(4.5)
+    x.stroke()
+    x.restore()
+
+
+def pimple_remover_in_hand():
+    c = Canvas(200, 180)
+    draw_extractor(c.ctx, -80, 70, 215)
+    return c
+
+
+def draw_mask_brush(x, cx, cy, s=1.0, colour=GREEN_MASK):
+    x.save()
+    x.translate(cx, cy)
+    x.scale(s, s)
+    rrect_c(x, 0, -45, 26, 110, 13)
+    fill_stroke(x, vgrad(-100, 10, lighter(PEACH, 0.4), PEACH), OUTLINE, 4)
+    rrect_c(x, 0, 18, 46, 20, 5)
+    fill_stroke(x, vgrad(8, 28, WHITE, "#C9D3DC"), OUTLINE, 4)
+    x.new_sub_path()
+    x.move_to(-24, 28)
+    x.curve_to(-30, 60, -10, 84, 0, 92)
+    x.curve_to(10, 84, 30, 60, 24, 28)
+    x.close_path()
+    fill_stroke(x, vgrad(28, 92, colour, lighter(colour, 0.3)), OUTLINE, 4)
+    x.restore()
+
+
+def mask_brush_in_hand():
+    c = Canvas(120, 200)
+    draw_mask_brush(c.ctx, 0, 0, 1.05)
+    return c
+
+
+def draw_sparkle_brush(x, cx, cy, s=1.0):
+    x.save()
+    x.translate(cx, cy)
+    x.scale(s, s)
+    rrect_c(x, 0, -30, 20, 120, 10)
+    fill_stroke(x, vgrad(-90, 30, lighter(VIOLET, 0.4), VIOLET), OUTLINE, 4)
+    rrect_c(x, 0, 36, 30, 18, 5)
+    fill_stroke(x, vgrad(27, 45, lighter(GOLD, 0.5), GOLD), OUTLINE, 3.5)
+    x.new_sub_path()
+    x.move_to(-15, 45)
+    x.curve_to(-20, 66, -6, 80, 0, 86)
+    x.curve_to(6, 80, 20, 66, 15, 45)
+    x.close_path()
+    fill_stroke(x, vgrad(45, 86, PINK, lighter(PINK, 0.5)), OUTLINE, 3.5)
+    x.restore()
+
+
+def final_brush_in_hand():
+    # The sparkles stream 80 units above and 10 right of the finger: the bristles end there.
+    c = Canvas(90, 200)
+    x = c.ctx
+    draw_sparkle_brush(x, 8, -6, 1.0)
+    sparkle(x, 20, 86, 9, BUTTER)
+    sparkle(x, -12, 74, 6, WHITE)
+    return c
+
+
+def draw_cucumber_plate(x):
+    ellipse(x, 0, -14, 56, 22)
+    fill_stroke(x, vgrad(-36, 8, WHITE, lighter(AQUA, 0.4)), OUTLINE, 4)
+    for dx, dy in ((-22, 6), (16, 10), (0, -4)):
+        cucumber_slice(x, dx, dy + 8, 22, 3)
+
+
+def panel_icons():
+    """Button image name -> maker for the spa panel tiles."""
+    def soap(foam):
+        return lambda x: draw_soap(x, foam)
+
+    def towel(x):
+        draw_towel_roll(x)
+
+    def shower(x):
+        draw_shower_head(x, -34, 14, 0.42, -math.pi / 5)
+
+    def bandage(x):
+        x.rotate(0.3)
+        x.scale(0.9, 0.9)
+        x.translate(0, 0)
+        for k, dy in enumerate((-8, 10)):
+            x.save()
+            x.translate(0, dy)
+            x.rotate(-0.3 * k)
+            rrect_c(x, 0, 0, 100, 36, 16)
+            fill_stroke(x, vgrad(-18, 18, WHITE, "#F4E4D8"), OUTLINE, 3.5)
+            rrect_c(x, 0, 0, 40, 24, 7)
+            fill_stroke(x, lighter(ROSE, 0.4), darker(ROSE, 0.2), 2)
+            x.restore()
+
+    def tweezers(x):
+        draw_tweezers(x, -52, 0, 104, False)
+
+    def extractor(x):
+        draw_extractor(x, -36, 36, 100)
+
+    def mask(active):
+        def f(x):
+            ellipse(x, 18, -16, 30, 18)
+            fill_stroke(x, vgrad(-34, 2, lighter(GREEN_MASK, 0.3), GREEN_MASK), OUTLINE, 3.5)
+            draw_mask_brush(x, -18, -4, 0.5)
+            if active:
+                sparkle(x, 40, 30, 10, WHITE)
+        return f
+
+    def final(active):
+        def f(x):
+            draw_sparkle_brush(x, 0, -4, 0.55)
+            for sx, sy, r in ((-30, 30, 10), (28, 26, 8), (22, -28, 7)):
+                sparkle(x, sx, sy, r, BUTTER if not active else WHITE)
+        return f
+
+    return {
+        "Shoap.png": tile(PINK, soap(False)),
+        "Shoap1.png": tile(PINK, soap(True), active=True),
+        "Towell_Button.png": tile(AQUA, towel),
+        "Shower_Button.png": tile(LILAC, shower),
+        "Steem_Button.png": tile(MINT, draw_steamer_icon),
+        "Blackhead_Bandage_Button.png": tile(PEACH, bandage),
+        "Hair_Remover_Button.png": tile(BUTTER, tweezers),
+        "Pimpal_Remover_Button.png": tile(ROSE, extractor),
+        "Mask_Button1.png": tile(MINT, mask(False)),
+        "Mask_Button.png": tile(MINT, mask(True), active=True),
+        "Cucumber_Plate.png": tile(AQUA, draw_cucumber_plate),
+        "final_touch1.png": tile(LILAC, final(False)),
+        "final_touch.png": tile(LILAC, final(True), active=True),
+    }
+
+
+MAKERS = {
+    "makeover_BG.png": makeover_bg,
+    "Character_Body.png": layer(P.draw_closeup_body),
+    "makeup_Towel.png": layer(P.draw_towel),
+    "makeup_hair.png": layer(P.draw_closeup_hair),
+    "Character_Lips.png": layer(natural_lips),
+    "Eye.png": layer(P.draw_eyes_open),
+    "Eye_ball.png": layer(natural_irises),
+    "Eye_Close.png": eye_close,
+    "Character_Eye_Bro.png": layer(natural_brows),
+    "Pimpal.png": pimple,
+    "Hair.png": stray_hair,
+    "Dirty_Mask.png": dirty_mask,
+    "Blackhead.png": blackhead,
+    "Blackhead_Bandage_Use.png": bandage_strip,
+    "Water_Drop.png": water_drop,
+    "Sretch_Mask.png": stretch_mask,
+    "Green_Mask.png": green_mask,
+    "bubble.png": bubble,
+    "Cucumber_Eye.png": cucumber_eye,
+    "Sponge.png": sponge,
+    "Towell_Use.png": towel_in_hand,
+    "Shower_Use.png": shower_in_hand,
+    "Steem_Use.png": steamer_in_hand,
+    "Hair_Remover_Use_01.png": hair_remover_in_hand(1),
+    "Hair_Remover_Use_02.png": hair_remover_in_hand(2),
+    "Pimpal_Remover_Use.png": pimple_remover_in_hand,
+    "Green_Mask_Brush.png": mask_brush_in_hand,
+    "finaltouchBrush_Use.png": final_brush_in_hand,
+}
+MAKERS.update(panel_icons())

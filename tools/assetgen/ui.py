@@ -1,0 +1,547 @@
+"""Backgrounds, titles and buttons of the loading, title, chooser and exit screens, and the
+buttons and panels that several screens share."""
+import math
+
+from paint import *
+import princess as P
+import figure
+
+
+# --- backgrounds ---------------------------------------------------------------------------
+
+def _bokeh(ctx, seed, n, colours, rmin=10, rmax=40, alpha=0.35, area=(0, 0, 768, 1024)):
+    rng = Rng(seed)
+    for i in range(n):
+        x = rng.uniform(area[0], area[2])
+        y = rng.uniform(area[1], area[3])
+        r = rng.uniform(rmin, rmax)
+        circle(ctx, x, y, r)
+        set_colour(ctx, colours[i % len(colours)], alpha * rng.uniform(0.5, 1.0))
+        ctx.fill()
+
+
+def _sparkles(ctx, seed, n, area=(0, 0, 768, 1024), rmin=6, rmax=16, colour=WHITE):
+    rng = Rng(seed)
+    for _ in range(n):
+        sparkle(ctx, rng.uniform(area[0], area[2]), rng.uniform(area[1], area[3]),
+                rng.uniform(rmin, rmax), colour, rng.uniform(0.5, 0.95))
+
+
+def _castle(ctx, x, y, s, colour):
+    """Soft castle silhouette, bottom centre at (x, y)."""
+    set_colour(ctx, colour)
+    for dx, w, h in ((-90, 50, 170), (90, 50, 170), (0, 110, 220), (-45, 40, 130), (45, 40, 130)):
+        ctx.rectangle(x + (dx - w / 2) * s, y, w * s, h * s)
+        ctx.fill()
+        poly(ctx, [(x + (dx - w / 2 - 6) * s, y + h * s), (x + (dx + w / 2 + 6) * s, y + h * s),
+                   (x + dx * s, y + (h + w * 1.1) * s)])
+        ctx.fill()
+
+
+def portrait_bg():
+    c = full_canvas()
+    x = c.ctx
+    x.rectangle(0, 0, 768, 1024)
+    x.set_source(vgrad(0, 1024, lighter(LILAC, 0.3), ROSE))
+    x.fill()
+    _bokeh(x, 11, 26, [WHITE, PINK, BUTTER, AQUA], 14, 60, 0.25)
+    _castle(x, 560, 0, 1.4, lighter(LILAC, 0.55))
+    ellipse(x, 384, -40, 560, 200)
+    set_colour(x, lighter(MINT, 0.3))
+    x.fill()
+    _sparkles(x, 12, 30)
+    return c
+
+
+def main_bg():
+    c = full_canvas()
+    x = c.ctx
+    x.rectangle(0, 0, 768, 1024)
+    x.set_source(vgrad(0, 1024, lighter(AQUA, 0.45), lighter(PINK, 0.55)))
+    x.fill()
+    _bokeh(x, 21, 22, [WHITE, BUTTER, ROSE], 20, 70, 0.3)
+    _castle(x, 520, 140, 1.6, lighter(LILAC, 0.45))
+    smooth(x, [(-20, 0), (-20, 260), (200, 300), (400, 240), (600, 300), (790, 250), (790, 0)],
+           close=True)
+    set_colour(x, lighter(MINT, 0.2))
+    x.fill()
+    rng = Rng(22)
+    for i in range(14):
+        fx, fy = rng.uniform(20, 750), rng.uniform(30, 230)
+        flower_path(x, fx, fy, 16, 5, rng.uniform(0, 1))
+        set_colour(x, [WHITE, BUTTER, ROSE][i % 3])
+        x.fill()
+        circle(x, fx, fy, 5)
+        set_colour(x, PINK)
+        x.fill()
+    _sparkles(x, 23, 24, (0, 300, 768, 1024))
+    return c
+
+
+def level_bg():
+    c = full_canvas()
+    x = c.ctx
+    x.rectangle(0, 0, 768, 1024)
+    x.set_source(vgrad(0, 1024, lighter(BUTTER, 0.4), lighter(ROSE, 0.3)))
+    x.fill()
+    # Diamond wallpaper.
+    for i in range(-1, 14):
+        for j in range(-1, 18):
+            cx, cy = i * 60 + (30 if j % 2 else 0), j * 60
+            poly(x, [(cx, cy + 14), (cx + 10, cy), (cx, cy - 14), (cx - 10, cy)])
+            set_colour(x, WHITE, 0.35)
+            x.fill()
+    # Floor.
+    x.rectangle(0, 0, 768, 130)
+    x.set_source(vgrad(0, 130, lighter(PINK, 0.5), lighter(PINK, 0.3)))
+    x.fill()
+    _sparkles(x, 31, 20)
+    return c
+
+
+def curtain(top_only=False):
+    """Drapes at the top (and sides), transparent in the middle."""
+    c = full_canvas()
+    x = c.ctx
+    col = PINK
+    if not top_only:
+        for side in (-1, 1):
+            x0 = 0 if side < 0 else 768
+            pts = [(x0, 1024), (x0 - side * 150, 1024), (x0 - side * 120, 760),
+                   (x0 - side * 60, 520), (x0 - side * 70, 300), (x0 - side * 20, 0), (x0, 0)]
+            smooth(x, pts, close=False)
+            x.line_to(x0, 0)
+            x.close_path()
+            fill_stroke(x, vgrad(0, 1024, darker(col, 0.1), lighter(col, 0.2)), OUTLINE, 5)
+            for k in range(3):
+                xx = x0 - side * (30 + 35 * k)
+                x.move_to(xx, 1010)
+                x.curve_to(xx - side * 10, 700, xx + side * 12, 400, xx - side * 4, 20 + 60 * k)
+                set_colour(x, darker(col, 0.2), 0.5)
+                x.set_line_width(5)
+                x.stroke()
+            # Tie-back.
+            ellipse(x, x0 - side * 62, 520, 34, 18)
+            fill_stroke(x, BUTTER, OUTLINE, 4)
+    # Valance with scallops.
+    x.new_sub_path()
+    x.move_to(0, 1024)
+    x.line_to(768, 1024)
+    x.line_to(768, 930)
+    n = 8
+    for i in range(n):
+        xa = 768 - i * 768 / n
+        xb = 768 - (i + 1) * 768 / n
+        x.curve_to(xa - 10, 870, xb + 10, 870, xb, 930)
+    x.close_path()
+    fill_stroke(x, vgrad(870, 1024, lighter(col, 0.25), darker(col, 0.05)), OUTLINE, 5)
+    x.move_to(0, 950)
+    x.line_to(768, 950)
+    set_colour(x, BUTTER)
+    x.set_line_width(10)
+    x.stroke()
+    for i in range(n):
+        circle(x, (i + 0.5) * 768 / n, 884, 9)
+        fill_stroke(x, BUTTER, OUTLINE, 3)
+    return c
+
+
+def trans_bg():
+    c = full_canvas()
+    c.ctx.rectangle(0, 0, 768, 1024)
+    c.ctx.set_source_rgba(0.18, 0.08, 0.2, 0.55)
+    c.ctx.fill()
+    return c
+
+
+# --- titles --------------------------------------------------------------------------------
+
+def _title(w, h, lines, base, size, ribbon=True):
+    c = Canvas(w, h)
+    x = c.ctx
+    if ribbon:
+        bw, bh = w - 20, h * 0.62
+        for side in (-1, 1):
+            poly(x, [(side * bw * 0.5, -bh * 0.35), (side * (bw * 0.5 + 0), bh * 0.15),
+                     (side * (bw * 0.5 - 60), bh * 0.15), (side * (bw * 0.5 - 60), -bh * 0.35)])
+            fill_stroke(x, darker(base, 0.15), OUTLINE, 4)
+        chunky_button(x, 0, 0, bw - 90, bh, base, r=bh * 0.45, lw=5)
+    ys = [0] if len(lines) == 1 else [size * 0.55, -size * 0.55]
+    for s, y in zip(lines, ys):
+        text(x, s, 0, y, size, WHITE, OUTLINE, max_w=w - 140 if ribbon else w - 30)
+    sparkle(x, -w / 2 + 40, h / 2 - 30, 16, BUTTER)
+    sparkle(x, w / 2 - 40, h / 2 - 26, 12, WHITE)
+    sparkle(x, w / 2 - 70, -h / 2 + 26, 10, BUTTER)
+    return c
+
+
+def portrait_title():
+    return _title(360, 170, ["PRINCESS", "SPA"], PINK, 46)
+
+
+def title_01():
+    c = Canvas(560, 230)
+    x = c.ctx
+    # Crown over the words.
+    star(x, 0, 86, 30, 14)
+    fill_stroke(x, BUTTER, OUTLINE, 4)
+    poly(x, [(-60, 46), (-70, 100), (-30, 70), (0, 112), (30, 70), (70, 100), (60, 46)])
+    fill_stroke(x, vgrad(46, 112, lighter(GOLD, 0.4), GOLD), OUTLINE, 4)
+    for k in (-30, 0, 30):
+        circle(x, k, 56, 6)
+        fill_stroke(x, PINK, OUTLINE, 2)
+    text(x, "PRINCESS", 0, 8, 78, vgrad(-30, 40, lighter(PINK, 0.5), PINK), OUTLINE, lw=12, max_w=520)
+    text(x, "MAKEOVER", 0, -70, 58, vgrad(-100, -40, lighter(LILAC, 0.4), VIOLET), OUTLINE, lw=10,
+         max_w=440)
+    for sx, sy, r in ((-250, 70, 18), (250, 60, 14), (-220, -90, 12), (235, -95, 16)):
+        sparkle(x, sx, sy, r, BUTTER)
+    return c
+
+
+def level_title():
+    return _title(480, 140, ["CHOOSE"], LILAC, 60)
+
+
+# --- section buttons -----------------------------------------------------------------------
+
+def _section_button(label, base, art):
+    c = Canvas(300, 300)
+    x = c.ctx
+    drop_shadow(x, lambda k: circle(k, 0, 0, 138), dy=-8)
+    circle(x, 0, 0, 138)
+    fill_stroke(x, vgrad(-138, 138, lighter(base, 0.55), base), OUTLINE, 6)
+    circle(x, 0, 12, 106)
+    set_colour(x, WHITE, 0.55)
+    x.fill()
+    art(x)
+    rrect_c(x, 0, -100, 230, 60, 28)
+    fill_stroke(x, vgrad(-130, -70, lighter(PINK, 0.4), PINK), OUTLINE, 5)
+    text(x, label, 0, -100, 36, WHITE, OUTLINE, max_w=200)
+    return c
+
+
+def spa_button():
+    def art(x):
+        # Towel-wrapped princess head with cucumber slices.
+        x.save()
+        x.translate(0, 20)
+        x.scale(0.22, 0.22)
+        x.translate(-355, -540)
+        P.draw_head(x, lw=18)
+        P.draw_towel(x)
+        P.draw_lips(x, "#F07A9A", lw=10)
+        for ex, ey in P.EYES:
+            circle(x, ex, ey, 58)
+            fill_stroke(x, "#CFEFB0", "#5FA04A", 16)
+            circle(x, ex, ey, 40)
+            set_colour(x, "#E9F7D6")
+            x.fill()
+        x.restore()
+        for bx, by, r in ((-80, 60, 14), (86, 40, 18), (70, 90, 10)):
+            circle(x, bx, by, r)
+            fill_stroke(x, lighter(AQUA, 0.6), OUTLINE, 3)
+    return _section_button("SPA", AQUA, art)
+
+
+def makeup_button():
+    def art(x):
+        # Lipstick and a compact.
+        rrect_c(x, -40, 0, 44, 70, 8)
+        fill_stroke(x, vgrad(-35, 35, lighter(GOLD, 0.4), GOLD), OUTLINE, 4)
+        x.new_sub_path()
+        x.move_to(-58, 35)
+        x.line_to(-58, 80)
+        x.curve_to(-50, 100, -30, 110, -22, 96)
+        x.line_to(-22, 35)
+        x.close_path()
+        fill_stroke(x, PINK, OUTLINE, 4)
+        circle(x, 40, 20, 46)
+        fill_stroke(x, vgrad(-26, 66, lighter(LILAC, 0.5), LILAC), OUTLINE, 4)
+        circle(x, 40, 20, 30)
+        fill_stroke(x, ROSE, OUTLINE, 3)
+        sparkle(x, 52, 32, 10)
+    return _section_button("MAKEUP", PINK, art)
+
+
+def dressup_button():
+    def art(x):
+        x.save()
+        x.translate(0, 12)
+        x.scale(0.62, 0.62)
+        x.translate(-392, -470)
+        figure.draw_dress(x, 9, detail=False)
+        x.restore()
+        star(x, -70, 70, 16)
+        fill_stroke(x, BUTTER, OUTLINE, 3)
+    return _section_button("DRESS UP", LILAC, art)
+
+
+# --- shared buttons ------------------------------------------------------------------------
+
+def _arrow(ctx, cx, cy, s, direction):
+    """Fat arrow of size s pointing 'right', 'left', 'up' or 'down'."""
+    pts = [(-0.55, 0.22), (0.05, 0.22), (0.05, 0.5), (0.6, 0.0), (0.05, -0.5), (0.05, -0.22),
+           (-0.55, -0.22)]
+    rot = {"right": 0, "up": math.pi / 2, "left": math.pi, "down": -math.pi / 2}[direction]
+    ca, sa = math.cos(rot), math.sin(rot)
+    poly(ctx, [(cx + s * (px * ca - py * sa), cy + s * (px * sa + py * ca)) for px, py in pts])
+    fill_stroke(ctx, WHITE, OUTLINE, 4)
+
+
+def next_button():
+    # The visible disc sits left of centre: the button stands near the right edge.
+    c = Canvas(96, 96)
+    round_button(c.ctx, -8, 0, 39, MINT, lw=4)
+    _arrow(c.ctx, -6, 0, 52, "right")
+    return c
+
+
+def back_button():
+    c = Canvas(96, 96)
+    round_button(c.ctx, 8, 0, 39, MINT, lw=4)
+    _arrow(c.ctx, 6, 0, 52, "left")
+    return c
+
+
+def down_button():
+    c = Canvas(96, 64)
+    chunky_button(c.ctx, 0, 0, 90, 58, AQUA, r=24, lw=4)
+    _arrow(c.ctx, 0, 0, 46, "down")
+    return c
+
+
+def up_button():
+    c = Canvas(96, 64)
+    chunky_button(c.ctx, 0, 0, 90, 58, AQUA, r=24, lw=4)
+    _arrow(c.ctx, 0, 0, 46, "up")
+    return c
+
+
+def home_button():
+    c = Canvas(92, 92)
+    x = c.ctx
+    round_button(x, 0, 0, 42, PINK, lw=4)
+    poly(x, [(-22, -18), (-22, 4), (-28, 4), (0, 28), (28, 4), (22, 4), (22, -18)])
+    fill_stroke(x, WHITE, OUTLINE, 3.5)
+    rrect_c(x, 0, -9, 12, 18, 4)
+    fill_stroke(x, PINK, OUTLINE, 2.5)
+    return c
+
+
+def finish_button():
+    c = Canvas(92, 92)
+    x = c.ctx
+    round_button(x, 0, 0, 42, MINT, lw=4)
+    x.move_to(-20, 0)
+    x.line_to(-5, -16)
+    x.line_to(22, 16)
+    set_colour(x, OUTLINE)
+    x.set_line_width(16)
+    x.stroke_preserve()
+    set_colour(x, WHITE)
+    x.set_line_width(9)
+    x.stroke()
+    return c
+
+
+def more_button():
+    c = Canvas(96, 96)
+    x = c.ctx
+    round_button(x, 0, 0, 44, VIOLET, lw=4)
+    for k, col in zip((-1, 0, 1), (BUTTER, WHITE, BUTTER)):
+        circle(x, k * 20, 8, 8)
+        fill_stroke(x, col, OUTLINE, 2.5)
+    text(x, "MORE", 0, -18, 19, WHITE, OUTLINE, lw=3.5)
+    return c
+
+
+def loading_more_button():
+    c = Canvas(190, 100)
+    chunky_button(c.ctx, 0, 0, 180, 86, VIOLET, r=36, lw=5)
+    text(c.ctx, "MORE", 0, 0, 40, WHITE, OUTLINE)
+    return c
+
+
+def _play_tri(ctx, cx, cy, s, fill=WHITE):
+    poly(ctx, [(cx - 0.45 * s, cy + 0.55 * s), (cx + 0.6 * s, cy), (cx - 0.45 * s, cy - 0.55 * s)])
+    fill_stroke(ctx, fill, OUTLINE, max(2.0, s * 0.09))
+
+
+def play_wide(w, h):
+    c = Canvas(w, h)
+    chunky_button(c.ctx, 0, 0, w - 10, h - 12, PINK, r=(h - 12) * 0.45, lw=5)
+    _play_tri(c.ctx, -w * 0.3, 0, h * 0.4)
+    text(c.ctx, "PLAY", w * 0.1, 0, h * 0.38, WHITE, OUTLINE, max_w=w * 0.5)
+    return c
+
+
+def trailer_button():
+    c = Canvas(160, 110)
+    x = c.ctx
+    chunky_button(x, 0, 0, 150, 98, CORAL, r=26, lw=4)
+    rrect_c(x, 0, 0, 110, 66, 10)
+    fill_stroke(x, "#3C2A40", OUTLINE, 3)
+    _play_tri(x, 4, 0, 40)
+    return c
+
+
+def free_badge():
+    """Video badge in the top-right corner of an item (the item below stays visible)."""
+    c = Canvas(100, 100)
+    x = c.ctx
+    cx, cy, r = 22, 22, 27
+    star(x, cx, cy, r + 6, r - 2, points=12)
+    fill_stroke(x, vgrad(cy - r, cy + r, lighter(CORAL, 0.3), "#FF4F7B"), OUTLINE, 3)
+    circle(x, cx, cy, r - 6)
+    set_colour(x, "#FF3D6E")
+    x.fill()
+    _play_tri(x, cx + 1, cy + 6, 22)
+    text(x, "FREE", cx, cy - 12, 11, WHITE, OUTLINE, lw=2.5)
+    return c
+
+
+def item_panel():
+    """Tall item column, flush with the right edge of the screen."""
+    c = Canvas(100, 680)
+    x = c.ctx
+    rrect_c(x, 8, 0, 100, 672, 40)
+    fill_stroke(x, vgrad(-336, 336, lighter(LILAC, 0.35), lighter(ROSE, 0.2)), OUTLINE, 5)
+    rrect_c(x, 10, 0, 80, 640, 32)
+    set_colour(x, WHITE, 0.45)
+    x.fill()
+    return c
+
+
+def tool_panel():
+    """Tool strip along the bottom of the spa and makeup screens (768 x 160)."""
+    c = Canvas(768, 160)
+    x = c.ctx
+    rrect_c(x, 0, -6, 780, 160, 44)
+    fill_stroke(x, vgrad(-80, 74, lighter(AQUA, 0.3), lighter(LILAC, 0.35)), OUTLINE, 5)
+    rrect_c(x, 0, -4, 740, 130, 34)
+    set_colour(x, WHITE, 0.4)
+    x.fill()
+    for i in range(12):
+        circle(x, -352 + i * 64, 70, 5)
+        set_colour(x, WHITE, 0.8)
+        x.fill()
+    return c
+
+
+# --- exit pop-up ---------------------------------------------------------------------------
+
+def exit_box():
+    c = Canvas(620, 340)
+    x = c.ctx
+    drop_shadow(x, lambda k: rrect_c(k, 0, 0, 600, 320, 50), dy=-10)
+    rrect_c(x, 0, 0, 600, 320, 50)
+    fill_stroke(x, vgrad(-160, 160, CREAM, lighter(ROSE, 0.25)), OUTLINE, 6)
+    rrect_c(x, 0, 0, 560, 280, 40)
+    set_colour(x, PINK, 0.6)
+    x.set_line_width(4)
+    x.set_dash([14, 10])
+    x.stroke()
+    x.set_dash([])
+    # A door with a question mark.
+    rrect_c(x, -170, 30, 90, 140, 40)
+    fill_stroke(x, vgrad(-40, 100, lighter(LILAC, 0.4), LILAC), OUTLINE, 5)
+    circle(x, -145, 24, 7)
+    fill_stroke(x, BUTTER, OUTLINE, 3)
+    text(x, "EXIT?", 60, 36, 84, vgrad(0, 80, lighter(PINK, 0.4), PINK), OUTLINE, lw=10)
+    for sx, sy in ((-250, 120), (250, 110), (240, -50)):
+        sparkle(x, sx, sy, 14, BUTTER)
+    return c
+
+
+def popup_button(label, base):
+    c = Canvas(200, 110)
+    chunky_button(c.ctx, 0, 0, 190, 98, base, r=40, lw=6)
+    text(c.ctx, label, 0, 0, 48, WHITE, OUTLINE, max_w=160)
+    return c
+
+
+# --- portraits -----------------------------------------------------------------------------
+
+def portrait(w, h, scale, cx, cy, frame=False):
+    """Shoulders-up princess in party dress, tiara and a friendly smile."""
+    c = Canvas(w, h, cx, cy, scale)
+    x = c.ctx
+    if frame:
+        rrect(x, cx - w / 2 / scale + 8, cy - h / 2 / scale + 8, w / scale - 16, h / scale - 16, 60)
+        fill_stroke(x, vgrad(cy - h / scale, cy + h / scale, lighter(AQUA, 0.5), lighter(LILAC, 0.3)),
+                    OUTLINE, 10)
+        x.save()
+        rrect(x, cx - w / 2 / scale + 8, cy - h / 2 / scale + 8, w / scale - 16, h / scale - 16, 60)
+        x.clip()
+    _portrait_figure(x)
+    if frame:
+        x.restore()
+        rrect(x, cx - w / 2 / scale + 8, cy - h / 2 / scale + 8, w / scale - 16, h / scale - 16, 60)
+        fill_stroke(x, None, GOLD, 14)
+    return c
+
+
+def _portrait_figure(x):
+    # Party dress over the shoulders.
+    x.new_sub_path()
+    x.move_to(20, -300)
+    x.curve_to(20, 120, 120, 225, 300, 238)
+    x.line_to(412, 238)
+    x.curve_to(590, 225, 690, 120, 690, -300)
+    x.close_path()
+    fill_stroke(x, SKIN, OUTLINE, 6)
+    smooth(x, [(10, -300), (20, 60), (120, 150), (250, 120), (355, 80), (460, 120), (590, 150),
+               (690, 60), (700, -300)], close=True)
+    fill_stroke(x, vgrad(-300, 160, PINK, lighter(PINK, 0.45)), OUTLINE, 6)
+    for k in range(7):
+        circle(x, 120 + k * 78, 100 + 30 * math.sin(k), 10)
+        fill_stroke(x, WHITE, OUTLINE, 3)
+    P.draw_neck(x)
+    P.draw_head(x)
+    P.draw_closeup_hair(x)
+    P.draw_eyes_open(x)
+    P.draw_irises(x, "#7A5236")
+    P.draw_brows(x)
+    P.draw_lips(x, "#F2789C", smile=9)
+    # Tiara.
+    poly(x, [(240, 770), (270, 850), (310, 800), (355, 880), (400, 800), (440, 850), (470, 770)])
+    fill_stroke(x, vgrad(770, 880, lighter(GOLD, 0.5), GOLD), OUTLINE, 6)
+    for gx, gy, col in ((355, 815, PINK), (300, 790, AQUA), (410, 790, AQUA)):
+        circle(x, gx, gy, 14)
+        fill_stroke(x, col, OUTLINE, 4)
+
+
+MAKERS = {
+    "Portrait_BG.png": portrait_bg,
+    "Portrait_Pic.png": lambda: portrait(400, 620, 0.58, 355, 470, frame=True),
+    "Portrait_Tittle.png": portrait_title,
+    "Loading_screen_More_Games_Button.png": loading_more_button,
+    "Play_Button.png": lambda: play_wide(200, 110),
+    "main_BG.png": main_bg,
+    "Curtain_main_Scr.png": lambda: curtain(False),
+    "main_Character.png": lambda: portrait(420, 600, 0.6, 355, 430),
+    "Tittle_01.png": title_01,
+    "Play.png": lambda: play_wide(200, 120),
+    "level_BG.png": level_bg,
+    "Curtain_Top.png": lambda: curtain(True),
+    "level_tittal.png": level_title,
+    "Spa.png": spa_button,
+    "MakeUp.png": makeup_button,
+    "DeressUp.png": dressup_button,
+    "Back_Button.png": back_button,
+    "loding_scr_Game_Trailor.png": trailer_button,
+    "more_one_More.png": more_button,
+    "level_btn_final.png": home_button,
+    "coman_next_Button.png": finish_button,
+    "Next_Button.png": next_button,
+    "Down_Button.png": down_button,
+    "Up_Button.png": up_button,
+    "comman_Panel.png": item_panel,
+    "Get_free_50.png": free_badge,
+    "makeover_Panel.png": tool_panel,
+    "lt_Exit_trans-bg.png": trans_bg,
+    "Lt_exit_box.png": exit_box,
+    "Exit_PopUp_YES.png": lambda: popup_button("YES", MINT),
+    "Exit_PopUp_NO.png": lambda: popup_button("NO", CORAL),
+    "Exit_PopUp_MORE.png": lambda: popup_button("MORE", VIOLET),
+}
