@@ -1,0 +1,119 @@
+#include "apps/command_line.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace tiara::app {
+namespace {
+
+struct Flag {
+    const char* name;
+    const char* argument;  // null for a switch
+    const char* help;
+};
+
+constexpr Flag flags[] = {
+    {"--headless", nullptr, "run without a window, driven by the script given with --script"},
+    {"--script", "FILE", "the script a headless run plays (see docs/scripts.md)"},
+    {"--assets", "DIR", "the asset folder (default: ./assets, else the build's assets folder)"},
+    {"--shots", "DIR", "the folder where the script's `shot NAME` writes NAME.png"},
+    {"--window", "WxH", "the window size in pixels (default 768x1024)"},
+    {"--mute", nullptr, "play no sound"},
+    {"--show-ads", nullptr, "draw a labelled placeholder for each advertisement the game requests"},
+    {"--help", nullptr, "print this text and exit"},
+};
+
+std::optional<int> parse_positive(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value <= 0) return std::nullopt;
+    return value;
+}
+
+std::optional<Size> parse_window(const std::string& text) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    const auto width = parse_positive(text.substr(0, x));
+    const auto height = parse_positive(text.substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    return Size{static_cast<float>(*width), static_cast<float>(*height)};
+}
+
+CommandLine failure(std::string message) {
+    CommandLine result;
+    result.action = CommandLine::Action::error;
+    result.error = std::move(message);
+    return result;
+}
+
+}  // namespace
+
+CommandLine CommandLine::parse(const std::vector<std::string>& args) {
+    CommandLine result;
+    AppOptions& o = result.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (flag == "--help" || flag == "-h") {
+            result.action = Action::help;
+            return result;
+        }
+        if (flag == "--headless") { o.headless = true; continue; }
+        if (flag == "--mute") { o.mute = true; continue; }
+        if (flag == "--show-ads") { o.show_ads = true; continue; }
+
+        const Flag* known = nullptr;
+        for (const Flag& f : flags)
+            if (f.argument && flag == f.name) known = &f;
+        if (!known) return failure("unknown flag '" + flag + "'");
+        // A flag where the argument should be is a forgotten argument, not a file named "--mute".
+        if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0)
+            return failure(flag + " needs " + known->argument);
+        const std::string& value = args[++i];
+        if (flag == "--script") o.script = value;
+        else if (flag == "--assets") o.assets = value;
+        else if (flag == "--shots") o.shots = value;
+        else if (flag == "--window") {
+            const auto size = parse_window(value);
+            if (!size) return failure("--window needs WxH in whole pixels, such as 768x1024, not '" + value + "'");
+            o.window = *size;
+        }
+    }
+    if (o.headless && o.script.empty()) return failure("--headless needs --script FILE");
+    return result;
+}
+
+std::string CommandLine::usage() {
+    std::string text =
+        "usage: tiara [--window WxH] [--mute] [--show-ads] [--assets DIR]\n"
+        "       tiara --headless --script FILE [--assets DIR] [--shots DIR] [--window WxH]\n"
+        "\n"
+        "Without --headless the game opens a window.\n"
+        "\n";
+    for (const Flag& f : flags) {
+        std::string left = std::string("  ") + f.name;
+        if (f.argument) left += std::string(" ") + f.argument;
+        left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
+        text += left + f.help + "\n";
+    }
+    return text;
+}
+
+std::string resolve_asset_dir(const std::string& requested, const std::string& built_in, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!requested.empty()) {
+        if (fs::is_directory(requested, ec)) return requested;
+        error = "the asset folder '" + requested + "' does not exist";
+        return {};
+    }
+    if (fs::is_directory("assets", ec)) return "assets";
+    if (!built_in.empty() && fs::is_directory(built_in, ec)) return built_in;
+    error = "no asset folder: neither './assets' nor '" + built_in + "' exists; name one with --assets DIR";
+    return {};
+}
+
+}  // namespace tiara::app

@@ -1,0 +1,41 @@
+// The executable's flags: what a run asks for, read from argv without side effects so that tests
+// can check every flag and every mistake.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/geometry.h"
+
+namespace tiara::app {
+
+struct AppOptions {
+    bool headless = false;
+    std::string script;       // --script FILE, run headless
+    std::string assets;       // --assets DIR; empty until resolved: "assets", then the build's folder
+    std::string shots;        // --shots DIR, where `shot NAME` writes NAME.png; empty: working directory
+    bool mute = false;        // --mute: the desktop window plays no sound
+    bool show_ads = false;    // --show-ads: the desktop window draws placeholders for host requests
+    Size window = {768, 1024};  // --window WxH, in pixels
+};
+
+// The outcome of reading the command line.
+struct CommandLine {
+    enum class Action { run, help, error };
+
+    Action action = Action::run;
+    AppOptions options;
+    std::string error;  // with Action::error: one line naming the flag at fault
+
+    // args are the arguments after the program name.
+    static CommandLine parse(const std::vector<std::string>& args);
+    // The --help text: every flag with its argument and meaning.
+    static std::string usage();
+};
+
+// The asset folder a run reads: `requested` if given (it must exist), otherwise "assets" in the
+// working directory, otherwise `built_in` (the build's own folder). Returns an empty string and sets
+// `error` when no folder exists.
+std::string resolve_asset_dir(const std::string& requested, const std::string& built_in, std::string& error);
+
+}  // namespace tiara::app

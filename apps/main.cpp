@@ -1,0 +1,55 @@
+// tiara: the game in a desktop window, or headless from a script (--headless --script FILE).
+// Exit status: 0 when the run ends normally, 1 when the game cannot start, 2 for a mistake in the
+// command line, the asset folder or the script.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "apps/command_line.h"
+#include "apps/desktop_runner.h"
+#include "apps/script.h"
+#include "apps/script_runner.h"
+
+#ifndef TIARA_ASSET_DIR
+#define TIARA_ASSET_DIR ""
+#endif
+
+namespace {
+
+constexpr int usage_error = 2;
+
+int fail(const std::string& message) {
+    std::cerr << "tiara: " << message << '\n';
+    return usage_error;
+}
+
+int run_headless(const tiara::app::AppOptions& options) {
+    const tiara::app::Script script = tiara::app::Script::load(options.script);
+    if (!script.ok()) return fail(script.error());
+
+    tiara::app::ScriptRunner runner({options.assets, options.window}, std::cout);
+    if (!runner.run(script)) {
+        std::cerr << "tiara: the game failed to launch\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using tiara::app::CommandLine;
+    CommandLine command_line = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    switch (command_line.action) {
+        case CommandLine::Action::help: std::cout << CommandLine::usage(); return 0;
+        case CommandLine::Action::error: return fail(command_line.error + " (see tiara --help)");
+        case CommandLine::Action::run: break;
+    }
+
+    tiara::app::AppOptions& options = command_line.options;
+    std::string error;
+    options.assets = tiara::app::resolve_asset_dir(options.assets, TIARA_ASSET_DIR, error);
+    if (options.assets.empty()) return fail(error);
+
+    return options.headless ? run_headless(options) : tiara::app::run_desktop(options);
+}

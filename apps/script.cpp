@@ -1,0 +1,181 @@
+#include "apps/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+namespace tiara::app {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+struct CommandForm {
+    const char* name;
+    Kind kind;
+    std::size_t min_args, max_args;
+    const char* needs;  // the message for a wrong number of arguments
+};
+
+constexpr CommandForm forms[] = {
+    {"wait", Kind::wait, 1, 1, "needs SECONDS"},
+    {"tap", Kind::tap, 2, 2, "needs X and Y"},
+    {"down", Kind::down, 2, 2, "needs X and Y"},
+    {"move", Kind::move, 2, 2, "needs X and Y"},
+    {"up", Kind::up, 2, 2, "needs X and Y"},
+    {"drag", Kind::drag, 5, 5, "needs X1 Y1 X2 Y2 SECONDS"},
+    {"key", Kind::key, 0, 1, "takes at most one CODE"},
+    {"dump", Kind::dump, 0, 0, "takes no arguments"},
+    {"state", Kind::state, 0, 0, "takes no arguments"},
+    {"shot", Kind::shot, 1, 1, "needs one NAME"},
+};
+
+struct KeyName {
+    const char* name;
+    KeyCode code;
+};
+
+constexpr KeyName key_names[] = {
+    {"back", KeyCode::back}, {"menu", KeyCode::menu}, {"enter", KeyCode::enter}, {"space", KeyCode::space}};
+
+std::vector<std::string> words_of(const std::string& line) {
+    std::istringstream in(line.substr(0, line.find('#')));
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+// Reads one line's arguments into `command`; returns the fault, or empty.
+class LineReader {
+public:
+    LineReader(const std::string& command, const std::vector<std::string>& args) : command_(command), args_(args) {}
+
+    std::string number(std::size_t i, double& out) const {
+        const std::string& text = args_[i];
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+        if (ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range))
+            return prefix() + "'" + text + "' is not a number";
+        if (ec == std::errc::result_out_of_range || !std::isfinite(out))
+            return prefix() + "'" + text + "' is not a finite number";
+        return {};
+    }
+
+    std::string seconds(std::size_t i, double& out) const {
+        std::string fault = number(i, out);
+        if (fault.empty() && out < 0) fault = prefix() + "SECONDS must not be negative, not '" + args_[i] + "'";
+        return fault;
+    }
+
+    std::string point(std::size_t i, Vec2& out) const {
+        double x = 0, y = 0;
+        std::string fault = number(i, x);
+        if (fault.empty()) fault = number(i + 1, y);
+        out = {static_cast<float>(x), static_cast<float>(y)};
+        return fault;
+    }
+
+    std::string key(std::size_t i, KeyCode& out) const {
+        const std::string& text = args_[i];
+        for (const KeyName& k : key_names)
+            if (text == k.name) {
+                out = k.code;
+                return {};
+            }
+        int code = 0;
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, code);
+        if (ec != std::errc() || ptr != end || code < 0)
+            return prefix() + "unknown key '" + text + "' (use back, menu, enter, space or a code number)";
+        out = static_cast<KeyCode>(code);
+        return {};
+    }
+
+    std::string shot_name(std::size_t i, std::string& out) const {
+        out = args_[i];
+        if (out.find_first_of("/\\") != std::string::npos || out == "." || out == "..")
+            return prefix() + "NAME must be a plain file name, not '" + out + "'";
+        return {};
+    }
+
+private:
+    std::string prefix() const { return "'" + command_ + "': "; }
+
+    const std::string& command_;
+    const std::vector<std::string>& args_;
+};
+
+std::string read_command(const std::vector<std::string>& words, ScriptCommand& command) {
+    const std::string& name = words[0];
+    const CommandForm* form = nullptr;
+    for (const CommandForm& f : forms)
+        if (name == f.name) form = &f;
+    if (!form) return "unknown command '" + name + "'";
+
+    const std::vector<std::string> args(words.begin() + 1, words.end());
+    if (args.size() < form->min_args || args.size() > form->max_args)
+        return "'" + name + "' " + form->needs;
+
+    command.kind = form->kind;
+    const LineReader read(name, args);
+    switch (form->kind) {
+        case Kind::wait: return read.seconds(0, command.seconds);
+        case Kind::tap:
+        case Kind::down:
+        case Kind::move:
+        case Kind::up: return read.point(0, command.point);
+        case Kind::drag: {
+            std::string fault = read.point(0, command.point);
+            if (fault.empty()) fault = read.point(2, command.to);
+            if (fault.empty()) fault = read.seconds(4, command.seconds);
+            return fault;
+        }
+        case Kind::key: return args.empty() ? std::string() : read.key(0, command.key);
+        case Kind::shot: return read.shot_name(0, command.name);
+        case Kind::dump:
+        case Kind::state: return {};
+    }
+    return {};
+}
+
+}  // namespace
+
+Script Script::parse(const std::string& text, const std::string& source) {
+    Script script;
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        const std::vector<std::string> words = words_of(line);
+        if (words.empty()) continue;
+        ScriptCommand command;
+        command.line = number;
+        const std::string fault = read_command(words, command);
+        if (!fault.empty()) {
+            script.commands_.clear();
+            script.error_ = source + ":" + std::to_string(number) + ": " + fault;
+            script.error_line_ = number;
+            return script;
+        }
+        script.commands_.push_back(std::move(command));
+    }
+    return script;
+}
+
+Script Script::load(const std::string& path) {
+    std::error_code ec;
+    std::ifstream file(path, std::ios::binary);
+    if (!std::filesystem::is_regular_file(path, ec) || !file) {
+        Script script;
+        script.error_ = "cannot read the script '" + path + "'";
+        return script;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return parse(text.str(), path);
+}
+
+}  // namespace tiara::app

@@ -1,0 +1,87 @@
+#include "apps/script_runner.h"
+
+#include <cstdio>
+
+#include "engine/platform/director.h"
+#include "game/game_state.h"
+#include "host/desktop_host.h"
+#include "host/host_channel.h"
+
+namespace tiara::app {
+
+std::string time_stamp(double seconds) {
+    char text[48];
+    std::snprintf(text, sizeof text, "[%.3f]", seconds);
+    return text;
+}
+
+std::optional<std::string> log_line(const AudioCall& call) {
+    const std::string at = time_stamp(call.time) + " ";
+    const std::string loop = call.loop ? " loop" : "";
+    switch (call.kind) {
+        case AudioCall::Kind::music: return at + "music " + call.file + loop;
+        case AudioCall::Kind::effect: return at + "sound " + call.file + loop;
+        case AudioCall::Kind::stop_all: return at + "stopall";
+        case AudioCall::Kind::music_volume:
+        case AudioCall::Kind::effects_volume: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string log_line(const host::HostRequest& request) {
+    return time_stamp(request.time) + " host " + request.method;
+}
+
+std::string state_lines() {
+    std::string text;
+    for (const auto& [name, value] : game_state::snapshot()) text += name + "=" + std::to_string(value) + "\n";
+    return text;
+}
+
+ScriptRunner::ScriptRunner(HeadlessDriver::Options options, std::ostream& out)
+    : out_(out), driver_(std::make_unique<HeadlessDriver>(std::move(options))) {
+    HeadlessDriver& driver = *driver_;
+    host_ = std::make_unique<host::DesktopHost>([&driver] { return driver.time(); });
+    host_->set_observer([this](const host::HostRequest& r) { out_ << log_line(r) << '\n'; });
+    host::install_host_channel(host_.get());
+    driver_->audio().set_observer([this](const AudioCall& call) {
+        if (const auto line = log_line(call)) out_ << *line << '\n';
+    });
+}
+
+ScriptRunner::~ScriptRunner() {
+    // The game may still call the host while its scenes are released.
+    driver_.reset();
+    host::install_host_channel(nullptr);
+}
+
+bool ScriptRunner::run(const Script& script) {
+    if (!driver_->start()) return false;
+    for (const ScriptCommand& command : script.commands()) {
+        if (driver_->ended()) break;
+        execute(command);
+    }
+    out_.flush();
+    return true;
+}
+
+void ScriptRunner::execute(const ScriptCommand& c) {
+    HeadlessDriver& d = *driver_;
+    using Kind = ScriptCommand::Kind;
+    switch (c.kind) {
+        case Kind::wait: d.run_for(c.seconds); break;
+        case Kind::tap: d.tap(c.point); break;
+        case Kind::down: d.touch_down(c.point); d.step(); break;
+        case Kind::move: d.touch_move(c.point); d.step(); break;
+        case Kind::up: d.touch_up(c.point); d.step(); break;
+        case Kind::drag: d.drag(c.point, c.to, c.seconds); break;
+        case Kind::key: d.key_release(c.key); d.step(); break;
+        case Kind::dump: out_ << d.dump(); break;
+        case Kind::state: out_ << state_lines(); break;
+        case Kind::shot:
+            if (shot_) shot_(c.name);
+            break;
+    }
+}
+
+}  // namespace tiara::app

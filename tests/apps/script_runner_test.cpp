@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/script_runner.h"
+#include "engine/platform/director.h"
+#include "game/game_state.h"
+#include "host/desktop_host.h"
+#include "tests/apps/test_assets.h"
+
+using tiara::AudioCall;
+using tiara::app::Script;
+using tiara::app::ScriptRunner;
+
+namespace {
+
+TEST(RunLog, SoundCallsPrintWithGameTimeAndVolumesNot) {
+    using K = AudioCall::Kind;
+    const struct {
+        AudioCall call;
+        const char* line;  // null: not printed
+    } cases[] = {
+        {{K::music, 0.0, "bgquorin.mp3", true}, "[0.000] music bgquorin.mp3 loop"},
+        {{K::music, 1.0, "other.mp3", false}, "[1.000] music other.mp3"},
+        {{K::effect, 151 * 0.016666668, "Button_Click.mp3", false}, "[2.517] sound Button_Click.mp3"},
+        {{K::effect, 12.3456, "Shower.mp3", true}, "[12.346] sound Shower.mp3 loop"},
+        {{K::stop_all, 3.0}, "[3.000] stopall"},
+        {{K::music_volume, 0.0, "", false, 1, 0, 1, 0.5f}, nullptr},
+        {{K::effects_volume, 0.0, "", false, 1, 0, 1, 1.0f}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto line = tiara::app::log_line(c.call);
+        if (c.line) {
+            ASSERT_TRUE(line.has_value()) << c.line;
+            EXPECT_EQ(*line, c.line);
+        } else {
+            EXPECT_FALSE(line.has_value()) << *line;
+        }
+    }
+    EXPECT_EQ(tiara::app::log_line(host::HostRequest{0.25, "com/brightpost/brightpostsdk", "Show_Banner_Top"}),
+              "[0.250] host Show_Banner_Top");
+}
+
+TEST(RunLog, StateListsEveryLiveValue) {
+    game_state::restore_start_values();
+    GetFree_Dress = 2;
+    const std::string state = tiara::app::state_lines();
+    game_state::restore_start_values();
+
+    std::istringstream lines(state);
+    std::vector<std::string> names;
+    for (std::string line; std::getline(lines, line);) {
+        const auto equals = line.find('=');
+        ASSERT_NE(equals, std::string::npos) << line;
+        names.push_back(line.substr(0, equals));
+    }
+    ASSERT_EQ(names.size(), game_state::snapshot().size());
+    EXPECT_NE(state.find("open_check=0\n"), std::string::npos);
+    EXPECT_NE(state.find("GetFree_Dress=2\n"), std::string::npos);
+    EXPECT_NE(state.find("pass_eyelash_count=11\n"), std::string::npos);
+}
+
+TEST(ScriptRunnerRun, EachCommandStepsItsFramesAndShotsReachTheHandler) {
+    game_state::restore_start_values();
+    std::ostringstream out;
+    ScriptRunner runner({test_assets(), {768, 1024}}, out);
+    std::vector<std::string> shots;
+    runner.set_shot_handler([&](const std::string& name) { shots.push_back(name); });
+
+    // Touches in the loading screen's empty corner, so that the screen stays put.
+    const Script script = Script::parse(
+        "shot start\n"
+        "down 5 5\nmove 6 6\nup 6 6\n"    // 1 frame each
+        "tap 5 5\n"                       // 2
+        "drag 5 5 10 10 0.5\n"            // 1 + 30 + 1
+        "wait 1\n"                        // 60
+        "wait 0\n"                        // none
+        "shot end\n",
+        "frames.txt");
+    ASSERT_TRUE(script.ok()) << script.error();
+    ASSERT_TRUE(runner.run(script));
+
+    EXPECT_EQ(tiara::Director::instance().frame_count(), 3u + 2u + 32u + 60u);
+    EXPECT_EQ(shots, (std::vector<std::string>{"start", "end"}));
+    EXPECT_EQ(out.str().rfind("[0.000] host Show_Banner_Top\n", 0), 0u) << out.str();
+    game_state::restore_start_values();
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "apps/script.h"
+
+using tiara::KeyCode;
+using tiara::app::Script;
+using tiara::app::ScriptCommand;
+using Kind = ScriptCommand::Kind;
+
+namespace {
+
+struct GoodLine {
+    const char* text;
+    Kind kind;
+    float x = 0, y = 0, to_x = 0, to_y = 0;
+    double seconds = 0;
+    KeyCode key = KeyCode::back;
+    const char* name = "";
+};
+
+TEST(ScriptParse, GoodLinesGiveTheirCommand) {
+    const GoodLine cases[] = {
+        {"wait 1.5", Kind::wait, 0, 0, 0, 0, 1.5},
+        {"wait 0", Kind::wait},
+        {"wait 2e-1", Kind::wait, 0, 0, 0, 0, 0.2},
+        {"  tap 657 405  ", Kind::tap, 657, 405},
+        {"\tdown 1.25 2\r", Kind::down, 1.25f, 2},
+        {"move -200 20000", Kind::move, -200, 20000},
+        {"up 0 0", Kind::up},
+        {"drag 10 20 30 40 0.25", Kind::drag, 10, 20, 30, 40, 0.25},
+        {"tap 1 2 # the play button", Kind::tap, 1, 2},
+        {"key", Kind::key},
+        {"key menu", Kind::key, 0, 0, 0, 0, 0, KeyCode::menu},
+        {"key 35", Kind::key, 0, 0, 0, 0, 0, KeyCode::enter},
+        {"dump", Kind::dump},
+        {"state", Kind::state},
+        {"shot title-screen_2", Kind::shot, 0, 0, 0, 0, 0, KeyCode::back, "title-screen_2"},
+    };
+    for (const GoodLine& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Script script = Script::parse(c.text, "s.txt");
+        ASSERT_TRUE(script.ok()) << script.error();
+        ASSERT_EQ(script.commands().size(), 1u);
+        const ScriptCommand& command = script.commands()[0];
+        EXPECT_EQ(command.kind, c.kind);
+        EXPECT_EQ(command.line, 1);
+        EXPECT_FLOAT_EQ(command.point.x, c.x);
+        EXPECT_FLOAT_EQ(command.point.y, c.y);
+        EXPECT_FLOAT_EQ(command.to.x, c.to_x);
+        EXPECT_FLOAT_EQ(command.to.y, c.to_y);
+        EXPECT_DOUBLE_EQ(command.seconds, c.seconds);
+        EXPECT_EQ(command.key, c.key);
+        EXPECT_EQ(command.name, c.name);
+    }
+}
+
+TEST(ScriptParse, CommentsAndBlankLinesAreSkippedButCounted) {
+    const Script script = Script::parse("# a run\n\n   \nwait 1\r\n\t# indented comment\ntap 5 6\n", "s.txt");
+    ASSERT_TRUE(script.ok()) << script.error();
+    ASSERT_EQ(script.commands().size(), 2u);
+    EXPECT_EQ(script.commands()[0].line, 4);
+    EXPECT_EQ(script.commands()[1].line, 6);
+}
+
+struct BadLine {
+    const char* text;
+    const char* fault;  // expected in the message after "s.txt:3: "
+};
+
+TEST(ScriptParse, BadLineStopsTheWholeScriptWithItsLineNumber) {
+    const BadLine cases[] = {
+        {"jump 1 2", "unknown command 'jump'"},
+        {"TAP 1 2", "unknown command 'TAP'"},
+        {"tap 100", "'tap' needs X and Y"},
+        {"tap 1 2 3", "'tap' needs X and Y"},
+        {"down", "'down' needs X and Y"},
+        {"move 1", "'move' needs X and Y"},
+        {"up 1 2 3", "'up' needs X and Y"},
+        {"tap x 2", "'tap': 'x' is not a number"},
+        {"tap 1 2px", "'tap': '2px' is not a number"},
+        {"tap inf 2", "'tap': 'inf' is not a finite number"},
+        {"tap 1e999 2", "'tap': '1e999' is not a finite number"},
+        {"wait", "'wait' needs SECONDS"},
+        {"wait 1 2", "'wait' needs SECONDS"},
+        {"wait 1s", "'wait': '1s' is not a number"},
+        {"wait -1", "'wait': SECONDS must not be negative, not '-1'"},
+        {"wait nan", "'wait': 'nan' is not a finite number"},
+        {"drag 1 2 3 4", "'drag' needs X1 Y1 X2 Y2 SECONDS"},
+        {"drag 1 2 3 4 -0.5", "'drag': SECONDS must not be negative"},
+        {"drag 1 2 3 four 1", "'drag': 'four' is not a number"},
+        {"key back menu", "'key' takes at most one CODE"},
+        {"key esc", "'key': unknown key 'esc'"},
+        {"key -3", "'key': unknown key '-3'"},
+        {"dump all", "'dump' takes no arguments"},
+        {"state 1", "'state' takes no arguments"},
+        {"shot", "'shot' needs one NAME"},
+        {"shot a b", "'shot' needs one NAME"},
+        {"shot ../title", "'shot': NAME must be a plain file name"},
+    };
+    for (const BadLine& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Script script = Script::parse(std::string("wait 1\n# fine so far\n") + c.text + "\ntap 1 2\n", "s.txt");
+        EXPECT_FALSE(script.ok());
+        EXPECT_EQ(script.error_line(), 3);
+        EXPECT_EQ(script.error().rfind("s.txt:3: ", 0), 0u) << script.error();
+        EXPECT_NE(script.error().find(c.fault), std::string::npos) << script.error();
+        EXPECT_TRUE(script.commands().empty()) << "a bad script must run nothing";
+    }
+}
+
+TEST(ScriptLoad, MissingFileIsAnErrorNamingIt) {
+    const Script script = Script::load("/nonexistent/run.txt");
+    EXPECT_FALSE(script.ok());
+    EXPECT_NE(script.error().find("'/nonexistent/run.txt'"), std::string::npos) << script.error();
+}
+
+TEST(ScriptLoad, ReadsAFileAndNamesItInMessages) {
+    const Script good = Script::load(TIARA_SCRIPT_FIXTURES "/launch.txt");
+    EXPECT_TRUE(good.ok()) << good.error();
+    EXPECT_FALSE(good.commands().empty());
+
+    const Script bad = Script::load(TIARA_SCRIPT_FIXTURES "/bad_line.txt");
+    EXPECT_EQ(bad.error().rfind(TIARA_SCRIPT_FIXTURES "/bad_line.txt:", 0), 0u) << bad.error();
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// The real tiara executable, run as a player or CI would run it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/apps/test_assets.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string quoted(const std::string& arg) {
+    std::string q = "'";
+    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+Outcome run_tiara(const std::vector<std::string>& args) {
+    const std::string err_file = testing::TempDir() + "tiara_binary_test_stderr.txt";
+    std::string command = quoted(TIARA_BINARY);
+    for (const std::string& a : args) command += " " + quoted(a);
+    command += " 2>" + quoted(err_file);
+
+    Outcome run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ostringstream err;
+    err << std::ifstream(err_file).rdbuf();
+    run.err = err.str();
+    return run;
+}
+
+Outcome run_script(const std::string& path) {
+    return run_tiara({"--headless", "--script", path, "--assets", test_assets()});
+}
+
+std::string fixture(const char* name) { return std::string(TIARA_SCRIPT_FIXTURES "/") + name; }
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(TiaraBinary, LaunchPrintsHostRequestsMusicAndState) {
+    const Outcome run = run_script(fixture("launch.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = lines_of(run.out);
+    ASSERT_GE(lines.size(), 3u) << run.out;
+    EXPECT_EQ(lines[0], "[0.000] host Show_Banner_Top");
+    EXPECT_EQ(lines[1], "[0.000] host Show_Cross_Full_AD");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[0.000] music bgquorin.mp3 loop"), lines.end()) << run.out;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "open_check=0"), lines.end()) << run.out;
+
+    // Every line is a log line or a state value; volume calls are not printed.
+    const std::regex log(R"(\[\d+\.\d{3}\] (sound \S+( loop)?|music \S+( loop)?|stopall|host \w+))");
+    const std::regex value(R"(\w+=-?\d+)");
+    for (const std::string& line : lines)
+        EXPECT_TRUE(std::regex_match(line, log) || std::regex_match(line, value)) << line;
+}
+
+TEST(TiaraBinary, BadScriptLineStopsBeforeTheGameStarts) {
+    const Outcome run = run_script(fixture("bad_line.txt"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("bad_line.txt:4: 'tap' needs X and Y"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "") << "nothing of a bad script may run";
+}
+
+TEST(TiaraBinary, KeyOnTheTitleScreenEndsTheRunEarly) {
+    const Outcome run = run_script(fixture("title_key.txt"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find("open_check="), std::string::npos) << "the run went on after the game ended:\n" << run.out;
+}
+
+TEST(TiaraBinary, DemoScriptPlaysToTheEnd) {
+    const Outcome run = run_script(TIARA_DEMO_SCRIPT);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nopen_check=0\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nScene "), std::string::npos) << "no scene dump:\n" << run.out;
+}
+
+TEST(TiaraBinary, MistakesExitWithTwoAndSayWhy) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--bogus"}, "unknown flag '--bogus'"},
+        {{"--headless", "--script"}, "--script needs FILE"},
+        {{"--headless", "--script", "/nonexistent/run.txt", "--assets", test_assets()}, "'/nonexistent/run.txt'"},
+        {{"--headless", "--script", fixture("launch.txt"), "--assets", "/nonexistent/art"}, "'/nonexistent/art'"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = run_tiara(c.args);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(TiaraBinary, HelpListsTheFlagsAndSucceeds) {
+    const Outcome run = run_tiara({"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* flag : {"--headless", "--script FILE", "--assets DIR", "--shots DIR", "--window WxH", "--mute",
+                             "--show-ads"})
+        EXPECT_NE(run.out.find(flag), std::string::npos) << flag;
+}
+
+}  // namespace
