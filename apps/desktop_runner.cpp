@@ -50,16 +50,16 @@ void show_placeholder(PlaceholderOverlay& overlay, const std::string& method, do
     if (method == "Show_Banner_Top") overlay.show(Slot::banner_top, "BANNER AD (TOP)", now);
     else if (method == "Show_Banner_Bottom") overlay.show(Slot::banner_bottom, "BANNER AD (BOTTOM)", now);
     else if (method == "Show_Banner") overlay.show_banner_again(now);
-    else if (method == "Hide_Banner") overlay.hide_banners();
-    else if (method == "Show_BoxAD_portrait_Top") overlay.show(Slot::box_top, "BOX AD", now);
-    else if (method == "Show_BoxAD_portrait_Center") overlay.show(Slot::box_center, "BOX AD", now);
-    else if (method == "Show_BoxAD_portrait_Bottom") overlay.show(Slot::box_bottom, "BOX AD", now);
-    else if (method == "Show_BoxAD_Landscape_Left") overlay.show(Slot::box_left, "BOX AD", now);
-    else if (method == "Show_BoxAD_Landscape_Right") overlay.show(Slot::box_right, "BOX AD", now);
-    else if (method == "Hide_BoxAD") overlay.hide_boxes();
-    else if (method == "Show_InterstitialAD") overlay.show(Slot::page, "INTERSTITIAL - TAP TO CLOSE", now);
-    else if (method == "Show_interstitial_Cross_Promotion") overlay.show(Slot::page, "CROSS PROMOTION - TAP TO CLOSE", now);
-    else if (method == "Show_MoreGames") overlay.show(Slot::page, "MORE GAMES PAGE - TAP TO CLOSE", now);
+    else if (method == "hide_Banner") overlay.hide_banners();
+    else if (method == "Show_Box_portrait_Top") overlay.show(Slot::box_top, "BOX AD", now);
+    else if (method == "Show_Box_portrait_Center") overlay.show(Slot::box_center, "BOX AD", now);
+    else if (method == "Show_Box_portrait_Bottom") overlay.show(Slot::box_bottom, "BOX AD", now);
+    else if (method == "Show_Box_Landscape_Left") overlay.show(Slot::box_left, "BOX AD", now);
+    else if (method == "Show_Box_Landscape_Right") overlay.show(Slot::box_right, "BOX AD", now);
+    else if (method == "Hide_Box") overlay.hide_boxes();
+    else if (method == "Show_Interstitial_AD") overlay.show(Slot::page, "INTERSTITIAL - TAP TO CLOSE", now);
+    else if (method == "Show_Cross_Full_AD") overlay.show(Slot::page, "CROSS PROMOTION - TAP TO CLOSE", now);
+    else if (method == "Show_More_Games") overlay.show(Slot::page, "MORE GAMES PAGE - TAP TO CLOSE", now);
     else if (method == "Show_Video") overlay.show(Slot::page, "REWARDED VIDEO - TAP TO CLOSE", now);
 }
 

@@ -93,7 +93,10 @@ void PlaceholderOverlay::draw(SdlRenderer& renderer, double now) const {
         SDL_RenderFillRectsF(sdl, edges, 4);
 
         const std::string lines[2] = {"HOST PLACEHOLDER", shown.label};
-        const float scale = std::max(1.0f, std::min(5 * unit, box.w * 0.9f / BitmapFont::width(lines[1], 1)));
+        // Both lines fit the box with a margin, and never grow past 5 design units a font pixel.
+        const float fit_w = box.w * 0.9f / BitmapFont::width(lines[1], 1);
+        const float fit_h = box.h * 0.8f / (2 * (BitmapFont::glyph_height + 4));
+        const float scale = std::max(1.0f, std::min({5 * unit, fit_w, fit_h}));
         const float line_height = (BitmapFont::glyph_height + 4) * scale;
         float y = box.y + box.h / 2 - line_height;
         if (slot == Slot::page) SDL_SetRenderDrawColor(sdl, 255, 255, 255, 255);
