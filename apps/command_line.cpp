@@ -83,6 +83,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         }
     }
     if (o.headless && o.script.empty()) return failure("--headless needs --script FILE");
+    if (!o.headless && !o.script.empty()) return failure("--script plays only headless; add --headless");
     return result;
 }
 

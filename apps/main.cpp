@@ -12,10 +12,13 @@
 #include "engine/backends/sdl/frame_capture.h"
 
 #ifndef TIARA_ASSET_DIR
-#define TIARA_ASSET_DIR ""
+#error "TIARA_ASSET_DIR must name the build's assets folder"
 #endif
 
 namespace {
+
+// Where the assets are when ./assets is not.
+constexpr const char* built_in_assets = TIARA_ASSET_DIR;
 
 constexpr int usage_error = 2;
 
@@ -55,7 +58,7 @@ int main(int argc, char** argv) {
 
     tiara::app::AppOptions& options = command_line.options;
     std::string error;
-    options.assets = tiara::app::resolve_asset_dir(options.assets, TIARA_ASSET_DIR, error);
+    options.assets = tiara::app::resolve_asset_dir(options.assets, built_in_assets, error);
     if (options.assets.empty()) return fail(error);
 
     return options.headless ? run_headless(options) : tiara::app::run_desktop(options);

@@ -57,6 +57,7 @@ TEST(CommandLineParse, MistakesNameTheFlag) {
         {{"--window", "768x1024.5"}, "not '768x1024.5'"},
         {{"--window", "wide x tall"}, "not 'wide x tall'"},
         {{"--headless"}, "--headless needs --script FILE"},
+        {{"--script", "run.txt"}, "--script plays only headless; add --headless"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

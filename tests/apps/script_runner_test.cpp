@@ -8,7 +8,6 @@
 #include "engine/platform/director.h"
 #include "game/game_state.h"
 #include "host/desktop_host.h"
-#include "tests/apps/test_assets.h"
 
 using tiara::AudioCall;
 using tiara::app::Script;
@@ -26,7 +25,7 @@ TEST(RunLog, SoundCallsPrintWithGameTimeAndVolumesNot) {
         {{K::music, 1.0, "other.mp3", false}, "[1.000] music other.mp3"},
         {{K::effect, 151 * 0.016666668, "Button_Click.mp3", false}, "[2.517] sound Button_Click.mp3"},
         {{K::effect, 12.3456, "Shower.mp3", true}, "[12.346] sound Shower.mp3 loop"},
-        {{K::stop_all, 3.0}, "[3.000] stopall"},
+        {{K::stop_all, 3.0, ""}, "[3.000] stopall"},
         {{K::music_volume, 0.0, "", false, 1, 0, 1, 0.5f}, nullptr},
         {{K::effects_volume, 0.0, "", false, 1, 0, 1, 1.0f}, nullptr},
     };
@@ -65,7 +64,7 @@ TEST(RunLog, StateListsEveryLiveValue) {
 TEST(ScriptRunnerRun, EachCommandStepsItsFramesAndShotsReachTheHandler) {
     game_state::restore_start_values();
     std::ostringstream out;
-    ScriptRunner runner({test_assets(), {768, 1024}}, out);
+    ScriptRunner runner({TIARA_ASSET_DIR, {768, 1024}}, out);
     std::vector<std::string> shots;
     runner.set_shot_handler([&](const std::string& name) { shots.push_back(name); });
 

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/apps/test_assets.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ Outcome run_tiara(const std::vector<std::string>& args) {
 }
 
 Outcome run_script(const std::string& path) {
-    return run_tiara({"--headless", "--script", path, "--assets", test_assets()});
+    return run_tiara({"--headless", "--script", path, "--assets", TIARA_ASSET_DIR});
 }
 
 std::string fixture(const char* name) { return std::string(TIARA_SCRIPT_FIXTURES "/") + name; }
@@ -102,7 +101,7 @@ TEST(TiaraBinary, MistakesExitWithTwoAndSayWhy) {
     } cases[] = {
         {{"--bogus"}, "unknown flag '--bogus'"},
         {{"--headless", "--script"}, "--script needs FILE"},
-        {{"--headless", "--script", "/nonexistent/run.txt", "--assets", test_assets()}, "'/nonexistent/run.txt'"},
+        {{"--headless", "--script", "/nonexistent/run.txt", "--assets", TIARA_ASSET_DIR}, "'/nonexistent/run.txt'"},
         {{"--headless", "--script", fixture("launch.txt"), "--assets", "/nonexistent/art"}, "'/nonexistent/art'"},
     };
     for (const auto& c : cases) {

@@ -62,9 +62,9 @@ LEG_L = [(377, 545), (375, 420), (374, 300), (373, 200), (373, 132)]
 
 def draw_body(ctx):
     for arm in (ARM_L, mirror_pts(ARM_L)):
-        _limb(ctx, arm, 19, 12)
+        _limb(ctx, arm, 22, 14)
     for hx in (317, 2 * AXIS - 317):
-        circle(ctx, hx, 540, 9)
+        circle(ctx, hx, 540, 10)
         fill_stroke(ctx, SKIN, OUTLINE, LW)
     for leg in (LEG_L, mirror_pts(LEG_L)):
         _limb(ctx, leg, 30, 14)
@@ -472,11 +472,11 @@ def _hair_mass(ctx, style, col, hi):
     fill_stroke(ctx, vgrad(150, 920, hi, col), OUTLINE, HLW)
     if style == "curls":
         for side in (-1, 1):
-            for k in range(6):
-                x = 355 + side * (215 + 20 * math.sin(k))
-                y = 620 - 130 * k
-                circle(ctx, x, y, 60)
-                fill_stroke(ctx, vgrad(y - 60, y + 60, hi, col), OUTLINE, HLW)
+            for k in range(9):
+                x = 355 + side * (200 + 26 * math.sin(1.7 * k))
+                y = 600 - 92 * k
+                circle(ctx, x, y, 52 - 2 * k)
+                fill_stroke(ctx, vgrad(y - 52, y + 52, hi, col), darker(col, 0.35), HLW * 0.8)
 
 
 def _bangs(ctx, style, col, hi):

@@ -20,7 +20,7 @@ SYSTEMS = {
         rotationStart=0, rotationStartVariance=25)),
     "steam.plist": ("particle_steam.png", dict(
         maxParticles=50, emissionRate=26, duration=-1, lifespan=1.5, lifespanVariance=0.4,
-        speed=55, speedVariance=18, angle=120, angleVariance=25, gravityY=30,
+        speed=70, speedVariance=20, angle=215, angleVariance=22, gravityY=60,
         sourcePositionVariancex=10, sourcePositionVariancey=6, startSize=34, startSizeVariance=8,
         endSize=96, endSizeVariance=20, startColor=(1, 1, 1, 0.75), endColor=(1, 1, 1, 0),
         rotationStart=0, rotationStartVariance=180, rotationEnd=90, rotationEndVariance=90)),
@@ -214,6 +214,15 @@ def _petal(x, r):
     x.fill()
 
 
+def _blossom(x, r):
+    flower_path(x, 0, 0, r * 0.9, 5)
+    set_colour(x, WHITE)
+    x.fill()
+    circle(x, 0, 0, r * 0.22)
+    set_colour(x, "#FFF2B0")
+    x.fill()
+
+
 def _confetti(x, r):
     rrect_c(x, 0, 0, r * 1.5, r * 0.9, r * 0.2)
     set_colour(x, WHITE)
@@ -235,7 +244,7 @@ TEXTURES = {
     "particle_success.png": _tex(48, _ring),
     "particle_coffee.png": _tex(40, _heart),
     "particle_sparkle.png": _tex(40, _twinkle),
-    "particle_done.png": _tex(48, _star),
+    "particle_done.png": _tex(48, _blossom),
     "particle_cover.png": _tex(32, _petal),
     "particle_gift.png": _tex(24, _confetti),
     "particle_dot.png": _tex(24, _dot),

@@ -329,7 +329,7 @@ def panel_item(kind):
             colour = BROWS[n][0]
             item_tile(x, colour)
             x.save()
-            _zoom(x, 262, 608, 0.85)
+            _zoom(x, 260, 609, 0.62)
             colour, up, down, taper = BROWS[n]
             P.brow_shape(x, P.BROW_L, up * 1.3, down * 1.3, taper)
             fill_stroke(x, colour, darker(colour, 0.35), 3)
@@ -514,19 +514,20 @@ def shadow_brush(n):
 
 
 def blush_brush():
-    """Round powder brush; the bristle ball is just above the centre."""
-    c = Canvas(120, 220)
+    """Round powder brush; the bristle ball sits on the centre, which sweeps over the cheeks."""
+    c = Canvas(110, 200)
     x = c.ctx
-    rrect_c(x, 0, -62, 26, 92, 13)
-    fill_stroke(x, vgrad(-108, -16, lighter(PINK, 0.4), PINK), OUTLINE, 4)
-    rrect_c(x, 0, -8, 34, 24, 6)
+    rrect_c(x, 0, -66, 24, 64, 12)
+    fill_stroke(x, vgrad(-98, -34, lighter(PINK, 0.4), PINK), OUTLINE, 4)
+    rrect_c(x, 0, -36, 32, 20, 6)
     fill_stroke(x, lighter(GOLD, 0.3), OUTLINE, 3.5)
     x.new_sub_path()
-    x.move_to(-17, 4)
-    x.curve_to(-50, 30, -40, 84, 0, 88)
-    x.curve_to(40, 84, 50, 30, 17, 4)
+    x.move_to(-16, -26)
+    x.curve_to(-52, -4, -44, 44, 0, 46)
+    x.curve_to(44, 44, 52, -4, 16, -26)
     x.close_path()
-    fill_stroke(x, vgrad(4, 88, ROSE, lighter(ROSE, 0.5)), OUTLINE, 4)
+    fill_stroke(x, vgrad(-26, 46, ROSE, lighter(ROSE, 0.5)), OUTLINE, 4)
+    shine(x, -12, 22, 10, 6, 0.5, 0.6)
     return c
 
 

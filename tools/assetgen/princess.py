@@ -97,29 +97,47 @@ def draw_head(ctx, lw=5.0):
     draw_nose(ctx)
 
 
-def draw_neck(ctx):
+def neck_path(ctx):
     ctx.new_sub_path()
     ctx.move_to(298, 360)
-    ctx.line_to(300, 210)
-    ctx.line_to(412, 210)
+    ctx.line_to(300, 200)
+    ctx.line_to(412, 200)
     ctx.line_to(414, 360)
     ctx.close_path()
-    fill_stroke(ctx, SKIN, OUTLINE, 5)
+
+
+def chest_path(ctx, bottom=-10):
+    ctx.new_sub_path()
+    ctx.move_to(20, bottom)
+    ctx.curve_to(30, 150, 120, 225, 300, 238)
+    ctx.line_to(412, 238)
+    ctx.curve_to(590, 225, 680, 150, 690, bottom)
+    ctx.close_path()
+
+
+def draw_neck_and_chest(ctx, bottom=-10):
+    """Neck and shoulders as one skin shape: outlined on the outside only."""
+    for path in (neck_path, lambda c: chest_path(c, bottom)):
+        path(ctx)
+        set_colour(ctx, SKIN)
+        ctx.fill()
     ellipse(ctx, 356, 292, 60, 22)
     set_colour(ctx, SKIN_SHADE, 0.6)
     ctx.fill()
+    set_colour(ctx, OUTLINE)
+    ctx.set_line_width(5)
+    for (x0, y0), (x1, y1) in (((298, 360), (300, 238)), ((414, 360), (412, 238))):
+        ctx.move_to(x0, y0)
+        ctx.line_to(x1, y1)
+    ctx.move_to(20, bottom)
+    ctx.curve_to(30, 150, 120, 225, 300, 238)
+    ctx.move_to(412, 238)
+    ctx.curve_to(590, 225, 680, 150, 690, bottom)
+    ctx.stroke()
 
 
 def draw_robe(ctx):
     """Spa robe over the shoulders, cut by the tool panel along the bottom."""
-    # Shoulders and chest skin.
-    ctx.new_sub_path()
-    ctx.move_to(20, -10)
-    ctx.curve_to(30, 150, 120, 225, 300, 238)
-    ctx.line_to(412, 238)
-    ctx.curve_to(590, 225, 680, 150, 690, -10)
-    ctx.close_path()
-    fill_stroke(ctx, SKIN, OUTLINE, 5)
     # Robe halves crossing into a V.
     for side in (-1, 1):
         ctx.new_sub_path()
@@ -151,8 +169,8 @@ def draw_robe(ctx):
 
 
 def draw_closeup_body(ctx):
+    draw_neck_and_chest(ctx)
     draw_robe(ctx)
-    draw_neck(ctx)
     draw_head(ctx)
 
 
@@ -397,14 +415,19 @@ def cut_face(ctx, draw):
 
 
 def bangs_path(ctx):
+    """Side-swept fringe: full at the top of the head, ending in soft locks above the brows."""
     ctx.new_sub_path()
-    ctx.move_to(176, 600)
-    ctx.curve_to(170, 720, 260, 790, 355, 792)
-    ctx.curve_to(455, 790, 540, 720, 534, 600)
-    ctx.curve_to(510, 650, 470, 680, 420, 688)
-    ctx.curve_to(400, 700, 380, 712, 360, 730)
-    ctx.curve_to(330, 700, 290, 690, 250, 690)
-    ctx.curve_to(215, 680, 190, 650, 176, 600)
+    ctx.move_to(178, 590)
+    ctx.curve_to(168, 720, 258, 800, 360, 800)
+    ctx.curve_to(460, 800, 540, 730, 532, 590)
+    ctx.curve_to(520, 640, 505, 670, 488, 682)     # right lock tip
+    ctx.curve_to(480, 700, 470, 712, 452, 716)
+    ctx.curve_to(440, 690, 425, 680, 405, 676)     # lock tip
+    ctx.curve_to(395, 700, 385, 716, 362, 726)
+    ctx.curve_to(345, 700, 320, 688, 292, 684)     # lock tip
+    ctx.curve_to(275, 700, 262, 712, 240, 716)
+    ctx.curve_to(225, 690, 205, 660, 196, 640)     # left lock
+    ctx.curve_to(188, 626, 182, 610, 178, 590)
     ctx.close_path()
 
 

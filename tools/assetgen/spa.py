@@ -389,44 +389,46 @@ def shower_in_hand():
     c = Canvas(260, 260)
     x = c.ctx
     fx, fy = -130 + 52, 130 - 52      # the finger in local units
-    draw_shower_head(x, fx - 44, fy + 44, 0.95, -math.pi / 4)
+    draw_shower_head(x, fx - 12, fy + 12, 0.72, -math.pi / 4)
     return c
 
 
-def steamer_in_hand():
-    c = Canvas(150, 150)
-    x = c.ctx
-    # Round steamer body top-right, a funnel opening down-left near (-20, -30).
-    circle(x, 20, 20, 48)
-    fill_stroke(x, vgrad(-28, 68, lighter(LILAC, 0.5), LILAC), OUTLINE, 5)
-    circle(x, 20, 20, 30)
-    fill_stroke(x, WHITE, OUTLINE, 3)
-    for k in range(3):
-        circle(x, 8 + k * 12, 20, 4)
-        set_colour(x, LILAC)
-        x.fill()
+def draw_steamer(x, ox, oy, s=1.0):
+    """Hand steamer whose mouth opens towards the lower left at (ox, oy)."""
     x.save()
-    x.translate(-8, -8)
-    x.rotate(math.radians(45))
-    poly(x, [(-22, -10), (22, -10), (34, -44), (-34, -44)])
+    x.translate(ox, oy)
+    x.rotate(math.radians(45))     # +u runs up-right, from the mouth to the handle
+    x.scale(s, s)
+    rrect(x, 78, -11, 54, 22, 11)
+    fill_stroke(x, vgrad(-11, 11, lighter(PEACH, 0.3), PEACH), OUTLINE, 4)
+    rrect(x, 34, -24, 50, 48, 18)
+    fill_stroke(x, vgrad(-24, 24, lighter(LILAC, 0.5), LILAC), OUTLINE, 4.5)
+    circle(x, 58, 0, 9)
+    fill_stroke(x, PINK, OUTLINE, 3)
+    poly(x, [(0, -34), (38, -18), (38, 18), (0, 34)])
+    fill_stroke(x, vgrad(-34, 34, lighter(AQUA, 0.55), AQUA), OUTLINE, 4.5)
+    rrect(x, -6, -36, 10, 72, 5)
+    fill_stroke(x, WHITE, OUTLINE, 3.5)
     x.restore()
-    fill_stroke(x, vgrad(-60, 0, lighter(AQUA, 0.5), AQUA), OUTLINE, 5)
-    rrect_c(x, 48, -48, 18, 60, 9)
-    fill_stroke(x, lighter(PEACH, 0.2), OUTLINE, 4)
+
+
+def steamer_in_hand():
+    # Steam leaves 20 left of and 30 below the finger.
+    c = Canvas(150, 150)
+    draw_steamer(c.ctx, -26, -36, 0.95)
     return c
 
 
 def draw_steamer_icon(x):
-    circle(x, 10, 0, 34)
-    fill_stroke(x, vgrad(-34, 34, lighter(LILAC, 0.5), LILAC), OUTLINE, 4)
-    poly(x, [(-20, -16), (-20, 16), (-50, 26), (-50, -26)])
-    fill_stroke(x, lighter(AQUA, 0.3), OUTLINE, 4)
+    draw_steamer(x, -22, -14, 0.62)
     for k in range(3):
-        y = 30 + k * 10
-        x.move_to(-60 + k * 18, 30)
-        x.curve_to(-70 + k * 18, 42, -50 + k * 18, 50, -60 + k * 18, 62)
+        x.move_to(-58 + k * 14, 8 + k * 4)
+        x.curve_to(-70 + k * 14, 22, -48 + k * 14, 30, -60 + k * 14, 46)
     set_colour(x, WHITE)
-    x.set_line_width(6)
+    x.set_line_width(7)
+    x.stroke_preserve()
+    set_colour(x, lighter(AQUA, 0.2))
+    x.set_line_width(3)
     x.stroke()
 
 

@@ -454,9 +454,10 @@ def exit_box():
 
 
 def popup_button(label, base):
-    c = Canvas(200, 110)
-    chunky_button(c.ctx, 0, 0, 190, 98, base, r=40, lw=6)
-    text(c.ctx, label, 0, 0, 48, WHITE, OUTLINE, max_w=160)
+    # Shown at scale 0.7: 140 x 91 on screen.
+    c = Canvas(200, 130)
+    chunky_button(c.ctx, 0, 0, 190, 118, base, r=44, lw=6)
+    text(c.ctx, label, 0, 0, 54, WHITE, OUTLINE, max_w=160)
     return c
 
 
@@ -482,21 +483,14 @@ def portrait(w, h, scale, cx, cy, frame=False):
 
 
 def _portrait_figure(x):
-    # Party dress over the shoulders.
-    x.new_sub_path()
-    x.move_to(20, -300)
-    x.curve_to(20, 120, 120, 225, 300, 238)
-    x.line_to(412, 238)
-    x.curve_to(590, 225, 690, 120, 690, -300)
-    x.close_path()
-    fill_stroke(x, SKIN, OUTLINE, 6)
-    smooth(x, [(10, -300), (20, 60), (120, 150), (250, 120), (355, 80), (460, 120), (590, 150),
-               (690, 60), (700, -300)], close=True)
+    # Party dress over the shoulders, reaching below the bottom of the picture.
+    P.draw_neck_and_chest(x, bottom=-420)
+    smooth(x, [(10, -420), (14, 60), (120, 150), (250, 120), (355, 80), (460, 120), (590, 150),
+               (696, 60), (700, -420)], close=True)
     fill_stroke(x, vgrad(-300, 160, PINK, lighter(PINK, 0.45)), OUTLINE, 6)
     for k in range(7):
         circle(x, 120 + k * 78, 100 + 30 * math.sin(k), 10)
         fill_stroke(x, WHITE, OUTLINE, 3)
-    P.draw_neck(x)
     P.draw_head(x)
     P.draw_closeup_hair(x)
     P.draw_eyes_open(x)
@@ -519,7 +513,7 @@ MAKERS = {
     "Play_Button.png": lambda: play_wide(200, 110),
     "main_BG.png": main_bg,
     "Curtain_main_Scr.png": lambda: curtain(False),
-    "main_Character.png": lambda: portrait(420, 600, 0.6, 355, 430),
+    "main_Character.png": lambda: portrait(420, 660, 0.6, 355, 380),
     "Tittle_01.png": title_01,
     "Play.png": lambda: play_wide(200, 120),
     "level_BG.png": level_bg,

@@ -1,0 +1,593 @@
+// Checks the committed assets against the list of names the game loads
+// (tools/assetgen/names.txt): every file exists and decodes, nothing else is in the folder, and
+// the image sizes fit the screen layouts (tap sizes, neighbours, parking spots, hit areas).
+
+#include <gtest/gtest.h>
+#include <png.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string asset_dir() {
+    const char* env = std::getenv("TIARA_ASSET_DIR");
+    return env ? env : TIARA_ASSET_DIR;
+}
+
+std::string names_file() {
+    const char* env = std::getenv("TIARA_ASSET_NAMES");
+    return env ? env : TIARA_ASSET_NAMES;
+}
+
+std::vector<int> parse_numbers(const std::string& spec) {
+    std::vector<int> out;
+    std::stringstream ss(spec);
+    std::string part;
+    while (std::getline(ss, part, ',')) {
+        auto dash = part.find('-');
+        if (dash == std::string::npos) {
+            out.push_back(std::stoi(part));
+        } else {
+            int a = std::stoi(part.substr(0, dash)), b = std::stoi(part.substr(dash + 1));
+            for (int n = a; n <= b; ++n) out.push_back(n);
+        }
+    }
+    return out;
+}
+
+std::string with_number(const std::string& pattern, int n) {
+    std::string s = pattern;
+    s.replace(s.find("%d"), 2, std::to_string(n));
+    return s;
+}
+
+// Every concrete file name of names.txt, in file order. Same format as the generator reads.
+std::vector<std::string> manifest() {
+    std::ifstream in(names_file());
+    if (!in) throw std::runtime_error("cannot read " + names_file());
+    std::vector<std::string> out;
+    std::string line;
+    while (std::getline(in, line)) {
+        auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        if (line.find("%d") == std::string::npos) {
+            out.push_back(line);
+            continue;
+        }
+        size_t ext = std::string::npos;
+        for (const char* e : {".png", ".plist", ".mp3"}) {
+            auto p = line.rfind(e);
+            if (p != std::string::npos) ext = p + std::string(e).size();
+        }
+        if (ext == std::string::npos || ext >= line.size())
+            throw std::runtime_error("pattern without numbers: " + line);
+        std::string pattern = line.substr(0, ext);
+        for (int n : parse_numbers(line.substr(line.find_first_not_of(' ', ext))))
+            out.push_back(with_number(pattern, n));
+    }
+    return out;
+}
+
+bool ends_with(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::vector<std::string> with_extension(const std::string& ext) {
+    std::vector<std::string> out;
+    for (auto& n : manifest())
+        if (ends_with(n, ext)) out.push_back(n);
+    return out;
+}
+
+std::string path_of(const std::string& name) { return asset_dir() + "/" + name; }
+
+struct Size {
+    int w = 0, h = 0;
+};
+
+// Decodes the whole PNG (signature, header, every row); false with a reason on failure.
+bool decode_png(const std::string& path, Size& size, std::string& why) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        why = image.message;
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        why = image.message;
+        png_image_free(&image);
+        return false;
+    }
+    size = {static_cast<int>(image.width), static_cast<int>(image.height)};
+    return true;
+}
+
+std::map<std::string, Size>& png_sizes() {
+    static std::map<std::string, Size> sizes = [] {
+        std::map<std::string, Size> m;
+        for (auto& name : with_extension(".png")) {
+            Size s;
+            std::string why;
+            if (decode_png(path_of(name), s, why)) m[name] = s;
+        }
+        return m;
+    }();
+    return sizes;
+}
+
+Size size_of(const std::string& name) {
+    auto it = png_sizes().find(name);
+    if (it == png_sizes().end()) throw std::runtime_error("no decodable image " + name);
+    return it->second;
+}
+
+// A sprite as the screens place it: centred at (x, y), its box the image size times its scale.
+struct Placed {
+    std::string name;
+    double x, y, sx = 1.0, sy = 1.0;
+};
+
+struct Box {
+    double l, b, r, t;
+};
+
+Box box_of(const Placed& p) {
+    Size s = size_of(p.name);
+    double hw = s.w * p.sx / 2, hh = s.h * p.sy / 2;
+    return {p.x - hw, p.y - hh, p.x + hw, p.y + hh};
+}
+
+bool overlap(const Box& a, const Box& b) {
+    return a.l < b.r && b.l < a.r && a.b < b.t && b.b < a.t;
+}
+
+bool contains(const Box& a, double x, double y) {
+    return x >= a.l && x <= a.r && y >= a.b && y <= a.t;
+}
+
+std::string describe(const Placed& p) {
+    std::ostringstream os;
+    Box b = box_of(p);
+    os << p.name << " at (" << p.x << ", " << p.y << ") spans x " << b.l << ".." << b.r << ", y "
+       << b.b << ".." << b.t;
+    return os.str();
+}
+
+}  // namespace
+
+// --- the files ------------------------------------------------------------------------------
+
+TEST(AssetFiles, ManifestHasNoDuplicates) {
+    std::map<std::string, int> seen;
+    for (auto& n : manifest()) ++seen[n];
+    for (auto& [name, count] : seen) EXPECT_EQ(count, 1) << name << " is listed " << count << " times";
+}
+
+TEST(AssetFiles, EveryLoadableNameExists) {
+    std::vector<std::string> missing;
+    for (auto& name : manifest())
+        if (!fs::is_regular_file(path_of(name))) missing.push_back(name);
+    EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first: " << missing.front();
+}
+
+TEST(AssetFiles, NoFileThatNoScreenLoads) {
+    auto listed = manifest();
+    std::set<std::string> known(listed.begin(), listed.end());
+    std::vector<std::string> unused;
+    for (auto& entry : fs::directory_iterator(asset_dir()))
+        if (!known.count(entry.path().filename().string()))
+            unused.push_back(entry.path().filename().string());
+    std::string list;
+    for (auto& u : unused) list += "\n  " + u;
+    EXPECT_TRUE(unused.empty()) << "files no screen loads:" << list;
+}
+
+TEST(AssetFiles, FolderStaysWithinBudget) {
+    std::uintmax_t total = 0;
+    for (auto& entry : fs::directory_iterator(asset_dir())) total += entry.file_size();
+    EXPECT_LT(total, 40u * 1024 * 1024);
+}
+
+TEST(AssetFiles, EveryImageDecodes) {
+    for (auto& name : with_extension(".png")) {
+        Size s;
+        std::string why;
+        EXPECT_TRUE(decode_png(path_of(name), s, why)) << name << ": " << why;
+    }
+}
+
+// --- particle definitions --------------------------------------------------------------------
+
+namespace {
+
+enum class Kind { Real, Integer, String, Bool, Colour };
+
+const std::map<std::string, Kind>& particle_keys() {
+    static const std::map<std::string, Kind> keys = {
+        {"textureFileName", Kind::String}, {"maxParticles", Kind::Integer},
+        {"emissionRate", Kind::Real}, {"duration", Kind::Real}, {"lifespan", Kind::Real},
+        {"lifespanVariance", Kind::Real}, {"speed", Kind::Real}, {"speedVariance", Kind::Real},
+        {"angle", Kind::Real}, {"angleVariance", Kind::Real}, {"gravityX", Kind::Real},
+        {"gravityY", Kind::Real}, {"radialAcceleration", Kind::Real},
+        {"radialAccelVariance", Kind::Real}, {"tangentialAcceleration", Kind::Real},
+        {"tangentialAccelVariance", Kind::Real}, {"sourcePositionVariancex", Kind::Real},
+        {"sourcePositionVariancey", Kind::Real}, {"startSize", Kind::Real},
+        {"startSizeVariance", Kind::Real}, {"endSize", Kind::Real},
+        {"endSizeVariance", Kind::Real}, {"startColor", Kind::Colour},
+        {"startColorVariance", Kind::Colour}, {"endColor", Kind::Colour},
+        {"endColorVariance", Kind::Colour}, {"rotationStart", Kind::Real},
+        {"rotationStartVariance", Kind::Real}, {"rotationEnd", Kind::Real},
+        {"rotationEndVariance", Kind::Real}, {"blendAdditive", Kind::Bool}};
+    return keys;
+}
+
+bool value_has_kind(const pugi::xml_node& v, Kind kind) {
+    std::string tag = v.name();
+    switch (kind) {
+        case Kind::Real: return tag == "real" || tag == "integer";
+        case Kind::Integer: return tag == "integer";
+        case Kind::String: return tag == "string";
+        case Kind::Bool: return tag == "true" || tag == "false";
+        case Kind::Colour: {
+            if (tag != "array") return false;
+            int n = 0;
+            for (auto c : v.children()) {
+                if (std::string(c.name()) != "real") return false;
+                double x = c.text().as_double(-1);
+                if (x < 0 || x > 1) return false;
+                ++n;
+            }
+            return n == 4;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(ParticleFiles, UseOnlyDocumentedKeysWithTheirTypes) {
+    auto listed = manifest();
+    std::set<std::string> known(listed.begin(), listed.end());
+    for (auto& name : with_extension(".plist")) {
+        SCOPED_TRACE(name);
+        pugi::xml_document doc;
+        auto parsed = doc.load_file(path_of(name).c_str());
+        ASSERT_TRUE(parsed) << parsed.description();
+        auto dict = doc.child("plist").child("dict");
+        ASSERT_TRUE(dict) << "no <plist><dict>";
+        std::map<std::string, pugi::xml_node> values;
+        for (auto node = dict.first_child(); node; node = node.next_sibling()) {
+            ASSERT_STREQ(node.name(), "key");
+            auto value = node.next_sibling();
+            ASSERT_TRUE(value) << "key " << node.text().get() << " has no value";
+            std::string key = node.text().get();
+            auto kind = particle_keys().find(key);
+            ASSERT_NE(kind, particle_keys().end()) << "undocumented key " << key;
+            EXPECT_TRUE(value_has_kind(value, kind->second)) << key << " has a <" << value.name() << ">";
+            values[key] = value;
+            node = value;
+        }
+        ASSERT_TRUE(values.count("textureFileName"));
+        std::string texture = values["textureFileName"].text().get();
+        EXPECT_TRUE(known.count(texture)) << texture << " is not in names.txt";
+        EXPECT_TRUE(fs::is_regular_file(path_of(texture))) << texture << " is missing";
+        ASSERT_TRUE(values.count("duration"));
+        double duration = values["duration"].text().as_double();
+        EXPECT_TRUE(duration == -1 || (duration > 0 && duration <= 2)) << "duration " << duration;
+        ASSERT_TRUE(values.count("maxParticles"));
+        EXPECT_GT(values["maxParticles"].text().as_int(), 0);
+    }
+}
+
+TEST(ParticleFiles, BurstsEndByThemselvesAndStreamsRunWhileHeld) {
+    // Streams follow a held tool or sit behind a screen; the rest are one-shot bursts,
+    // including those the game never gives a duration of its own.
+    const std::set<std::string> streams = {"shower_particle.plist", "steam.plist",
+                                           "cleanParticles.plist", "coverBackParticles.plist"};
+    for (auto& name : with_extension(".plist")) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(path_of(name).c_str())) << name;
+        double duration = 0;
+        for (auto k = doc.child("plist").child("dict").child("key"); k; k = k.next_sibling("key"))
+            if (std::string(k.text().get()) == "duration") duration = k.next_sibling().text().as_double();
+        if (streams.count(name))
+            EXPECT_EQ(duration, -1) << name;
+        else
+            EXPECT_GT(duration, 0) << name;
+    }
+}
+
+// --- sounds ------------------------------------------------------------------------------------
+
+namespace {
+
+struct Mp3Info {
+    int frames = 0;
+    int rate = 0;
+    double seconds = 0;
+    std::string error;
+};
+
+// Walks the MPEG audio frames from the first header to the end of the file.
+Mp3Info read_mp3(const std::string& path) {
+    Mp3Info info;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), {});
+    size_t pos = 0;
+    if (d.size() > 10 && d[0] == 'I' && d[1] == 'D' && d[2] == '3')
+        pos = 10 + ((d[6] & 0x7f) << 21 | (d[7] & 0x7f) << 14 | (d[8] & 0x7f) << 7 | (d[9] & 0x7f));
+    static const int kbps[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    static const int rates[] = {44100, 48000, 32000, 0};
+    while (pos + 4 <= d.size()) {
+        if (d[pos] != 0xFF || (d[pos + 1] & 0xE0) != 0xE0) {
+            if (d.size() - pos == 128 && d[pos] == 'T' && d[pos + 1] == 'A' && d[pos + 2] == 'G') break;
+            info.error = "lost frame sync at byte " + std::to_string(pos);
+            return info;
+        }
+        int version = (d[pos + 1] >> 3) & 3, layer = (d[pos + 1] >> 1) & 3;
+        int bitrate = kbps[d[pos + 2] >> 4], rate = rates[(d[pos + 2] >> 2) & 3];
+        int padding = (d[pos + 2] >> 1) & 1;
+        if (version != 3 || layer != 1 || bitrate == 0 || rate == 0) {
+            info.error = "not an MPEG-1 layer III frame at byte " + std::to_string(pos);
+            return info;
+        }
+        info.rate = rate;
+        pos += 144000 * bitrate / rate + padding;
+        ++info.frames;
+    }
+    if (pos > d.size()) info.error = "last frame is cut short";
+    info.seconds = info.frames * 1152.0 / (info.rate ? info.rate : 1);
+    return info;
+}
+
+}  // namespace
+
+TEST(SoundFiles, AreWholeMp3StreamsAt44100Hz) {
+    for (auto& name : with_extension(".mp3")) {
+        Mp3Info info = read_mp3(path_of(name));
+        EXPECT_TRUE(info.error.empty()) << name << ": " << info.error;
+        EXPECT_EQ(info.rate, 44100) << name;
+        EXPECT_GT(info.seconds, 0.05) << name;
+    }
+}
+
+TEST(SoundFiles, LengthsSuitTheirUse) {
+    struct Case {
+        const char* name;
+        double min_s, max_s;
+    };
+    const Case cases[] = {
+        {"bgquorin.mp3", 30, 120},      // background tune, looping
+        {"shower.mp3", 1.5, 10},        // loops while the shower is held
+        {"Button_Click.mp3", 0.05, 0.4},  // tap feedback must be short
+        {"tools_picked.mp3", 0.1, 0.8},
+        {"welcome.mp3", 0.5, 3.5},
+        {"wow.mp3", 0.3, 2.5},
+    };
+    for (auto& c : cases) {
+        Mp3Info info = read_mp3(path_of(c.name));
+        EXPECT_GE(info.seconds, c.min_s) << c.name;
+        EXPECT_LE(info.seconds, c.max_s) << c.name;
+    }
+}
+
+// --- image sizes against the screen layouts ------------------------------------------------------
+
+TEST(ImageLayout, FullScreenLayersCoverTheDesign) {
+    std::vector<std::string> full = {
+        "Portrait_BG.png", "main_BG.png", "Curtain_main_Scr.png", "level_BG.png", "Curtain_Top.png",
+        "lt_Exit_trans-bg.png", "makeover_BG.png", "Character_Body.png", "makeup_Towel.png",
+        "makeup_hair.png", "Character_Lips.png", "Eye.png", "Eye_ball.png",
+        "Character_Eye_Bro.png", "dressup_bg.png", "dressup_character.png"};
+    for (const char* p : {"Dress_Use (%d).png", "Necklace_Use (%d).png", "Hair_Up_Use (%d).png",
+                          "Earing-Use (%d).png", "Shoes_Use_(%d).png", "Hair_Net_Use (%d).png",
+                          "Flower_Use_(%d).png"})
+        for (int n = 1; n <= 10; ++n) full.push_back(with_number(p, n));
+    for (auto& name : full) {
+        Size s = size_of(name);
+        EXPECT_TRUE(s.w == 768 && s.h == 1024) << name << " is " << s.w << " x " << s.h;
+    }
+}
+
+TEST(ImageLayout, ButtonsAreBigEnoughToTap) {
+    std::vector<Placed> buttons = {
+        {"Play_Button.png", 657, 405}, {"Loading_screen_More_Games_Button.png", 657, 228},
+        {"Play.png", 545, 417}, {"Spa.png", 187, 602}, {"MakeUp.png", 563, 602},
+        {"DeressUp.png", 378, 212}, {"Back_Button.png", 50, 80}, {"Next_Button.png", 737, 230},
+        {"more_one_More.png", 60, 854, 1.1, 1.1}, {"level_btn_final.png", 708, 854},
+        {"coman_next_Button.png", 708, 880}, {"Down_Button.png", 720, 219},
+        {"Up_Button.png", 720, 765}, {"Exit_PopUp_YES.png", 179, 77, 0.7, 0.7},
+        {"Exit_PopUp_NO.png", 553, 77, 0.7, 0.7}, {"Exit_PopUp_MORE.png", 367, 77, 0.7, 0.7},
+        {"Steem_Button.png", 228, 82, 0.8, 0.8}, {"Dress_Button.png", 67, 778, 0.7, 0.7},
+        {"Lips_Button_use (1).png", 590, 417}, {"Eye_Lash_Move_Button_(1).png", 590, 417},
+        {"Eye_Shadow_Use_Button_(1).png", 590, 417}, {"Blush_Move_Brush_Button.png", 590, 417},
+        {"Eye_Brow_Use_Button.png", 590, 417}};
+    for (const char* b : {"Shoap.png", "Towell_Button.png", "Shower_Button.png",
+                          "Blackhead_Bandage_Button.png", "Hair_Remover_Button.png",
+                          "Pimpal_Remover_Button.png", "Mask_Button1.png", "Cucumber_Plate.png",
+                          "final_touch1.png", "Eye_Lance_Button.png", "Eye_Lash_Button.png",
+                          "Eye_Shadow_Button.png", "Lips_Button.png", "Blush_Button.png",
+                          "Eye_Brow_Button.png"})
+        buttons.push_back({b, 384, 90});
+    for (const char* p : {"Panel_Eye_Lance_Button (%d).png", "Panel_Lips_Button (%d).png",
+                          "Eye_Brow_Panal_Use_(%d).png"})
+        buttons.push_back({with_number(p, 1), 718, 500});
+    // Dress-up items at their panel scales (the smallest is the hair net's 0.8).
+    buttons.push_back({"Panel_Hair_Net_Button (1).png", 727, 500, 0.8, 0.8});
+    buttons.push_back({"Panel_Dress_Button (1).png", 727, 500, 0.85, 0.85});
+    // 90 across; the item columns leave room for only about 64 in height for Up and Down.
+    for (auto& b : buttons) {
+        Box box = box_of(b);
+        EXPECT_GE(box.r - box.l, 90.0) << describe(b);
+        EXPECT_GE(box.t - box.b, 60.0) << describe(b);
+    }
+}
+
+TEST(ImageLayout, NeighbouringButtonsDoNotOverlap) {
+    // Groups of controls on screen together, at their slots and scales.
+    std::vector<std::vector<Placed>> groups = {
+        // spa panel pages 1..5 with Next and Back
+        {{"Shoap.png", 181, 90}, {"Towell_Button.png", 405, 84.72}, {"Shower_Button.png", 635, 86.67},
+         {"Next_Button.png", 737, 230}},
+        {{"Steem_Button.png", 228, 82, 0.8, 0.8}, {"Blackhead_Bandage_Button.png", 518, 106},
+         {"Next_Button.png", 737, 230}, {"Back_Button.png", 37, 225}},
+        {{"Hair_Remover_Button.png", 225, 101}, {"Pimpal_Remover_Button.png", 542, 101}},
+        {{"Mask_Button1.png", 235, 85}, {"Shower_Button.png", 561.7, 95}},
+        {{"Cucumber_Plate.png", 244, 85.8}, {"final_touch1.png", 557.7, 100}, {"Back_Button.png", 37, 225}},
+        // makeup category bar, both pages, and the item column with Down and Up
+        {{"Eye_Lance_Button.png", 188, 95}, {"Eye_Lash_Button.png", 370, 95},
+         {"Eye_Shadow_Button.png", 554, 95}, {"Next_Button.png", 721.43, 80.83}},
+        {{"Back_Button.png", 43.66, 80.83}, {"Eye_Brow_Button.png", 242.28, 90},
+         {"Lips_Button.png", 442.95, 90}, {"Blush_Button.png", 616.6, 90}},
+        {{"Up_Button.png", 720, 765}, {"Panel_Lips_Button (1).png", 718.4, 686.63},
+         {"Panel_Lips_Button (2).png", 718.4, 590.89}, {"Panel_Lips_Button (3).png", 718.4, 491.04},
+         {"Panel_Lips_Button (4).png", 718.4, 395.29}, {"Panel_Lips_Button (5).png", 718.4, 299.33},
+         {"Down_Button.png", 720, 219}},
+        {{"level_btn_final.png", 60, 880}, {"more_one_More.png", 57, 760, 1.1, 1.1},
+         {"coman_next_Button.png", 708, 880}},
+        {{"Lips_Button_use (1).png", 590, 417}, {"Panel_Lips_Button (3).png", 718.4, 491.04},
+         {"Panel_Lips_Button (4).png", 718.4, 395.29}},
+        {{"Eye_Shadow_Use_Button_(1).png", 590, 417}, {"Panel_Lips_Button (4).png", 718.4, 395.29}},
+        // dress-up category column, home, finish, more games
+        {{"level_btn_final.png", 67, 880}, {"Dress_Button.png", 67, 778, 0.7, 0.7},
+         {"Necklace_Button.png", 67, 669, 0.7, 0.7}, {"Hair_Button.png", 67, 559, 0.7, 0.7},
+         {"Earing_Button.png", 67, 449, 0.7, 0.7}, {"Shoes_Button.png", 67, 338, 0.7, 0.7},
+         {"Hair_Net_Button.png", 67, 228, 0.7, 0.7}, {"Flower_Button.png", 67, 116, 0.7, 0.7}},
+        {{"more_one_More.png", 608, 878, 1.1, 1.1}, {"coman_next_Button.png", 708, 880}},
+        // dress-up item column (scale 1 is the largest), Down and Up
+        {{"Up_Button.png", 730, 764}, {"Panel_Necklace_Button (1).png", 727.48, 671.72},
+         {"Panel_Necklace_Button (2).png", 727.48, 526.05},
+         {"Panel_Necklace_Button (3).png", 727.48, 396.16},
+         {"Panel_Necklace_Button (4).png", 727.48, 277.5}, {"Down_Button.png", 735, 185.65}},
+        {{"Up_Button.png", 730, 764}, {"Panal_Shoes_(1).png", 727.51, 679.71, 0.9, 0.9},
+         {"Panal_Shoes_(2).png", 727.51, 550.9, 0.9, 0.9}, {"Panal_Shoes_(3).png", 727.51, 418.2, 0.9, 0.9},
+         {"Panal_Shoes_(4).png", 727.51, 288.31, 0.9, 0.9}, {"Down_Button.png", 735, 185}},
+        // title screen, chooser, exit pop-up
+        {{"main_Character.png", 233, 317}, {"Play.png", 545, 417},
+         {"more_one_More.png", 546, 195, 1.1, 1.1}},
+        {{"Spa.png", 187, 602}, {"MakeUp.png", 563, 602}, {"DeressUp.png", 378, 212},
+         {"Back_Button.png", 50, 80}, {"more_one_More.png", 681, 89, 1.1, 1.1}},
+        {{"Exit_PopUp_YES.png", 179, 77, 0.7, 0.7}, {"Exit_PopUp_MORE.png", 367, 77, 0.7, 0.7},
+         {"Exit_PopUp_NO.png", 553, 77, 0.7, 0.7}},
+        {{"Play_Button.png", 657, 405}, {"Loading_screen_More_Games_Button.png", 657, 228}},
+    };
+    for (auto& g : groups)
+        for (size_t i = 0; i < g.size(); ++i)
+            for (size_t j = i + 1; j < g.size(); ++j)
+                EXPECT_FALSE(overlap(box_of(g[i]), box_of(g[j])))
+                    << describe(g[i]) << "\noverlaps " << describe(g[j]);
+}
+
+TEST(ImageLayout, ParkedSpritesStayOffScreen) {
+    const Box screen{0, 0, 768, 1024};
+    const std::vector<Placed> parked = {
+        {"loding_scr_Game_Trailor.png", -200, 873, 0.7, 0.7},
+        {"Panel_Lips_Button (1).png", 900, 686.63},
+        {"Panel_Dress_Button (1).png", 900, 671.72, 0.85, 0.85},
+        {"Panel_Necklace_Button (1).png", 900, 671.72},
+        {"Lips_Button_use (1).png", 900, 417}, {"Eye_Shadow_Use_Button_(1).png", 900, 417},
+        {"Eye_Brow_Use_Button.png", 900, 417}, {"Blush_Move_Brush_Button.png", 900, 417},
+        {"Eye_Lash_Move_Button_(1).png", 900, 417},
+        {"Steem_Button.png", 1100, 82, 0.8, 0.8}, {"Shoap.png", -200, 90},
+        {"Blackhead_Bandage_Button.png", -200, 106}, {"Cucumber_Plate.png", 1100, 85.8},
+        {"Play_Button.png", 1200, 405}, {"Loading_screen_More_Games_Button.png", 1500, 120},
+        {"main_Character.png", 283, -2000}, {"Play.png", 406.96, -297},
+    };
+    for (auto& p : parked) EXPECT_FALSE(overlap(box_of(p), screen)) << describe(p);
+}
+
+TEST(ImageLayout, ShowerHeadFliesBackBelowTheScreen) {
+    // The shower head is drawn with anchor (0.2, 0.8): its top edge is 0.2 of its height above
+    // the anchor point, which flies to y -191.
+    Size s = size_of("Shower_Use.png");
+    EXPECT_LT(-191 + 0.2 * s.h, 0.0);
+}
+
+TEST(ImageLayout, SpaHitAreasReachTheFace) {
+    // Eyes, cheeks, nose of the close-up face, and the spots the tools work on.
+    const double eyes[2][2] = {{265, 536}, {445, 536}};
+    Box closed = box_of({"Eye_Close.png", 385, 515});
+    Box cucumber = box_of({"Cucumber_Eye.png", 355, 540});
+    for (auto& e : eyes) {
+        EXPECT_TRUE(contains(closed, e[0], e[1])) << "closed eyes miss an eye";
+        EXPECT_TRUE(contains(cucumber, e[0], e[1])) << "cucumber slices miss an eye";
+        // Shower spray held straight over either eye: its hit area meets the closed eyes.
+        EXPECT_TRUE(overlap(box_of({"Blackhead_Bandage_Button.png", e[0], e[1]}), closed));
+    }
+    EXPECT_TRUE(overlap(box_of({"Blackhead_Bandage_Use.png", 353, 460}),
+                        box_of({"Blackhead.png", 358, 456})));
+    Box bandage = box_of({"Blackhead_Bandage_Use.png", 353, 460});
+    EXPECT_TRUE(contains(bandage, 358, 456)) << "the bandage does not cover the nose";
+
+    // The sponge covers several lather spots at once somewhere on the face.
+    const double bubbles[24][2] = {
+        {417, 711}, {357, 698}, {389, 652}, {451, 656}, {319, 647}, {254, 631}, {354, 586},
+        {356, 510}, {352, 440}, {354, 359}, {293, 446}, {246, 467}, {281, 416}, {295, 391},
+        {420, 472}, {414, 407}, {480, 476}, {447, 412}, {462, 422}, {308, 500}, {198, 531},
+        {509, 543}, {441, 609}, {234, 592}};
+    int best = 0;
+    for (auto& at : bubbles) {
+        Box sponge = box_of({"Sponge.png", at[0], at[1]});
+        int n = 0;
+        for (auto& b : bubbles) n += contains(sponge, b[0], b[1]);
+        best = std::max(best, n);
+    }
+    EXPECT_GE(best, 3) << "the sponge never covers three lather spots";
+
+    // The towel reaches more than one water drop from some spot.
+    const double drops[10][2] = {{360, 633}, {452, 475}, {434, 397}, {355, 350}, {261, 429},
+                                 {243, 492}, {356, 553}, {353, 489}, {237, 620}, {490, 613}};
+    best = 0;
+    for (auto& at : drops) {
+        Box towel = box_of({"Towell_Use.png", at[0], at[1]});
+        int n = 0;
+        for (auto& d : drops) n += overlap(towel, box_of({"Water_Drop.png", d[0], d[1]}));
+        best = std::max(best, n);
+    }
+    EXPECT_GE(best, 2) << "the towel never reaches two drops at once";
+
+}
+
+TEST(ImageLayout, MakeupLooksSpanTheirFeatures) {
+    struct Case {
+        const char* name;
+        double x, y;
+        std::vector<std::pair<double, double>> features;
+    };
+    const Case cases[] = {
+        {"Eye_Lance_Use (1).png", 357, 536, {{265, 536}, {445, 536}}},
+        {"Eye_Lash_Use (1).png", 360.06, 552.85, {{211, 542}, {499, 542}}},
+        {"Eye_Shadow_Use (1).png", 357.15, 544.99, {{265, 560}, {445, 560}}},
+        {"Blush_Use (1).png", 358.12, 440, {{250, 440}, {465, 440}}},
+        {"Lips_Use (1).png", 355, 393, {{310, 396}, {400, 396}}},
+        {"Eye_Brow_Use_(1).png", 355.09, 593.91, {{216, 600}, {492, 593}}},
+    };
+    for (auto& c : cases)
+        for (auto& [fx, fy] : c.features)
+            EXPECT_TRUE(contains(box_of({c.name, c.x, c.y}), fx, fy))
+                << c.name << " misses (" << fx << ", " << fy << ")";
+    // Every numbered look of a family has one size, so looks swap in place.
+    for (const char* p : {"Eye_Lance_Use (%d).png", "Eye_Lash_Use (%d).png", "Eye_Shadow_Use (%d).png",
+                          "Lips_Use (%d).png", "Blush_Use (%d).png", "Eye_Brow_Use_(%d).png"}) {
+        Size first = size_of(with_number(p, 1));
+        for (int n = 2; n <= 10; ++n) {
+            Size s = size_of(with_number(p, n));
+            EXPECT_TRUE(s.w == first.w && s.h == first.h) << with_number(p, n);
+        }
+    }
+}
