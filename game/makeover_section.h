@@ -131,6 +131,7 @@ private:
     // Paging.
     void slide(Tool tool, tiara::Vec2 to);
     void place(Tool tool, tiara::Vec2 at);
+    void pin(Tool tool, tiara::Vec2 at);
     void place_off_page(Tool tool, double x);
     void settle(double off_page_x, bool going_back);
 

@@ -37,6 +37,13 @@ void makeover_section::slide(Tool tool, Vec2 to) {
 
 void makeover_section::place(Tool tool, Vec2 at) { tool_menus[index(tool)]->set_position(at); }
 
+void makeover_section::pin(Tool tool, Vec2 at) {
+    // The settle runs in the frame the slides end, before actions advance: stop the slide so that
+    // its last step cannot move the button off the settle spot.
+    tool_menus[index(tool)]->stop_all_actions();
+    place(tool, at);
+}
+
 void makeover_section::place_off_page(Tool tool, double x) {
     place(tool, design(x, kPanel[index(tool)].row_y));
 }
@@ -105,9 +112,9 @@ void makeover_section::settle(double off_page_x, bool going_back) {
         const auto& button = kPanel[index(tool)];
         const double y = going_back ? button.prev_settle_y : button.next_settle_y;
         if (!on_page(tool, page)) {
-            place(tool, design(off_page_x, y));
+            pin(tool, design(off_page_x, y));
         } else {
-            place(tool, design(going_back ? button.slot_x : button.next_settle_x, y));
+            pin(tool, design(going_back ? button.slot_x : button.next_settle_x, y));
         }
     }
 }
