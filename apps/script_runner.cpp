@@ -65,22 +65,30 @@ bool ScriptRunner::run(const Script& script) {
     return true;
 }
 
-void ScriptRunner::execute(const ScriptCommand& c) {
-    HeadlessDriver& d = *driver_;
+bool play_input(HeadlessDriver& d, const ScriptCommand& c) {
     using Kind = ScriptCommand::Kind;
     switch (c.kind) {
-        case Kind::wait: d.run_for(c.seconds); break;
-        case Kind::tap: d.tap(c.point); break;
-        case Kind::down: d.touch_down(c.point); d.step(); break;
-        case Kind::move: d.touch_move(c.point); d.step(); break;
-        case Kind::up: d.touch_up(c.point); d.step(); break;
-        case Kind::drag: d.drag(c.point, c.to, c.seconds); break;
-        case Kind::key: d.key_release(c.key); d.step(); break;
-        case Kind::dump: out_ << d.dump(); break;
+        case Kind::wait: d.run_for(c.seconds); return true;
+        case Kind::tap: d.tap(c.point); return true;
+        case Kind::down: d.touch_down(c.point); d.step(); return true;
+        case Kind::move: d.touch_move(c.point); d.step(); return true;
+        case Kind::up: d.touch_up(c.point); d.step(); return true;
+        case Kind::drag: d.drag(c.point, c.to, c.seconds); return true;
+        case Kind::key: d.key_release(c.key); d.step(); return true;
+        default: return false;
+    }
+}
+
+void ScriptRunner::execute(const ScriptCommand& c) {
+    if (play_input(*driver_, c)) return;
+    using Kind = ScriptCommand::Kind;
+    switch (c.kind) {
+        case Kind::dump: out_ << driver_->dump(); break;
         case Kind::state: out_ << state_lines(); break;
         case Kind::shot:
             if (shot_) shot_(c.name);
             break;
+        default: break;
     }
 }
 

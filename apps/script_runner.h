@@ -48,6 +48,10 @@ private:
     std::function<void(const std::string&)> shot_;
 };
 
+// Plays an input command (wait, tap, down, move, up, drag, key) on the driver, stepping frames as
+// the script format says. Returns false, doing nothing, for the output commands.
+bool play_input(HeadlessDriver& driver, const ScriptCommand& command);
+
 // Game time as printed in the log: "[2.517]".
 std::string time_stamp(double seconds);
 // The log line of a sound call, or nothing for the volume calls.

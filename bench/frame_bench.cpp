@@ -84,7 +84,7 @@ struct BusyScene {
 class NullTarget : public RenderTarget {
 public:
     void draw_quad(const Quad& q) override { benchmark::DoNotOptimize(q.corners[0]); }
-    void draw_triangles(const Texture&, const ParticleVertex* v, std::size_t, bool) override {
+    void draw_triangles(const Texture*, const ParticleVertex* v, std::size_t, bool) override {
         benchmark::DoNotOptimize(v);
     }
 };

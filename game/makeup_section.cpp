@@ -1,12 +1,137 @@
+// Building the makeup screen. Children of equal z-order draw in the order added, so the order of
+// the build steps below is the drawing order.
 #include "game/makeup_section.h"
+
+#include "engine/scene/menu.h"
+#include "engine/scene/sprite.h"
+#include "game/game_state.h"
+#include "host/ad_bridge.h"
+
+using makeup::Category;
+using makeup::DesignPoint;
+using tiara::Sprite;
 
 bool makeup_section::init() {
     if (!Layer::init()) return false;
+    AdBridge::Hide_BoxAD();
     set_keyboard_enabled(true);
+
+    nodes(Category::eye_lens).selected = 1;
+
+    // The looks the dress-up section shows for the categories not chosen on this visit. Eyebrow 10
+    // differs from the eyebrow image 1 this screen starts with; both are as intended.
+    pass_blush_count = 11;
+    pass_eyeshadow_count = 11;
+    pass_eyelash_count = 11;
+    pass_eyelansh_count = 1;
+    pass_lipstic_count = 1;
+    pass_eyebrow_count = 10;
+
     set_touch_enabled(true);
     measure_screen();
+
+    add_face();
+    dressup_button_ = add_sprite("coman_next_Button.png", {708, 880});
+    home_button_ = add_sprite("level_btn_final.png", {60, 880});
+    add_tools();
+    bar_background_ = add_sprite("makeover_Panel.png", {384, 81});
+    add_bar_and_panel_buttons();
+    item_page_ = 1;
+    bar_page_ = 1;
+    panel_background_ = add_sprite("comman_Panel.png", {712, 494.061615});
+    panel_background_->set_scale(sx_ * 1.1f, sy_);
+    add_category_buttons();
+    add_items();
+    game_trailer_create({56.999359f, 759.999878f});
+    add_badges();
+
+    schedule(&makeup_section::GetFree_Checker, 0.1f);
     register_touch_listener(*this);
     return true;
+}
+
+Sprite* makeup_section::add_sprite(const std::string& image, DesignPoint at, int z) {
+    auto sprite = Sprite::create(image);
+    sprite->set_position(design(at.x, at.y));
+    sprite->set_scale(sx_, sy_);
+    return add_child(std::move(sprite), z);
+}
+
+void makeup_section::add_face() {
+    auto face_layer = [this](Category c) {
+        const makeup::CategoryInfo& info = makeup::info(c);
+        nodes(c).face = add_sprite(info.face_at_build, info.face_position);
+    };
+    background_ = add_sprite("makeover_BG.png", {384, 512});
+    body_ = add_sprite("Character_Body.png", {384, 512});
+    hair_ = add_sprite("makeup_hair.png", {384, 512});
+    face_layer(Category::eyebrow);
+    face_layer(Category::lips);
+    face_layer(Category::eye_shadow);  // under the eye
+    eye_ = add_sprite("Eye.png", {384, 512});
+    face_layer(Category::eye_lens);  // over the eye
+    face_layer(Category::eyelash);
+    face_layer(Category::blush);
+}
+
+void makeup_section::add_tools() {
+    for (Category c : makeup::tool_add_order) {
+        const makeup::ToolInfo& tool = makeup::info(c).tool;
+        const std::string image = tool.numbered ? makeup::numbered(tool.image, 1) : tool.image;
+        nodes(c).tool = add_sprite(image, {59000, 417});
+    }
+}
+
+void makeup_section::add_bar_and_panel_buttons() {
+    auto add_menu = [this](const char* image, DesignPoint at, int z, void (makeup_section::*handler)(),
+                           tiara::MenuItem** item_out) {
+        auto item = tiara::MenuItem::create(image, image, [this, handler] { (this->*handler)(); });
+        item->set_scale(sx_, sy_);
+        if (item_out) *item_out = item.get();
+        auto menu = tiara::Menu::create(std::move(item));
+        menu->set_position(design(at.x, at.y));
+        return add_child(std::move(menu), z);
+    };
+    bar_next_menu_ = add_menu("Next_Button.png", {721.425049, 80.830727}, 1, &makeup_section::down_next_method,
+                              nullptr);
+    bar_back_menu_ = add_menu("Back_Button.png", {4300.657238, 80.830727}, 1, &makeup_section::down_prev_method,
+                              nullptr);
+    // The Down button is built 9 units lower than where paging puts it.
+    down_menu_ = add_menu("Down_Button.png", {720, 210}, 5, &makeup_section::next_method, &down_item_);
+    up_menu_ = add_menu("Up_Button.png", {7300, 765}, 5, &makeup_section::prev_method, &up_item_);
+}
+
+void makeup_section::add_category_buttons() {
+    for (Category c : makeup::table_order) {
+        const makeup::CategoryInfo& info = makeup::info(c);
+        nodes(c).button = add_sprite(info.button_image, info.bar_at_build);
+    }
+}
+
+void makeup_section::add_items() {
+    for (Category c : makeup::table_order) {
+        const makeup::CategoryInfo& info = makeup::info(c);
+        for (int n = 1; n <= makeup::items_per_category; ++n) {
+            const bool on_view = c == Category::eye_lens && n <= makeup::slot_count;
+            const double x = on_view ? makeup::item_on_view_x : makeup::item_waiting_x;
+            nodes(c).items[n - 1] =
+                add_sprite(makeup::numbered(info.item_image, n), {x, makeup::slot_y[makeup::slot_of(n) - 1]});
+        }
+    }
+}
+
+void makeup_section::add_badges() {
+    for (int k = 1; k <= makeup::slot_count; ++k) {
+        for (Category c : makeup::badge_order) {
+            Sprite* badge = add_sprite("Get_free_50.png", {makeup::item_on_view_x, makeup::slot_y[k - 1]});
+            badge->set_scale(sx_ * 0.8f, sy_ * 0.8f);
+            badge->set_visible(false);
+            nodes(c).badges[k - 1] = badge;
+        }
+    }
+    // Shown without looking at the unlock state; the checker hides them if it is already free.
+    nodes(Category::eye_lens).badges[1]->set_visible(true);
+    nodes(Category::eye_lens).badges[3]->set_visible(true);
 }
 
 void makeup_section::on_key_released(tiara::KeyCode) { open_exit_popup(true); }

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev libpng-dev
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
     default-jdk-headless
     xvfb xdotool imagemagick

@@ -8,7 +8,9 @@
 namespace tiara::actions {
 namespace {
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+// Exactly b at the end, whatever the rounding of (b - a) * 1: tests and game rules compare end
+// values for equality.
+float lerp(float a, float b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
 
 class MoveTo : public IntervalAction {
 public:

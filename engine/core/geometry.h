@@ -6,9 +6,10 @@
 
 namespace tiara {
 
-// Time sums in the frame loop are compared with this slack, so that 60 steps of 1/60 s count as
-// one full second even though the rounded sum falls a hair short.
-inline constexpr double time_epsilon = 1e-9;
+// Time sums in the frame loop are compared with this slack (a microsecond, far below a frame), so
+// that 60 steps of 1/60 s count as one full second, and 18 as a timer of 0.3f, even though the
+// rounded sums fall a hair short.
+inline constexpr double time_epsilon = 1e-6;
 
 struct Vec2 {
     float x = 0;

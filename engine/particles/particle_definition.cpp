@@ -118,7 +118,8 @@ ParticleDefinition ParticleDefinition::fallback() {
 }
 
 std::optional<ParticleDefinition> parse_particle_definition(const std::string& xml, std::string* error,
-                                                            std::string* warning) {
+                                                            std::string* warning,
+                                                            std::vector<std::string>* unknown_keys) {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
     if (!parsed) {
@@ -140,7 +141,10 @@ std::optional<ParticleDefinition> parse_particle_definition(const std::string& x
             return std::nullopt;
         }
         auto reader = readers().find(key.child_value());
-        if (reader == readers().end()) continue;  // unknown keys are ignored
+        if (reader == readers().end()) {
+            if (unknown_keys) unknown_keys->push_back(key.child_value());
+            continue;
+        }
         ParticleDefinition attempt = def;
         if (reader->second(value, attempt)) {
             def = attempt;

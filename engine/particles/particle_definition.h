@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/geometry.h"
 
@@ -13,7 +14,7 @@ struct ColorF {
 };
 
 struct ParticleDefinition {
-    std::string texture;  // empty: the built-in soft dot
+    std::string texture;  // empty: untextured, flat-coloured particles
     int max_particles = 100;
     float emission_rate = -1;  // per second; < 0 means max_particles / lifespan
     float duration = -1;       // seconds; -1 forever
@@ -32,15 +33,17 @@ struct ParticleDefinition {
     float rotation_end = 0, rotation_end_variance = 0;
     bool additive = false;
 
-    // The small emitter used when a file cannot be read: a few soft white dots.
+    // The small emitter used when a file cannot be read: a few white flecks, no texture.
     static ParticleDefinition fallback();
 };
 
 // Parses the text of a property list. On malformed input returns nothing and sets *error to a
 // one-line description. A key with a value of the wrong type keeps its default and is reported in
-// *warning (the parse still succeeds).
+// *warning (the parse still succeeds). Keys the engine does not know are ignored and, if asked,
+// listed in *unknown_keys.
 std::optional<ParticleDefinition> parse_particle_definition(const std::string& xml,
                                                             std::string* error,
-                                                            std::string* warning = nullptr);
+                                                            std::string* warning = nullptr,
+                                                            std::vector<std::string>* unknown_keys = nullptr);
 
 }  // namespace tiara

@@ -27,8 +27,7 @@ ParticleSystem::ParticleSystem(std::string file, ParticleDefinition definition)
     set_anchor({0.5f, 0.5f});
     if (definition_.emission_rate < 0)
         definition_.emission_rate = static_cast<float>(definition_.max_particles) / std::max(definition_.lifespan, 0.01f);
-    const std::string texture = definition_.texture.empty() ? "particle_default.png" : definition_.texture;
-    texture_ = Director::instance().textures().get(texture);
+    if (!definition_.texture.empty()) texture_ = Director::instance().textures().get(definition_.texture);
     particles_.reserve(static_cast<std::size_t>(definition_.max_particles));
     simulating_ = true;
 }
@@ -148,7 +147,7 @@ void ParticleSystem::draw(RenderTarget& target, const Affine&) const {
         const ParticleVertex v_bl{bl, 0, 0, c}, v_br{br, 1, 0, c}, v_tr{tr, 1, 1, c}, v_tl{tl, 0, 1, c};
         vertices.insert(vertices.end(), {v_bl, v_br, v_tr, v_bl, v_tr, v_tl});
     }
-    target.draw_triangles(*texture_, vertices.data(), vertices.size(), definition_.additive);
+    target.draw_triangles(texture_, vertices.data(), vertices.size(), definition_.additive);
 }
 
 }  // namespace tiara

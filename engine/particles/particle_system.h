@@ -45,7 +45,8 @@ public:
     // Simulating: emitting or with particles alive. False means it costs nothing per frame.
     bool simulating() const { return simulating_; }
     const std::vector<Particle>& particles() const { return particles_; }
-    const Texture& texture() const { return *texture_; }
+    // Null when the definition names no texture.
+    const Texture* texture() const { return texture_; }
 
     // Advances the simulation by dt seconds (called by the per-frame update while running).
     void advance(float dt);

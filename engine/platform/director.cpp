@@ -80,8 +80,10 @@ void Director::step_frame() {
     // The clock moves first, so that what happens during this frame carries its end time.
     time_ += interval_;
     ++frames_;
-    scheduler_.update(interval_);
+    // Actions before timers: a slide and a timer of the same length started together end in the
+    // same frame, and the timer's callback then sees (and may override) the slide's end state.
     actions_.update(interval_);
+    scheduler_.update(interval_);
 }
 
 void Director::draw(RenderTarget& target) const {

@@ -2,7 +2,7 @@
 // node uses (scheduler, actions, input, textures, audio).
 //
 // Frame: a pending scene replacement is carried out first (the old scene is released with all its
-// nodes, timers, actions and listeners), then timers fire and actions advance by the fixed frame
+// nodes, timers, actions and listeners), then actions advance and timers fire by the fixed frame
 // interval. Input is delivered between frames. Time moves only when a runner steps a frame.
 #pragma once
 

@@ -30,8 +30,8 @@ class RenderTarget {
 public:
     virtual ~RenderTarget() = default;
     virtual void draw_quad(const Quad& quad) = 0;
-    // Triangles, three vertices each.
-    virtual void draw_triangles(const Texture& texture, const ParticleVertex* vertices,
+    // Triangles, three vertices each. A null texture means flat-coloured triangles.
+    virtual void draw_triangles(const Texture* texture, const ParticleVertex* vertices,
                                 std::size_t count, bool additive) = 0;
 };
 

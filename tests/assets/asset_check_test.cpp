@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +16,10 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/particles/particle_definition.h"
+#include "engine/textures/asset_source.h"
+#include "engine/textures/png_header.h"
 
 namespace fs = std::filesystem;
 
@@ -203,11 +206,18 @@ TEST(AssetFiles, FolderStaysWithinBudget) {
     EXPECT_LT(total, 40u * 1024 * 1024);
 }
 
-TEST(AssetFiles, EveryImageDecodes) {
+TEST(AssetFiles, EveryImageDecodesToTheSizeTheEngineReadsFromItsHeader) {
+    const tiara::FolderAssetSource folder(asset_dir());
     for (auto& name : with_extension(".png")) {
         Size s;
         std::string why;
-        EXPECT_TRUE(decode_png(path_of(name), s, why)) << name << ": " << why;
+        ASSERT_TRUE(decode_png(path_of(name), s, why)) << name << ": " << why;
+        const auto head = folder.read(name, tiara::png_header_bytes);
+        ASSERT_TRUE(head) << name;
+        const auto header_size = tiara::read_png_size(*head);
+        ASSERT_TRUE(header_size) << name;
+        EXPECT_EQ(header_size->width, s.w) << name;
+        EXPECT_EQ(header_size->height, s.h) << name;
     }
 }
 
@@ -215,82 +225,44 @@ TEST(AssetFiles, EveryImageDecodes) {
 
 namespace {
 
-enum class Kind { Real, Integer, String, Bool, Colour };
+// Every particle file as the engine reads it, with what it made of the file.
+struct ParsedDefinition {
+    std::optional<tiara::ParticleDefinition> definition;
+    std::string error, warning;
+    std::vector<std::string> unknown_keys;
+};
 
-const std::map<std::string, Kind>& particle_keys() {
-    static const std::map<std::string, Kind> keys = {
-        {"textureFileName", Kind::String}, {"maxParticles", Kind::Integer},
-        {"emissionRate", Kind::Real}, {"duration", Kind::Real}, {"lifespan", Kind::Real},
-        {"lifespanVariance", Kind::Real}, {"speed", Kind::Real}, {"speedVariance", Kind::Real},
-        {"angle", Kind::Real}, {"angleVariance", Kind::Real}, {"gravityX", Kind::Real},
-        {"gravityY", Kind::Real}, {"radialAcceleration", Kind::Real},
-        {"radialAccelVariance", Kind::Real}, {"tangentialAcceleration", Kind::Real},
-        {"tangentialAccelVariance", Kind::Real}, {"sourcePositionVariancex", Kind::Real},
-        {"sourcePositionVariancey", Kind::Real}, {"startSize", Kind::Real},
-        {"startSizeVariance", Kind::Real}, {"endSize", Kind::Real},
-        {"endSizeVariance", Kind::Real}, {"startColor", Kind::Colour},
-        {"startColorVariance", Kind::Colour}, {"endColor", Kind::Colour},
-        {"endColorVariance", Kind::Colour}, {"rotationStart", Kind::Real},
-        {"rotationStartVariance", Kind::Real}, {"rotationEnd", Kind::Real},
-        {"rotationEndVariance", Kind::Real}, {"blendAdditive", Kind::Bool}};
-    return keys;
+ParsedDefinition parse_definition(const std::string& name) {
+    std::ifstream in(path_of(name), std::ios::binary);
+    const std::string xml((std::istreambuf_iterator<char>(in)), {});
+    ParsedDefinition p;
+    p.definition = tiara::parse_particle_definition(xml, &p.error, &p.warning, &p.unknown_keys);
+    return p;
 }
 
-bool value_has_kind(const pugi::xml_node& v, Kind kind) {
-    std::string tag = v.name();
-    switch (kind) {
-        case Kind::Real: return tag == "real" || tag == "integer";
-        case Kind::Integer: return tag == "integer";
-        case Kind::String: return tag == "string";
-        case Kind::Bool: return tag == "true" || tag == "false";
-        case Kind::Colour: {
-            if (tag != "array") return false;
-            int n = 0;
-            for (auto c : v.children()) {
-                if (std::string(c.name()) != "real") return false;
-                double x = c.text().as_double(-1);
-                if (x < 0 || x > 1) return false;
-                ++n;
-            }
-            return n == 4;
-        }
-    }
-    return false;
+bool unit_colour(const tiara::ColorF& c) {
+    for (float v : {c.r, c.g, c.b, c.a})
+        if (v < 0 || v > 1) return false;
+    return true;
 }
 
 }  // namespace
 
-TEST(ParticleFiles, UseOnlyDocumentedKeysWithTheirTypes) {
+TEST(ParticleFiles, ParseCleanlyWithTheirTexturesPresent) {
     auto listed = manifest();
     std::set<std::string> known(listed.begin(), listed.end());
     for (auto& name : with_extension(".plist")) {
         SCOPED_TRACE(name);
-        pugi::xml_document doc;
-        auto parsed = doc.load_file(path_of(name).c_str());
-        ASSERT_TRUE(parsed) << parsed.description();
-        auto dict = doc.child("plist").child("dict");
-        ASSERT_TRUE(dict) << "no <plist><dict>";
-        std::map<std::string, pugi::xml_node> values;
-        for (auto node = dict.first_child(); node; node = node.next_sibling()) {
-            ASSERT_STREQ(node.name(), "key");
-            auto value = node.next_sibling();
-            ASSERT_TRUE(value) << "key " << node.text().get() << " has no value";
-            std::string key = node.text().get();
-            auto kind = particle_keys().find(key);
-            ASSERT_NE(kind, particle_keys().end()) << "undocumented key " << key;
-            EXPECT_TRUE(value_has_kind(value, kind->second)) << key << " has a <" << value.name() << ">";
-            values[key] = value;
-            node = value;
-        }
-        ASSERT_TRUE(values.count("textureFileName"));
-        std::string texture = values["textureFileName"].text().get();
-        EXPECT_TRUE(known.count(texture)) << texture << " is not in names.txt";
-        EXPECT_TRUE(fs::is_regular_file(path_of(texture))) << texture << " is missing";
-        ASSERT_TRUE(values.count("duration"));
-        double duration = values["duration"].text().as_double();
-        EXPECT_TRUE(duration == -1 || (duration > 0 && duration <= 2)) << "duration " << duration;
-        ASSERT_TRUE(values.count("maxParticles"));
-        EXPECT_GT(values["maxParticles"].text().as_int(), 0);
+        const ParsedDefinition p = parse_definition(name);
+        ASSERT_TRUE(p.definition) << p.error;
+        EXPECT_EQ(p.warning, "");
+        EXPECT_TRUE(p.unknown_keys.empty()) << "undocumented key " << p.unknown_keys.front();
+        const tiara::ParticleDefinition& d = *p.definition;
+        EXPECT_TRUE(known.count(d.texture)) << d.texture << " is not in names.txt";
+        EXPECT_TRUE(fs::is_regular_file(path_of(d.texture))) << d.texture << " is missing";
+        EXPECT_TRUE(d.duration == -1 || (d.duration > 0 && d.duration <= 2)) << "duration " << d.duration;
+        EXPECT_GT(d.max_particles, 0);
+        EXPECT_TRUE(unit_colour(d.start_color) && unit_colour(d.end_color));
     }
 }
 
@@ -300,15 +272,12 @@ TEST(ParticleFiles, BurstsEndByThemselvesAndStreamsRunWhileHeld) {
     const std::set<std::string> streams = {"shower_particle.plist", "steam.plist",
                                            "cleanParticles.plist", "coverBackParticles.plist"};
     for (auto& name : with_extension(".plist")) {
-        pugi::xml_document doc;
-        ASSERT_TRUE(doc.load_file(path_of(name).c_str())) << name;
-        double duration = 0;
-        for (auto k = doc.child("plist").child("dict").child("key"); k; k = k.next_sibling("key"))
-            if (std::string(k.text().get()) == "duration") duration = k.next_sibling().text().as_double();
+        const ParsedDefinition p = parse_definition(name);
+        ASSERT_TRUE(p.definition) << name << ": " << p.error;
         if (streams.count(name))
-            EXPECT_EQ(duration, -1) << name;
+            EXPECT_EQ(p.definition->duration, -1) << name;
         else
-            EXPECT_GT(duration, 0) << name;
+            EXPECT_GT(p.definition->duration, 0) << name;
     }
 }
 

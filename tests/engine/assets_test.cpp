@@ -125,7 +125,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         add_image("spark.png", 8, 8);
-        add_image("particle_default.png", 8, 8);
         assets_.put("burst.plist", std::string(good_plist));
         assets_.put("broken.plist", std::string("<plist><dict>"));
     }

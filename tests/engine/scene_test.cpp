@@ -18,8 +18,8 @@ public:
         names.push_back(q.texture->name());
         quads.push_back(q);
     }
-    void draw_triangles(const Texture& t, const ParticleVertex*, std::size_t count, bool) override {
-        names.push_back(t.name() + "x" + std::to_string(count));
+    void draw_triangles(const Texture* t, const ParticleVertex*, std::size_t count, bool) override {
+        names.push_back((t ? t->name() : "untextured") + "x" + std::to_string(count));
     }
     std::vector<std::string> names;
     std::vector<Quad> quads;

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "engine/actions/actions.h"
 #include "engine/scene/node.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -82,6 +83,16 @@ TEST_F(Timers, ACallbackMayRescheduleItselfAndOthers) {
         0.05f);
     step(30);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(Timers, ATimerEndingWithAnActionSeesTheActionsEndState) {
+    Counter* c = running_counter();
+    c->run_action(actions::move_to(0.3, {100, 0}));
+    Vec2 seen{-1, -1};
+    c->schedule_once("settle", [&](float) { seen = c->position(); c->set_position(7, 7); }, 0.3f);
+    step(18);
+    EXPECT_EQ(seen, (Vec2{100, 0}));
+    EXPECT_EQ(c->position(), (Vec2{7, 7}));  // the timer's placement is the last word
 }
 
 }  // namespace

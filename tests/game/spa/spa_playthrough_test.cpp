@@ -1,10 +1,10 @@
 // The scripted spa play-through (tests/scripts/spa_playthrough.txt, the base of the desktop
 // screenshots) still reaches the spa from the loading screen and treats the whole face.
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
+#include "apps/script.h"
+#include "apps/script_runner.h"
 #include "game/game_state.h"
 #include "tests/game/spa/spa_fixture.h"
 
@@ -14,43 +14,11 @@
 
 namespace {
 
-// Plays the input lines of a --script file as the scripted runner does (down, move, up and key
-// each step one frame; see docs/scripts.md); the output lines (shot, dump, state) and comments
-// are skipped.
+// Plays the input lines of a script as the scripted runner does; dump, state and shot are skipped.
 void play_script(tiara::HeadlessDriver& driver, const std::string& path) {
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << path;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        std::istringstream words(line);
-        std::string verb;
-        if (!(words >> verb) || verb[0] == '#') continue;
-        float x = 0, y = 0, x2 = 0, y2 = 0;
-        double seconds = 0;
-        if (verb == "wait" && words >> seconds) {
-            driver.run_for(seconds);
-        } else if (verb == "tap" && words >> x >> y) {
-            driver.tap({x, y});
-        } else if (verb == "down" && words >> x >> y) {
-            driver.touch_down({x, y});
-            driver.step(1);
-        } else if (verb == "move" && words >> x >> y) {
-            driver.touch_move({x, y});
-            driver.step(1);
-        } else if (verb == "up" && words >> x >> y) {
-            driver.touch_up({x, y});
-            driver.step(1);
-        } else if (verb == "drag" && words >> x >> y >> x2 >> y2 >> seconds) {
-            driver.drag({x, y}, {x2, y2}, seconds);
-        } else if (verb == "key") {
-            driver.key_release();
-            driver.step(1);
-        } else {
-            ASSERT_TRUE(verb == "shot" || verb == "dump" || verb == "state") << path << ":" << number << ": " << line;
-        }
-    }
+    const tiara::app::Script script = tiara::app::Script::load(path);
+    ASSERT_TRUE(script.ok()) << script.error();
+    for (const tiara::app::ScriptCommand& command : script.commands()) tiara::app::play_input(driver, command);
 }
 
 }  // namespace

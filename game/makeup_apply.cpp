@@ -1,0 +1,129 @@
+// The makeup screen's touch-down handler and what it sets going: choosing an item behind the
+// rewarded-video lock, eye lenses applied at once, applicators brought in and stroked over the
+// face, the finishing steps, the home button and the hand-off to the dress-up section.
+#include "engine/actions/actions.h"
+#include "engine/particles/particle_system.h"
+#include "engine/platform/director.h"
+#include "engine/scene/sprite.h"
+#include "game/dressup_section.h"
+#include "game/game_state.h"
+#include "game/makeup_section.h"
+#include "host/video_bridge.h"
+
+namespace act = tiara::actions;
+using makeup::Category;
+using tiara::Director;
+
+namespace {
+
+constexpr double tool_step_seconds = 0.5;
+
+void play_effect(const char* file) { Director::instance().audio().play_effect(file, false, 1.0f, 0.0f, 1.0f); }
+
+}  // namespace
+
+bool makeup_section::on_touch_began(const tiara::Touch& touch) {
+    const tiara::Vec2 p = touch_location(touch);
+
+    for (Category c : makeup::table_order)
+        if (nodes(c).button->bounding_box().contains(p)) choose_category(c);
+
+    // Every item whose box holds the point is handled; only a locked one ends the touch.
+    for (Category c : makeup::item_test_order) {
+        if (c != Category::eye_lens && nodes(c).tool_state != 0) continue;
+        for (int n = 1; n <= makeup::items_per_category; ++n)
+            if (nodes(c).items[n - 1]->bounding_box().contains(p) && !item_chosen(c, n)) return true;
+    }
+
+    for (Category c : makeup::tool_test_order)
+        if (nodes(c).tool_state == 1 && nodes(c).tool->bounding_box().contains(p)) stroke(c);
+
+    if (home_button_->bounding_box().contains(p)) open_exit_popup(true);
+    if (dressup_button_->bounding_box().contains(p)) hand_off();
+    return true;
+}
+
+bool makeup_section::item_chosen(Category c, int n) {
+    const makeup::CategoryInfo& info = makeup::info(c);
+    CategoryNodes& cat = nodes(c);
+    if (n % 2 == 0 && *info.unlock == 1) {
+        Get_Free_Video();
+        *info.unlock = 2;
+        return false;
+    }
+    cat.chosen_number = n;
+    cat.chosen = 1;
+
+    if (!info.has_tool) {
+        cat.face->set_visible(true);
+        play_effect("Change_Sound.mp3");
+        cat.face->set_texture(makeup::numbered(info.face_image, n));
+        return true;
+    }
+
+    cat.tool_state = 1;
+    play_effect("Change_Sound.mp3");
+    if (info.tool.numbered) cat.tool->set_texture(makeup::numbered(info.tool.image, n));
+    cat.tool->set_position(design(900, 417));
+    cat.tool->run_action(act::move_to(tool_step_seconds, design(590, 417)));
+    return true;
+}
+
+void makeup_section::stroke(Category c) {
+    const makeup::ToolInfo& tool = makeup::info(c).tool;
+    nodes(c).tool_state = 2;
+    std::vector<act::ActionPtr> moves;
+    for (const makeup::DesignPoint& point : tool.path) {
+        tiara::Vec2 to = design(point.x, point.y);
+        to.y += tool.height_addend;
+        moves.push_back(act::move_to(tool_step_seconds, to));
+    }
+    nodes(c).tool->run_action(act::sequence(std::move(moves)));
+
+    const float length = static_cast<float>(tool_step_seconds * tool.path.size());
+    switch (c) {
+        case Category::lips: schedule_once(&makeup_section::progresstimer_method, length); break;
+        case Category::eyelash: schedule_once(&makeup_section::eyelash_clearTexture, length); break;
+        case Category::blush: schedule_once(&makeup_section::blush_clearTexture, length); break;
+        case Category::eye_shadow: schedule_once(&makeup_section::eyeshadow_clearTexture, length); break;
+        case Category::eyebrow: schedule_once(&makeup_section::eyebrow_clearTexture, length); break;
+        case Category::eye_lens: break;
+    }
+}
+
+void makeup_section::progresstimer_method(float) { finishing_step(Category::lips); }
+void makeup_section::eyelash_clearTexture(float) { finishing_step(Category::eyelash); }
+void makeup_section::blush_clearTexture(float) { finishing_step(Category::blush); }
+void makeup_section::eyeshadow_clearTexture(float) { finishing_step(Category::eye_shadow); }
+void makeup_section::eyebrow_clearTexture(float) { finishing_step(Category::eyebrow); }
+
+void makeup_section::finishing_step(Category c) {
+    const makeup::CategoryInfo& info = makeup::info(c);
+    CategoryNodes& cat = nodes(c);
+    // The number chosen when the step runs, which may be newer than the one stroked.
+    cat.face->set_texture(makeup::numbered(info.face_image, cat.chosen_number));
+    cat.tool_state = 0;
+    if (info.tool.stops_effects) Director::instance().audio().stop_all_effects();
+    play_effect(info.tool.finishing_sound);
+
+    auto burst = tiara::ParticleSystem::create("giftPurchased.plist");
+    burst->set_position(design(384, 512));
+    burst->set_scale(sx_, sy_);
+    burst->set_duration(0.4f);
+    last_emitter_ = add_child(std::move(burst), 0);
+}
+
+void makeup_section::GetFree_Checker(float) {
+    for (Category c : makeup::badge_order)
+        if (*makeup::info(c).unlock == 2)
+            for (tiara::Sprite* badge : nodes(c).badges) badge->set_visible(false);
+}
+
+void makeup_section::Get_Free_Video() { VideoBridge::Show_Video(); }
+
+void makeup_section::hand_off() {
+    play_tap_sound();
+    for (Category c : makeup::handoff_order)
+        if (nodes(c).chosen == 1) *makeup::info(c).handoff = nodes(c).chosen_number;
+    Director::instance().replace_scene(dressup_section::scene());
+}

@@ -1,0 +1,159 @@
+// What the makeup screen has on view: the category choice, the item panel's Down and Up, the
+// category bar's Next and Back, and the lock of the Down and Up buttons.
+//
+// A category choice or page change does not stop the badge wait-and-show sequences started by an
+// earlier one; they run on to their ends.
+#include "engine/actions/actions.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/sprite.h"
+#include "game/makeup_section.h"
+
+namespace act = tiara::actions;
+using makeup::Category;
+
+namespace {
+constexpr double slide_seconds = 0.8;
+constexpr float lock_seconds = 1.0f;
+}  // namespace
+
+void makeup_section::choose_category(Category chosen) {
+    allbutton_desabled();
+    play_tap_sound();
+
+    for (Category c : makeup::table_order) nodes(c).selected = c == chosen ? 1 : 0;
+    item_page_ = 1;
+
+    for (int k = 1; k <= makeup::slot_count; ++k) {
+        for (Category c : makeup::badge_order) nodes(c).badges[k - 1]->set_visible(false);
+        if (k % 2 == 0 && *makeup::info(chosen).unlock == 1) show_badge_after_wait(chosen, k);
+    }
+
+    for (Category c : makeup::tool_park_order) nodes(c).tool_state = 0;
+    // Parking does not stop a running stroke: the tool goes on along its path and its finishing
+    // step still comes.
+    for (Category c : makeup::tool_park_order) nodes(c).tool->set_position(20000, 20000);
+
+    down_menu_->set_position(design(720, 219));
+    up_menu_->set_position(design(7300, 765));
+
+    next_object_move();
+    for (int n = 1; n <= makeup::slot_count; ++n) slide_item(chosen, n, makeup::item_on_view_x);
+
+    schedule_once(&makeup_section::allbutton_enabled, lock_seconds);
+}
+
+void makeup_section::next_object_move() {
+    for (Category c : makeup::table_order) {
+        for (int n = 1; n <= makeup::items_per_category; ++n) {
+            tiara::Sprite* item = nodes(c).items[n - 1];
+            // A slide still running would carry the item back into the panel over the new items.
+            item->stop_all_actions();
+            item->set_position(design(makeup::item_waiting_x, makeup::slot_y[makeup::slot_of(n) - 1]));
+        }
+    }
+}
+
+void makeup_section::slide_item(Category c, int n, double x) {
+    nodes(c).items[n - 1]->run_action(
+        act::move_to(slide_seconds, design(x, makeup::slot_y[makeup::slot_of(n) - 1])));
+}
+
+void makeup_section::show_badge_after_wait(Category c, int slot) {
+    nodes(c).badges[slot - 1]->run_action(act::sequence(act::delay(slide_seconds), act::show()));
+}
+
+void makeup_section::next_method() {
+    allbutton_desabled();
+    play_tap_sound();
+    for (Category c : makeup::table_order) {
+        if (nodes(c).selected != 1) continue;
+        ++item_page_;
+        down_menu_->set_position(design(7300, 219));
+        up_menu_->set_position(design(720, 765));
+        if (item_page_ == 2) {
+            if (*makeup::info(c).unlock == 1) {
+                // Page 2 shows items 6, 8 and 10 in slots 1, 3 and 5.
+                for (int k = 1; k <= makeup::slot_count; ++k) {
+                    if (k % 2 == 0)
+                        nodes(c).badges[k - 1]->set_visible(false);
+                    else
+                        show_badge_after_wait(c, k);
+                }
+            }
+            for (int n = 1; n <= makeup::slot_count; ++n) {
+                slide_item(c, n, makeup::item_waiting_x);
+                slide_item(c, n + makeup::slot_count, makeup::item_on_view_x);
+            }
+            schedule_once(&makeup_section::allbutton_enabled, lock_seconds);
+        }
+    }
+}
+
+void makeup_section::prev_method() {
+    allbutton_desabled();
+    play_tap_sound();
+    for (Category c : makeup::table_order) {
+        if (nodes(c).selected != 1) continue;
+        --item_page_;
+        down_menu_->set_position(design(720, 219));
+        up_menu_->set_position(design(7300, 765));
+        if (item_page_ == 1) {
+            if (*makeup::info(c).unlock == 1) {
+                for (int k = 1; k <= makeup::slot_count; ++k) {
+                    if (k % 2 == 1)
+                        nodes(c).badges[k - 1]->set_visible(false);
+                    else
+                        show_badge_after_wait(c, k);
+                }
+            }
+            for (int n = 1; n <= makeup::slot_count; ++n) {
+                slide_item(c, n + makeup::slot_count, makeup::item_waiting_x);
+                slide_item(c, n, makeup::item_on_view_x);
+            }
+            schedule_once(&makeup_section::allbutton_enabled, lock_seconds);
+        }
+    }
+}
+
+void makeup_section::place_bar(int page) {
+    for (Category c : makeup::table_order) {
+        const makeup::CategoryInfo& info = makeup::info(c);
+        const makeup::DesignPoint at = page == 2 ? info.bar_page2 : info.bar_page1;
+        nodes(c).button->set_position(design(at.x, at.y));
+    }
+    if (page == 2) {
+        bar_next_menu_->set_position(design(7210.425049, 80.830727));
+        bar_back_menu_->set_position(design(43.657238, 80.830727));
+    } else {
+        bar_next_menu_->set_position(design(721.425049, 80.830727));
+        bar_back_menu_->set_position(design(4300.657238, 80.830727));
+    }
+}
+
+void makeup_section::down_next_method() {
+    ++bar_page_;
+    if (bar_page_ == 2) {
+        play_tap_sound();
+        place_bar(2);
+    }
+}
+
+void makeup_section::down_prev_method() {
+    --bar_page_;
+    if (bar_page_ == 1) {
+        play_tap_sound();
+        place_bar(1);
+    }
+}
+
+void makeup_section::allbutton_desabled() {
+    set_touch_enabled(false);
+    down_item_->set_enabled(false);
+    up_item_->set_enabled(false);
+}
+
+void makeup_section::allbutton_enabled(float) {
+    set_touch_enabled(true);
+    down_item_->set_enabled(true);
+    up_item_->set_enabled(true);
+}
