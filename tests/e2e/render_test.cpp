@@ -168,7 +168,7 @@ TEST_F(RenderTest, OffScreenAndTransparentQuadsAreSkipped) {
     EXPECT_EQ(renderer.stats().culled, 4);
 }
 
-TEST_F(RenderTest, ParticlesBlendNormallyOrAdditively) {
+TEST_F(RenderTest, ParticlesBlendNormallyOrAdditivelyWithOrWithoutTexture) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_ARGB8888));
     RendererPtr sdl(SDL_CreateSoftwareRenderer(surface.get()));
     SdlRenderer renderer(sdl.get());
@@ -183,8 +183,10 @@ TEST_F(RenderTest, ParticlesBlendNormallyOrAdditively) {
     SDL_RenderClear(sdl.get());
     const auto normal = quad(100, {255, 255, 255, 255});
     const auto added = quad(300, {255, 255, 255, 255});
-    renderer.draw_triangles(*tex, normal.data(), normal.size(), false);
-    renderer.draw_triangles(*tex, added.data(), added.size(), true);
+    renderer.draw_triangles(tex, normal.data(), normal.size(), false);
+    renderer.draw_triangles(tex, added.data(), added.size(), true);
+    const auto flat = quad(500, {0, 255, 0, 255});
+    renderer.draw_triangles(nullptr, flat.data(), flat.size(), false);
     SDL_RenderFlush(sdl.get());
     auto pixel = [&](int x, int y) {
         Color c;
@@ -194,7 +196,8 @@ TEST_F(RenderTest, ParticlesBlendNormallyOrAdditively) {
     };
     EXPECT_TRUE(same(pixel(120, 120), blue, 4));                       // blue replaces the red
     EXPECT_TRUE(same(pixel(320, 120), {100, 0, 255, 255}, 4));        // blue adds to the red
-    EXPECT_EQ(renderer.stats().triangles, 4);
+    EXPECT_TRUE(same(pixel(520, 120), {0, 255, 0, 255}, 4));          // untextured: the vertex colour
+    EXPECT_EQ(renderer.stats().triangles, 6);
 }
 
 }  // namespace

@@ -174,15 +174,19 @@ void SdlRenderer::draw_quad(const Quad& q) {
     SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
 }
 
-void SdlRenderer::draw_triangles(const Texture& texture, const ParticleVertex* vertices, std::size_t count,
+void SdlRenderer::draw_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count,
                                  bool additive) {
     if (count < 3) return;
-    const SdlTexture* data = texture.placeholder() ? nullptr : prepare(texture, false);
-    SDL_Texture* tex = data && data->texture() ? data->texture() : nullptr;
-    if (!tex) {
-        if (data && !data->failed()) return;  // fully transparent image
-        tex = checker();
-        if (!tex) return;
+    // No texture: flat-coloured triangles.
+    SDL_Texture* tex = nullptr;
+    if (texture) {
+        const SdlTexture* data = texture->placeholder() ? nullptr : prepare(*texture, false);
+        tex = data && data->texture() ? data->texture() : nullptr;
+        if (!tex) {
+            if (data && !data->failed()) return;  // fully transparent image
+            tex = checker();
+            if (!tex) return;
+        }
     }
     vertices_.clear();
     const float left = viewport_.x, right = viewport_.x + viewport_.w, top = viewport_.y, bottom = viewport_.y + viewport_.h;
@@ -202,10 +206,15 @@ void SdlRenderer::draw_triangles(const Texture& texture, const ParticleVertex* v
     }
     if (vertices_.empty()) return;
     stats_.triangles += static_cast<int>(vertices_.size() / 3);
-    SDL_SetTextureAlphaMod(tex, 255);
-    SDL_SetTextureBlendMode(tex, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (tex) {
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+    }
     SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace tiara::sdl

@@ -48,7 +48,7 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
 
     void draw_quad(const Quad& quad) override;
-    void draw_triangles(const Texture& texture, const ParticleVertex* vertices, std::size_t count,
+    void draw_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count,
                         bool additive) override;
 
     // Counts since the last draw_scene or begin.
