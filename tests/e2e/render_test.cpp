@@ -157,7 +157,8 @@ TEST_F(RenderTest, OffScreenAndTransparentQuadsAreSkipped) {
     assets_.put("clear.png", png(50, 50, {0, 0, 0, 0}, red));
     add("full.png", {400, 500});
     add("full.png", {2000, 500});     // parked right of the window
-    add("full.png", {20000, 20000});  // parked far away
+    assets_.put("parked.png", png(100, 100, {0, 0, 100, 100}, red));
+    add("parked.png", {20000, 20000});  // parked far away
     add("block.png", {-45, 500});     // only its transparent border reaches into the window
     add("clear.png", {400, 500});
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -166,6 +167,9 @@ TEST_F(RenderTest, OffScreenAndTransparentQuadsAreSkipped) {
     renderer.draw_scene(Director::instance(), {0, 0, 768, 1024});
     EXPECT_EQ(renderer.stats().quads, 5);
     EXPECT_EQ(renderer.stats().culled, 4);
+    // A parked image is not even decoded.
+    EXPECT_EQ(Director::instance().textures().get("parked.png")->renderer_data(), nullptr);
+    EXPECT_NE(Director::instance().textures().get("full.png")->renderer_data(), nullptr);
 }
 
 TEST_F(RenderTest, ParticlesBlendNormallyOrAdditivelyWithOrWithoutTexture) {

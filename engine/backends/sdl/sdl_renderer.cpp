@@ -49,6 +49,18 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+bool SdlRenderer::outside_viewport(const Vec2 (&corners)[4]) const {
+    float min_x = 1e30f, min_y = 1e30f, max_x = -1e30f, max_y = -1e30f;
+    for (const Vec2& c : corners) {
+        const SDL_FPoint p = to_pixels(c);
+        min_x = std::min(min_x, p.x), max_x = std::max(max_x, p.x);
+        min_y = std::min(min_y, p.y), max_y = std::max(max_y, p.y);
+    }
+    // Degenerate quads (a zero scale) cover nothing either.
+    return max_x <= viewport_.x || min_x >= viewport_.x + viewport_.w || max_y <= viewport_.y ||
+           min_y >= viewport_.y + viewport_.h || max_x - min_x < 0.01f || max_y - min_y < 0.01f;
+}
+
 SDL_FPoint SdlRenderer::to_pixels(Vec2 p) const {
     return {viewport_.x + p.x * scale_, viewport_.y + (design_.height - p.y) * scale_};
 }
@@ -93,6 +105,11 @@ void SdlRenderer::draw_quad(const Quad& q) {
         ++stats_.culled;
         return;
     }
+    // Whole quads off the output (parked nodes) are skipped before their image is decoded.
+    if (outside_viewport(q.corners)) {
+        ++stats_.culled;
+        return;
+    }
     const SdlTexture* data = q.texture->placeholder() ? nullptr : prepare(*q.texture, true);
     Vec2 c[4] = {q.corners[0], q.corners[1], q.corners[2], q.corners[3]};
     SDL_Texture* tex = nullptr;
@@ -130,17 +147,17 @@ void SdlRenderer::draw_quad(const Quad& q) {
         if (!tex) return;
     }
 
+    // The trimmed quad may lie off the output even where the whole one did not.
+    if (outside_viewport(c)) {
+        ++stats_.culled;
+        return;
+    }
     SDL_FPoint p[4];
     float min_x = 1e30f, min_y = 1e30f, max_x = -1e30f, max_y = -1e30f;
     for (int i = 0; i < 4; ++i) {
         p[i] = to_pixels(c[i]);
         min_x = std::min(min_x, p[i].x), max_x = std::max(max_x, p[i].x);
         min_y = std::min(min_y, p[i].y), max_y = std::max(max_y, p[i].y);
-    }
-    if (max_x <= viewport_.x || min_x >= viewport_.x + viewport_.w || max_y <= viewport_.y ||
-        min_y >= viewport_.y + viewport_.h) {
-        ++stats_.culled;
-        return;
     }
 
     const bool axis_aligned = near(p[0].y, p[1].y) && near(p[3].y, p[2].y) && near(p[0].x, p[3].x) && near(p[1].x, p[2].x);

@@ -58,6 +58,7 @@ private:
     // The decoded image for `texture`, decoding it if needed; null draws the placeholder.
     const SdlTexture* prepare(const Texture& texture, bool trim);
     SDL_Texture* checker();
+    bool outside_viewport(const Vec2 (&corners)[4]) const;
 
     SDL_Renderer* renderer_;
     // Expires with this object; textures decoded by it check it before freeing themselves.
