@@ -99,6 +99,42 @@ TEST_F(RenderTest, TrimmedImageLandsWhereTheFullImageWouldUnderEachTransform) {
     }
 }
 
+TEST_F(RenderTest, BandedImagesDrawEveryRowOnceWithTheirGapsLeftOut) {
+    // 200 x 60: an opaque red run, a transparent gap wide enough to be skipped, a blue run at
+    // half alpha. Drawn at scale 2 the 60 rows cross several bands, whose seams must neither
+    // leave a row out nor blend one twice.
+    SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, 200, 60, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(image.get(), nullptr, SDL_MapRGBA(image->format, 0, 0, 0, 0));
+    const SDL_Rect red_run{0, 0, 40, 60}, blue_run{100, 0, 60, 60};
+    SDL_FillRect(image.get(), &red_run, SDL_MapRGBA(image->format, 255, 0, 0, 255));
+    SDL_FillRect(image.get(), &blue_run, SDL_MapRGBA(image->format, 0, 0, 255, 128));
+    Bytes bytes(200 * 60 * 4 + 4096);
+    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    IMG_SavePNG_RW(image.get(), rw, 0);
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
+    assets_.put("bands.png", bytes);
+
+    // Centred at (400, 500) with scale 2 the image spans x 200..600 and y 440..560: red
+    // 200..280, gap 280..400, blue 400..520; mirrored, blue 280..400, gap 400..520, red 520..600.
+    Sprite* s = add("bands.png", {400, 500});
+    s->set_scale(2);
+    for (bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "plain");
+        s->set_flipped_x(mirrored);
+        render();
+        const float red_x = mirrored ? 560 : 240, gap_x = mirrored ? 460 : 340, blue_x = mirrored ? 340 : 460;
+        for (int y = 441; y < 560; ++y) {
+            SCOPED_TRACE(y);
+            ASSERT_TRUE(same(at(red_x, y), red));
+            ASSERT_TRUE(same(at(gap_x, y), black));
+            const Color half = at(blue_x, y);
+            ASSERT_NEAR(half.b, 128, 3);
+            ASSERT_EQ(half.r, 0);
+        }
+    }
+}
+
 TEST_F(RenderTest, OpacityBlendsOnlyTheNodeItself) {
     Sprite* parent = add("full.png", {200, 200});
     auto child = Sprite::create("full.png");

@@ -173,10 +173,20 @@ void SdlRenderer::draw_quad(const Quad& q) {
         }
         const SDL_FRect dst{min_x, min_y, max_x - min_x, max_y - min_y};
         SDL_SetTextureAlphaMod(tex, q.opacity);
+        if (data && !accelerated_ && !(flip & SDL_FLIP_VERTICAL) && !data->spans().empty()) {
+            // Software rendering pays per blended pixel: copy the image band by band, skipping
+            // its empty runs and copying its opaque runs without blending.
+            draw_spans(*data, src, dst, flip & SDL_FLIP_HORIZONTAL, q.opacity);
+            return;
+        }
+        // Opaque images at full opacity are copied without blending, which is much cheaper.
+        const bool plain_copy = data && data->opaque() && q.opacity == 255;
+        if (plain_copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopyF(renderer_, tex, &src, &dst);
         else
             SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (plain_copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         return;
     }
 
@@ -189,6 +199,34 @@ void SdlRenderer::draw_quad(const Quad& q) {
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
+}
+
+void SdlRenderer::draw_spans(const SdlTexture& data, const SDL_Rect& src, const SDL_FRect& dst, bool mirrored,
+                             std::uint8_t opacity) {
+    SDL_Texture* tex = data.texture();
+    const float sx = dst.w / static_cast<float>(src.w), sy = dst.h / static_cast<float>(src.h);
+    // Edges are rounded to whole output pixels from the same formula, so that neighbouring
+    // pieces meet without gaps or overlaps.
+    auto edge_x = [&](int column) {
+        const float offset = mirrored ? float(src.x + src.w - column) : float(column - src.x);
+        return static_cast<int>(std::lround(dst.x + offset * sx));
+    };
+    auto edge_y = [&](int row) { return static_cast<int>(std::lround(dst.y + float(row - src.y) * sy)); };
+    for (const SdlTexture::Span& span : data.spans()) {
+        SDL_Rect part;
+        if (!SDL_IntersectRect(&span.rect, &src, &part)) continue;
+        const int a = edge_x(part.x), b = edge_x(part.x + part.w);
+        const int top = edge_y(part.y), bottom = edge_y(part.y + part.h);
+        const SDL_Rect to{std::min(a, b), top, std::abs(b - a), bottom - top};
+        if (to.w <= 0 || to.h <= 0) continue;
+        const bool plain = span.opaque && opacity == 255;
+        SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (mirrored)
+            SDL_RenderCopyEx(renderer_, tex, &part, &to, 0, nullptr, SDL_FLIP_HORIZONTAL);
+        else
+            SDL_RenderCopy(renderer_, tex, &part, &to);
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::draw_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count,

@@ -6,6 +6,7 @@
 // A node's opacity applies to its own image only, never to its children.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,8 @@ private:
     const SdlTexture* prepare(const Texture& texture, bool trim);
     SDL_Texture* checker();
     bool outside_viewport(const Vec2 (&corners)[4]) const;
+    void draw_spans(const SdlTexture& data, const SDL_Rect& src, const SDL_FRect& dst, bool mirrored,
+                    std::uint8_t opacity);
 
     SDL_Renderer* renderer_;
     // Expires with this object; textures decoded by it check it before freeing themselves.

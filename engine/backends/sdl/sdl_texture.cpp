@@ -34,6 +34,58 @@ SDL_Rect opaque_bounds(const SDL_Surface& s) {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
+bool all_opaque(const SDL_Surface& s, const SDL_Rect& r) {
+    const Uint32 amask = s.format->Amask;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const Uint32* p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch) + r.x;
+        for (int x = 0; x < r.w; ++x)
+            if ((p[x] & amask) != amask) return false;
+    }
+    return true;
+}
+
+std::vector<SdlTexture::Span> find_spans(const SDL_Surface& s, const SDL_Rect& r) {
+    enum Kind : int { empty = 0, partial = 1, solid = 2 };
+    const Uint32 amask = s.format->Amask;
+    std::vector<SdlTexture::Span> spans;
+    const auto width = static_cast<std::size_t>(r.w);
+    std::vector<int> kind(width);
+    // Per column of a band: the alpha bits OR-ed (any pixel shows) and AND-ed (all are opaque).
+    std::vector<Uint32> any(width), all(width);
+    for (int band = 0; band < r.h; band += SdlTexture::span_rows) {
+        const int rows = std::min(SdlTexture::span_rows, r.h - band);
+        std::fill(any.begin(), any.end(), 0u);
+        std::fill(all.begin(), all.end(), amask);
+        for (int y = 0; y < rows; ++y) {
+            const Uint32* p =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + (r.y + band + y) * s.pitch) + r.x;
+            for (std::size_t x = 0; x < width; ++x) {
+                any[x] |= p[x];
+                all[x] &= p[x];
+            }
+        }
+        for (std::size_t x = 0; x < width; ++x)
+            kind[x] = (all[x] & amask) == amask ? solid : (any[x] & amask) ? partial : empty;
+        // Runs of one kind; short empty or solid runs are blended with their neighbours.
+        std::vector<std::pair<int, int>> runs;  // (kind, end column)
+        for (int x = 0; x < r.w; ++x) {
+            int k = kind[x];
+            int end = x;
+            while (end + 1 < r.w && kind[end + 1] == k) ++end;
+            if (k != partial && end - x + 1 < SdlTexture::span_min_run) k = partial;
+            if (!runs.empty() && runs.back().first == k) runs.back().second = end;
+            else runs.push_back({k, end});
+            x = end;
+        }
+        int start = 0;
+        for (const auto& [k, end] : runs) {
+            if (k != empty) spans.push_back({{start, band, end - start + 1, rows}, k == solid});
+            start = end + 1;
+        }
+    }
+    return spans;
+}
+
 std::unique_ptr<SdlTexture> SdlTexture::decode(SDL_Renderer* renderer, std::weak_ptr<const void> owner,
                                                const Bytes& bytes, bool trim) {
     std::unique_ptr<SdlTexture> t(new SdlTexture());
@@ -58,6 +110,8 @@ std::unique_ptr<SdlTexture> SdlTexture::decode(SDL_Renderer* renderer, std::weak
     if (SDL_MUSTLOCK(surface.get())) SDL_LockSurface(surface.get());
     t->trim_ = trim ? opaque_bounds(*surface) : SDL_Rect{0, 0, surface->w, surface->h};
     if (t->trim_.w > 0 && t->trim_.h > 0) {
+        t->opaque_ = all_opaque(*surface, t->trim_);
+        if (trim && !t->opaque_) t->spans_ = find_spans(*surface, t->trim_);
         t->texture_.reset(SDL_CreateTexture(renderer, pixel_format, SDL_TEXTUREACCESS_STREAMING, t->trim_.w, t->trim_.h));
         void* pixels = nullptr;
         int pitch = 0;
