@@ -1,0 +1,209 @@
+// Drawing the game's most expensive frames with SDL's software renderer at 768 x 1024: through
+// the SDL backend (trimmed images, off-screen nodes skipped) against the naive way (every image
+// whole, every quad drawn with plain SDL calls). And start-up to the loading screen's first frame
+// against decoding that screen's PNG files alone. Compare medians from the same run.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "apps/script.h"
+#include "apps/script_runner.h"
+#include "engine/backends/headless/headless_driver.h"
+#include "engine/backends/sdl/sdl_handles.h"
+#include "engine/backends/sdl/sdl_renderer.h"
+#include "engine/platform/director.h"
+#include "engine/platform/render_target.h"
+#include "engine/scene/scene.h"
+#include "engine/textures/asset_source.h"
+#include "engine/textures/texture.h"
+
+namespace {
+
+using namespace tiara;
+using namespace tiara::sdl;
+
+constexpr float design_w = 768, design_h = 1024;
+
+// The naive renderer: each image decoded whole, each quad one SDL_RenderCopyEx.
+class NaiveTarget : public RenderTarget {
+public:
+    NaiveTarget(SDL_Renderer* renderer, const AssetSource& assets) : renderer_(renderer), assets_(assets) {}
+
+    void draw_quad(const Quad& q) override {
+        SDL_Texture* tex = texture(q.texture);
+        if (!tex) return;
+        int w = 0, h = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+        const Vec2 bl = q.corners[0], br = q.corners[1], tl = q.corners[3];
+        const float width = std::hypot(br.x - bl.x, br.y - bl.y), height = std::hypot(tl.x - bl.x, tl.y - bl.y);
+        const float cx = (br.x + tl.x) / 2, cy = design_h - (br.y + tl.y) / 2;
+        const double angle = -std::atan2(br.y - bl.y, br.x - bl.x) * 180 / M_PI;
+        const bool mirrored = (br.x - bl.x) * (tl.y - bl.y) - (br.y - bl.y) * (tl.x - bl.x) < 0;
+        const SDL_Rect src{int(q.source.x * w), int((1 - q.source.max_y()) * h), int(q.source.width * w),
+                           int(q.source.height * h)};
+        const SDL_FRect dst{cx - width / 2, cy - height / 2, width, height};
+        SDL_SetTextureAlphaMod(tex, q.opacity);
+        SDL_RenderCopyExF(renderer_, tex, &src, &dst, mirrored ? -angle : angle, nullptr,
+                          mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+
+    void draw_triangles(const Texture* t, const ParticleVertex* v, std::size_t count, bool additive) override {
+        SDL_Texture* tex = t ? texture(t) : nullptr;
+        std::vector<SDL_Vertex> out;
+        for (std::size_t i = 0; i < count; ++i)
+            out.push_back({{v[i].position.x, design_h - v[i].position.y},
+                           {v[i].color.r, v[i].color.g, v[i].color.b, v[i].color.a},
+                           {v[i].u, 1 - v[i].v}});
+        if (tex) SDL_SetTextureBlendMode(tex, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, tex, out.data(), int(out.size()), nullptr, 0);
+    }
+
+private:
+    SDL_Texture* texture(const Texture* t) {
+        auto it = textures_.find(t->name());
+        if (it != textures_.end()) return it->second.get();
+        TexturePtr tex;
+        if (auto bytes = assets_.read(t->name())) {
+            SurfacePtr s(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1));
+            if (s) tex.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+        }
+        return textures_.emplace(t->name(), std::move(tex)).first->second.get();
+    }
+
+    SDL_Renderer* renderer_;
+    const AssetSource& assets_;
+    std::map<std::string, TexturePtr> textures_;
+};
+
+// The real game, played by one of the committed scripts up to the line `marker`, then on for
+// `extra` seconds.
+struct GameState {
+    GameState(const std::string& script_name, const std::string& marker, double extra)
+        : driver({TIARA_ASSET_DIR, {design_w, design_h}}) {
+        const std::string path = std::string(SCRIPT_DIR) + "/" + script_name;
+        int stop_line = 0, n = 0;
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line) && !stop_line;)
+            if (++n && line == marker) stop_line = n;
+        const app::Script script = app::Script::load(path);
+        driver.start();
+        for (const app::ScriptCommand& c : script.commands()) {
+            if (c.line >= stop_line) break;
+            app::play_input(driver, c);
+        }
+        driver.run_for(extra);
+    }
+    HeadlessDriver driver;
+};
+
+struct Output {
+    Output()
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, int(design_w), int(design_h), 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface.get())) {}
+    void clear() {
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer.get());
+    }
+    SurfacePtr surface;
+    RendererPtr renderer;
+};
+
+struct Frame {
+    const char* script;
+    const char* marker;
+    double extra;
+};
+
+const std::map<std::string, Frame> frames = {
+    {"dressup_every_layer", {"dressup_playthrough.txt", "shot dressup_dressed", 0}},
+    {"spa_steam", {"spa_playthrough.txt", "shot spa_steam", 0}},
+    {"spa_hair_burst", {"spa_playthrough.txt", "shot spa_tweezers", 0.1}},
+    {"makeup_blush_stroke", {"makeup_playthrough.txt", "wait 3.6", 1.5}},
+};
+
+void BM_Backend(benchmark::State& state, const Frame& f) {
+    GameState game(f.script, f.marker, f.extra);
+    Output out;
+    SdlRenderer renderer(out.renderer.get());
+    Director& d = game.driver.director();
+    for (auto _ : state) {
+        renderer.draw_scene(d, {0, 0, design_w, design_h});
+        SDL_RenderFlush(out.renderer.get());
+    }
+    state.counters["quads"] = renderer.stats().quads;
+    state.counters["drawn"] = renderer.stats().quads - renderer.stats().culled;
+}
+
+void BM_Naive(benchmark::State& state, const Frame& f) {
+    GameState game(f.script, f.marker, f.extra);
+    Output out;
+    Director& d = game.driver.director();
+    NaiveTarget naive(out.renderer.get(), d.assets());
+    for (auto _ : state) {
+        out.clear();
+        d.draw(naive);
+        SDL_RenderFlush(out.renderer.get());
+    }
+}
+
+// Start-up: the engine, the game's launch and the loading screen's first frame, images decoded.
+void BM_StartToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        HeadlessDriver driver({TIARA_ASSET_DIR, {design_w, design_h}});
+        driver.start();
+        driver.step(1);
+        Output out;
+        SdlRenderer renderer(out.renderer.get());
+        renderer.draw_scene(driver.director(), {0, 0, design_w, design_h});
+        SDL_RenderFlush(out.renderer.get());
+    }
+}
+
+void collect_images(const Node& node, std::set<std::string>& names) {
+    if (node.image_name() != "-") names.insert(node.image_name());
+    for (const Node* child : node.children_in_order()) collect_images(*child, names);
+}
+
+// Reading and decoding every PNG file the loading screen names, and nothing else.
+void BM_DecodeLoadingScreenImages(benchmark::State& state) {
+    std::set<std::string> names;
+    {
+        HeadlessDriver driver({TIARA_ASSET_DIR, {design_w, design_h}});
+        driver.start();
+        driver.step(1);
+        collect_images(*driver.scene(), names);
+    }
+    FolderAssetSource assets(TIARA_ASSET_DIR);
+    for (auto _ : state) {
+        for (const std::string& name : names) {
+            auto bytes = static_cast<const AssetSource&>(assets).read(name);
+            SurfacePtr s(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1));
+            benchmark::DoNotOptimize(s.get());
+        }
+    }
+    state.counters["files"] = double(names.size());
+}
+
+int register_all() {
+    for (const auto& [name, frame] : frames) {
+        benchmark::RegisterBenchmark(("Backend/" + name).c_str(), BM_Backend, frame)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Naive/" + name).c_str(), BM_Naive, frame)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("StartToFirstFrame", BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DecodeLoadingScreenImages", BM_DecodeLoadingScreenImages)->Unit(benchmark::kMillisecond);
+    return 0;
+}
+
+const int registered = register_all();
+
+}  // namespace
+
+BENCHMARK_MAIN();

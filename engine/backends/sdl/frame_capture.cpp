@@ -1,0 +1,73 @@
+#include "engine/backends/sdl/frame_capture.h"
+
+#include <algorithm>
+
+#include <SDL_image.h>
+
+#include "engine/backends/sdl/sdl_handles.h"
+#include "engine/backends/sdl/sdl_renderer.h"
+#include "engine/platform/director.h"
+
+namespace tiara::sdl {
+
+struct FrameCapture::Impl {
+    SurfacePtr surface;
+    RendererPtr renderer;
+    std::unique_ptr<SdlRenderer> drawer;
+};
+
+FrameCapture::FrameCapture(Size size) : impl_(std::make_unique<Impl>()) {
+    const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
+    impl_->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (impl_->surface) impl_->renderer.reset(SDL_CreateSoftwareRenderer(impl_->surface.get()));
+    if (!impl_->renderer) {
+        error_ = std::string("cannot create the offscreen renderer: ") + SDL_GetError();
+        return;
+    }
+    impl_->drawer = std::make_unique<SdlRenderer>(impl_->renderer.get());
+}
+
+// The drawer (and its token) goes before the SDL renderer, which frees the textures.
+FrameCapture::~FrameCapture() {
+    if (!impl_) return;
+    impl_->drawer.reset();
+    impl_->renderer.reset();
+}
+
+bool FrameCapture::ok() const { return impl_->drawer != nullptr; }
+
+void FrameCapture::render(Director& director) {
+    if (!ok()) return;
+    const SDL_Surface& s = *impl_->surface;
+    SDL_FRect viewport{0, 0, float(s.w), float(s.h)};
+    if (const View* view = director.view()) {
+        // The view's show-all fit of the design onto this output.
+        const Size design = view->visible_size();
+        const float scale = std::min(s.w / design.width, s.h / design.height);
+        viewport = {(s.w - design.width * scale) / 2, (s.h - design.height * scale) / 2, design.width * scale,
+                    design.height * scale};
+    }
+    impl_->drawer->draw_scene(director, viewport);
+    SDL_RenderFlush(impl_->renderer.get());
+}
+
+Color FrameCapture::pixel(int x, int y) const {
+    const SDL_Surface* s = impl_->surface.get();
+    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {0, 0, 0, 0};
+    const Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+    Color c;
+    SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+bool FrameCapture::write_png(Director& director, const std::string& path) {
+    if (!ok()) return false;
+    render(director);
+    if (IMG_SavePNG(impl_->surface.get(), path.c_str()) != 0) {
+        error_ = "cannot write '" + path + "': " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tiara::sdl

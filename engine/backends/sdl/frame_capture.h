@@ -1,0 +1,43 @@
+// Renders frames of the running scene without a display (SDL's software renderer onto a
+// surface) and writes them as PNG: the scripted mode's screenshots and the render tests.
+// Runs are deterministic: the same scene gives the same bytes.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/geometry.h"
+
+namespace tiara {
+
+class Director;
+
+namespace sdl {
+
+class FrameCapture {
+public:
+    // An output of `size` pixels onto which the design area is fitted (show-all).
+    explicit FrameCapture(Size size = {768, 1024});
+    ~FrameCapture();
+    FrameCapture(const FrameCapture&) = delete;
+    FrameCapture& operator=(const FrameCapture&) = delete;
+
+    // False when the surface or renderer could not be made; error() says why.
+    bool ok() const;
+    const std::string& error() const { return error_; }
+
+    // Draws the running scene of `director` into the surface.
+    void render(Director& director);
+    // The colour at output pixel (x, y), origin top left, of the last render.
+    Color pixel(int x, int y) const;
+    // render, then the surface as PNG at `path`. False (with error()) if it cannot be written.
+    bool write_png(Director& director, const std::string& path);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::string error_;
+};
+
+}  // namespace sdl
+}  // namespace tiara

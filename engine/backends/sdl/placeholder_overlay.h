@@ -1,0 +1,44 @@
+// Labelled stand-ins drawn over the game where a phone's host would show its advertisements:
+// a banner strip, a box, and full-screen pages (interstitial, rewarded video, more games). Pages
+// cover the game briefly and go with a tap or by themselves; the game keeps running beneath.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace tiara::sdl {
+
+class SdlRenderer;
+
+class PlaceholderOverlay {
+public:
+    enum class Slot { banner_top, banner_bottom, box_top, box_center, box_bottom, box_left, box_right, page };
+
+    // How long a page stays up without a tap, in seconds of wall time.
+    static constexpr double page_seconds = 3.0;
+
+    // Shows `label` in `slot` from time `now` (seconds). A box replaces any other box.
+    void show(Slot slot, const std::string& label, double now);
+    void hide_banners();
+    void hide_boxes();
+    // Shows the banner slot last hidden, if any.
+    void show_banner_again(double now);
+
+    bool page_open(double now) const;
+    // A tap while a page is open closes it; returns true when the tap was taken.
+    bool take_tap(double now);
+
+    // Draws over the frame, in the design area the renderer maps to.
+    void draw(SdlRenderer& renderer, double now) const;
+    bool empty() const { return shown_.empty(); }
+
+private:
+    struct Shown {
+        std::string label;
+        double since;
+    };
+    std::map<Slot, Shown> shown_;
+    std::map<Slot, Shown> hidden_banners_;
+};
+
+}  // namespace tiara::sdl

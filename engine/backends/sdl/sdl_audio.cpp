@@ -1,0 +1,112 @@
+#include "engine/backends/sdl/sdl_audio.h"
+
+#include <algorithm>
+
+#include "engine/backends/sdl/sdl_handles.h"
+#include "engine/core/log.h"
+
+namespace tiara::sdl {
+namespace {
+
+constexpr int initial_channels = 16;
+constexpr int max_channels = 64;
+
+int mixer_volume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+}  // namespace
+
+struct SdlAudio::Sounds {
+    Bytes music_bytes;  // Mix_Music streams from this buffer while it plays
+    MusicPtr music;
+    std::map<std::string, ChunkPtr> effects;  // null: the file could not be used
+};
+
+SdlAudio::SdlAudio(const AssetSource& assets, bool mute) : assets_(assets), sounds_(std::make_unique<Sounds>()) {
+    if (mute) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log_problem("audio", "device", std::string(SDL_GetError()) + "; playing silently");
+        return;
+    }
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log_problem("audio", "device", std::string(Mix_GetError()) + "; playing silently");
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(initial_channels);
+    open_ = true;
+}
+
+SdlAudio::~SdlAudio() {
+    if (!open_) return;
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    sounds_.reset();  // chunks and music go before the device closes
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::play_music(const std::string& file, bool loop) {
+    if (!open_) return;
+    Mix_HaltMusic();
+    sounds_->music.reset();
+    std::optional<Bytes> bytes = assets_.read(file);
+    if (!bytes) {
+        log_problem("sound", file, "file not found; no music");
+        return;
+    }
+    sounds_->music_bytes = std::move(*bytes);
+    SDL_RWops* rw = SDL_RWFromConstMem(sounds_->music_bytes.data(), static_cast<int>(sounds_->music_bytes.size()));
+    sounds_->music.reset(rw ? Mix_LoadMUS_RW(rw, 1) : nullptr);
+    if (!sounds_->music || Mix_PlayMusic(sounds_->music.get(), loop ? -1 : 1) != 0)
+        log_problem("sound", file, std::string("cannot play: ") + Mix_GetError());
+}
+
+void SdlAudio::set_music_volume(float volume) {
+    if (open_) Mix_VolumeMusic(mixer_volume(volume));
+}
+
+unsigned SdlAudio::play_effect(const std::string& file, bool loop, float /*pitch*/, float pan, float gain) {
+    if (!open_) return 0;
+    auto it = sounds_->effects.find(file);
+    if (it == sounds_->effects.end()) {
+        ChunkPtr chunk;
+        if (std::optional<Bytes> bytes = assets_.read(file)) {
+            SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+            chunk.reset(rw ? Mix_LoadWAV_RW(rw, 1) : nullptr);  // decodes fully: the bytes may go
+            if (!chunk) log_problem("sound", file, std::string("cannot decode: ") + Mix_GetError() + "; silent");
+        } else {
+            log_problem("sound", file, "file not found; silent");
+        }
+        it = sounds_->effects.emplace(file, std::move(chunk)).first;
+    }
+    if (!it->second) return 0;
+
+    int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) {
+        const int now = Mix_AllocateChannels(-1);
+        if (now < max_channels) {
+            Mix_AllocateChannels(std::min(now * 2, max_channels));
+            channel = Mix_GroupAvailable(-1);
+        }
+    }
+    if (channel < 0) return 0;  // every channel busy: this effect is dropped
+    // Pan -1 (left) .. 1 (right): the far side is attenuated, the near side stays full.
+    const float p = std::clamp(pan, -1.0f, 1.0f);
+    const auto left = static_cast<Uint8>(255 * (1 - std::max(p, 0.0f)));
+    const auto right = static_cast<Uint8>(255 * (1 + std::min(p, 0.0f)));
+    Mix_SetPanning(channel, left, right);
+    Mix_Volume(channel, mixer_volume(gain * effects_volume_));
+    if (Mix_PlayChannel(channel, it->second.get(), loop ? -1 : 0) < 0) return 0;
+    return next_id_++;
+}
+
+void SdlAudio::stop_all_effects() {
+    if (open_) Mix_HaltChannel(-1);
+}
+
+void SdlAudio::set_effects_volume(float volume) { effects_volume_ = std::clamp(volume, 0.0f, 1.0f); }
+
+}  // namespace tiara::sdl

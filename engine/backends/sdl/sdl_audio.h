@@ -1,0 +1,41 @@
+// Sound through SDL2_mixer: one looping music track, effects on their own channels with loop,
+// pan and gain. Without an audio device (or when muted) it plays nothing and never fails; a file
+// that cannot be read or decoded is reported once and silences only that sound. Pitch is ignored.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_engine.h"
+#include "engine/textures/asset_source.h"
+
+namespace tiara::sdl {
+
+class SdlAudio : public AudioEngine {
+public:
+    // Opens the default audio device unless `mute`. `assets` must outlive this object.
+    SdlAudio(const AssetSource& assets, bool mute);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    // True when a device is open and sounds are heard.
+    bool audible() const { return open_; }
+
+    void play_music(const std::string& file, bool loop) override;
+    void set_music_volume(float volume) override;
+    unsigned play_effect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
+    void stop_all_effects() override;
+    void set_effects_volume(float volume) override;
+
+private:
+    struct Sounds;
+    const AssetSource& assets_;
+    std::unique_ptr<Sounds> sounds_;
+    bool open_ = false;
+    float effects_volume_ = 1;
+    unsigned next_id_ = 1;
+};
+
+}  // namespace tiara::sdl

@@ -1,0 +1,103 @@
+#include "engine/backends/sdl/sdl_input.h"
+
+#include "engine/backends/sdl/sdl_window.h"
+#include "engine/input/event_dispatcher.h"
+
+namespace tiara::sdl {
+
+KeyCode SdlInput::key_code(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LSHIFT: case SDLK_RSHIFT:
+        case SDLK_LALT: case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI:
+        case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR: case SDLK_MODE:
+        case SDLK_F11:
+            return KeyCode::none;
+        case SDLK_MENU: case SDLK_APPLICATION: return KeyCode::menu;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::enter;
+        case SDLK_SPACE: return KeyCode::space;
+        default: return KeyCode::back;  // escape, the Android back key and every other key
+    }
+}
+
+Vec2 SdlInput::from_window(int x, int y) const { return window_.to_pixels({float(x), float(y)}); }
+
+Vec2 SdlInput::from_finger(float x, float y) const {
+    const Size px = window_.drawable_size();
+    return {x * px.width, y * px.height};
+}
+
+void SdlInput::begin(Source source, Vec2 pixel) {
+    source_ = source;
+    last_ = pixel;
+    events_.touch_began(pixel);
+}
+
+void SdlInput::move(Vec2 pixel) {
+    last_ = pixel;
+    events_.touch_moved(pixel);
+}
+
+void SdlInput::end(Vec2 pixel) {
+    source_ = Source::none;
+    events_.touch_ended(pixel);
+}
+
+void SdlInput::cancel_touch() {
+    if (source_ == Source::none) return;
+    source_ = Source::none;
+    events_.touch_cancelled(last_);
+}
+
+SdlInput::Outcome SdlInput::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: return Outcome::quit;
+        case SDL_APP_WILLENTERBACKGROUND: return Outcome::background;
+        case SDL_APP_DIDENTERFOREGROUND: return Outcome::foreground;
+        case SDL_WINDOWEVENT:
+            if (e.window.windowID != window_.id()) return Outcome::none;
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED: return Outcome::resized;
+                case SDL_WINDOWEVENT_MINIMIZED: return Outcome::background;
+                case SDL_WINDOWEVENT_RESTORED: return Outcome::foreground;
+                case SDL_WINDOWEVENT_FOCUS_LOST: cancel_touch(); return Outcome::none;
+                default: return Outcome::none;
+            }
+        // Touches also arrive as mouse events marked SDL_TOUCH_MOUSEID: only the finger events count.
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || touch_down())
+                return Outcome::none;
+            begin(Source::mouse, from_window(e.button.x, e.button.y));
+            return Outcome::none;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && source_ == Source::mouse) move(from_window(e.motion.x, e.motion.y));
+            return Outcome::none;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && source_ == Source::mouse)
+                end(from_window(e.button.x, e.button.y));
+            return Outcome::none;
+        case SDL_FINGERDOWN:
+            if (touch_down()) return Outcome::none;  // one finger at a time
+            finger_ = e.tfinger.fingerId;
+            begin(Source::finger, from_finger(e.tfinger.x, e.tfinger.y));
+            return Outcome::none;
+        case SDL_FINGERMOTION:
+            if (source_ == Source::finger && e.tfinger.fingerId == finger_) move(from_finger(e.tfinger.x, e.tfinger.y));
+            return Outcome::none;
+        case SDL_FINGERUP:
+            if (source_ == Source::finger && e.tfinger.fingerId == finger_) end(from_finger(e.tfinger.x, e.tfinger.y));
+            return Outcome::none;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL)) return Outcome::quit;
+            return Outcome::none;
+        case SDL_KEYUP: {
+            if (e.key.keysym.sym == SDLK_F11) return Outcome::toggle_fullscreen;
+            if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL)) return Outcome::none;
+            const KeyCode code = key_code(e.key.keysym.sym);
+            if (code != KeyCode::none) events_.key_released(code);
+            return Outcome::none;
+        }
+        default: return Outcome::none;
+    }
+}
+
+}  // namespace tiara::sdl

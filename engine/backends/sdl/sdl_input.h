@@ -1,0 +1,51 @@
+// Turns SDL events into the engine's input: the left mouse button or one finger is the touch,
+// in drawable pixels (the view maps them to design units; a point in the letterbox lies outside
+// the design area), and key releases go to the game. The runner keeps a few keys for itself:
+// F11 toggles full screen and Ctrl+Q quits; lone modifier keys reach no one.
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/core/geometry.h"
+#include "engine/input/key_code.h"
+
+namespace tiara {
+class EventDispatcher;
+}
+
+namespace tiara::sdl {
+
+class SdlWindow;
+
+class SdlInput {
+public:
+    enum class Outcome { none, quit, toggle_fullscreen, resized, background, foreground };
+
+    // `window` maps window units to pixels; `events` receives the touches and keys.
+    SdlInput(const SdlWindow& window, EventDispatcher& events) : window_(window), events_(events) {}
+
+    Outcome handle(const SDL_Event& event);
+    // Ends a touch in progress (as cancelled), e.g. when the window loses focus mid-drag.
+    void cancel_touch();
+    bool touch_down() const { return source_ != Source::none; }
+
+    // The key code the game receives for a released key, or none for keys that reach no one.
+    static KeyCode key_code(SDL_Keycode key);
+
+private:
+    enum class Source { none, mouse, finger };
+
+    Vec2 from_window(int x, int y) const;
+    Vec2 from_finger(float x, float y) const;
+    void begin(Source source, Vec2 pixel);
+    void move(Vec2 pixel);
+    void end(Vec2 pixel);
+
+    const SdlWindow& window_;
+    EventDispatcher& events_;
+    Source source_ = Source::none;
+    SDL_FingerID finger_ = 0;
+    Vec2 last_;
+};
+
+}  // namespace tiara::sdl

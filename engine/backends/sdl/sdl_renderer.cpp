@@ -1,0 +1,275 @@
+#include "engine/backends/sdl/sdl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backends/sdl/sdl_texture.h"
+#include "engine/core/log.h"
+#include "engine/platform/director.h"
+#include "engine/textures/texture.h"
+
+namespace tiara::sdl {
+namespace {
+
+constexpr float axis_epsilon = 0.01f;
+constexpr int checker_cells = 8;
+
+bool near(float a, float b) { return std::fabs(a - b) < axis_epsilon; }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), token_(std::make_shared<int>(0)) {
+    SDL_RendererInfo info;
+    accelerated_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
+}
+
+// Textures still attached to engine Textures see the token expire; the SDL renderer itself
+// belongs to whoever made it.
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::begin(const AssetSource& assets, Size design, SDL_FRect viewport) {
+    assets_ = &assets;
+    design_ = design;
+    viewport_ = viewport;
+    scale_ = design.width > 0 ? viewport.w / design.width : 1;
+    stats_ = Stats{};
+}
+
+void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const View* view = director.view();
+    begin(director.assets(), view ? view->visible_size() : View::default_frame, viewport);
+    const SDL_Rect clip{static_cast<int>(std::lround(viewport.x)), static_cast<int>(std::lround(viewport.y)),
+                        static_cast<int>(std::lround(viewport.w)), static_cast<int>(std::lround(viewport.h))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    director.draw(*this);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlRenderer::outside_viewport(const Vec2 (&corners)[4]) const {
+    float min_x = 1e30f, min_y = 1e30f, max_x = -1e30f, max_y = -1e30f;
+    for (const Vec2& c : corners) {
+        const SDL_FPoint p = to_pixels(c);
+        min_x = std::min(min_x, p.x), max_x = std::max(max_x, p.x);
+        min_y = std::min(min_y, p.y), max_y = std::max(max_y, p.y);
+    }
+    // Degenerate quads (a zero scale) cover nothing either.
+    return max_x <= viewport_.x || min_x >= viewport_.x + viewport_.w || max_y <= viewport_.y ||
+           min_y >= viewport_.y + viewport_.h || max_x - min_x < 0.01f || max_y - min_y < 0.01f;
+}
+
+SDL_FPoint SdlRenderer::to_pixels(Vec2 p) const {
+    return {viewport_.x + p.x * scale_, viewport_.y + (design_.height - p.y) * scale_};
+}
+
+const SdlTexture* SdlRenderer::prepare(const Texture& texture, bool trim) {
+    auto* data = dynamic_cast<const SdlTexture*>(texture.renderer_data());
+    // Particles need the whole image: a trimmed decode is replaced by an untrimmed one.
+    const bool usable = data && data->belongs_to(token_) && (trim || !data->trimmed());
+    if (!usable) {
+        const bool reported = data && data->failed();
+        std::optional<Bytes> bytes;
+        if (assets_) bytes = assets_->read(texture.name());
+        auto decoded = SdlTexture::decode(renderer_, token_, bytes ? *bytes : Bytes{}, trim);
+        if (decoded->failed() && !reported)
+            log_problem("image", texture.name(), decoded->error() + "; drawing a placeholder");
+        if (decoded->texture() && accelerated_)
+            SDL_SetTextureScaleMode(decoded->texture(), SDL_ScaleModeLinear);
+        data = decoded.get();
+        texture.set_renderer_data(std::move(decoded));
+    }
+    return data;
+}
+
+SDL_Texture* SdlRenderer::checker() {
+    if (!checker_) {
+        SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, checker_cells, checker_cells, 32, SdlTexture::pixel_format));
+        if (!s) return nullptr;
+        for (int y = 0; y < checker_cells; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < checker_cells; ++x)
+                row[x] = ((x + y) % 2 == 0) ? SDL_MapRGBA(s->format, 255, 0, 255, 255) : SDL_MapRGBA(s->format, 0, 0, 0, 255);
+        }
+        checker_.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+        if (checker_) SDL_SetTextureScaleMode(checker_.get(), SDL_ScaleModeNearest);
+    }
+    return checker_.get();
+}
+
+void SdlRenderer::draw_quad(const Quad& q) {
+    ++stats_.quads;
+    if (!q.texture || q.opacity == 0) {
+        ++stats_.culled;
+        return;
+    }
+    // Whole quads off the output (parked nodes) are skipped before their image is decoded.
+    if (outside_viewport(q.corners)) {
+        ++stats_.culled;
+        return;
+    }
+    const SdlTexture* data = q.texture->placeholder() ? nullptr : prepare(*q.texture, true);
+    Vec2 c[4] = {q.corners[0], q.corners[1], q.corners[2], q.corners[3]};
+    SDL_Texture* tex = nullptr;
+    // The part of `tex` to draw, in its pixels (origin top left), and the texture's size.
+    float tx0 = 0, ty0 = 0, tx1 = checker_cells, ty1 = checker_cells, tw = checker_cells, th = checker_cells;
+    if (data && data->texture()) {
+        tex = data->texture();
+        const float w = static_cast<float>(data->width()), h = static_cast<float>(data->height());
+        const SDL_Rect& t = data->trim();
+        // The source in image pixels, top-left origin, then cut down to the kept rectangle.
+        const float sx0 = q.source.x * w, sx1 = q.source.max_x() * w;
+        const float sy_top = (1 - q.source.max_y()) * h, sy_bottom = (1 - q.source.y) * h;
+        const float ix0 = std::max(sx0, float(t.x)), ix1 = std::min(sx1, float(t.x + t.w));
+        const float iy_top = std::max(sy_top, float(t.y)), iy_bottom = std::min(sy_bottom, float(t.y + t.h));
+        if (ix0 >= ix1 || iy_top >= iy_bottom) {
+            ++stats_.culled;
+            return;
+        }
+        // The quad is a parallelogram: move its corners to the kept part along its edges.
+        const float s0 = (ix0 - sx0) / (sx1 - sx0), s1 = (ix1 - sx0) / (sx1 - sx0);
+        const float t0 = (sy_bottom - iy_bottom) / (sy_bottom - sy_top), t1 = (sy_bottom - iy_top) / (sy_bottom - sy_top);
+        const Vec2 o = q.corners[0], ex = q.corners[1] - o, ey = q.corners[3] - o;
+        auto at = [&](float s, float tt) { return o + ex * s + ey * tt; };
+        c[0] = at(s0, t0);
+        c[1] = at(s1, t0);
+        c[2] = at(s1, t1);
+        c[3] = at(s0, t1);
+        tx0 = ix0 - t.x, tx1 = ix1 - t.x, ty0 = iy_top - t.y, ty1 = iy_bottom - t.y;
+        tw = float(t.w), th = float(t.h);
+    } else if (data && !data->failed()) {
+        ++stats_.culled;  // fully transparent image
+        return;
+    } else {
+        tex = checker();
+        if (!tex) return;
+    }
+
+    // The trimmed quad may lie off the output even where the whole one did not.
+    if (outside_viewport(c)) {
+        ++stats_.culled;
+        return;
+    }
+    SDL_FPoint p[4];
+    float min_x = 1e30f, min_y = 1e30f, max_x = -1e30f, max_y = -1e30f;
+    for (int i = 0; i < 4; ++i) {
+        p[i] = to_pixels(c[i]);
+        min_x = std::min(min_x, p[i].x), max_x = std::max(max_x, p[i].x);
+        min_y = std::min(min_y, p[i].y), max_y = std::max(max_y, p[i].y);
+    }
+
+    const bool axis_aligned = near(p[0].y, p[1].y) && near(p[3].y, p[2].y) && near(p[0].x, p[3].x) && near(p[1].x, p[2].x);
+    if (axis_aligned) {
+        int flip = SDL_FLIP_NONE;
+        if (p[1].x < p[0].x) flip |= SDL_FLIP_HORIZONTAL;
+        if (p[3].y > p[0].y) flip |= SDL_FLIP_VERTICAL;
+        const SDL_Rect src{static_cast<int>(std::lround(tx0)), static_cast<int>(std::lround(ty0)),
+                           static_cast<int>(std::lround(tx1 - tx0)), static_cast<int>(std::lround(ty1 - ty0))};
+        if (src.w <= 0 || src.h <= 0) {
+            ++stats_.culled;
+            return;
+        }
+        const SDL_FRect dst{min_x, min_y, max_x - min_x, max_y - min_y};
+        SDL_SetTextureAlphaMod(tex, q.opacity);
+        if (data && !accelerated_ && !(flip & SDL_FLIP_VERTICAL) && !data->spans().empty()) {
+            // Software rendering pays per blended pixel: copy the image band by band, skipping
+            // its empty runs and copying its opaque runs without blending.
+            draw_spans(*data, src, dst, flip & SDL_FLIP_HORIZONTAL, q.opacity);
+            return;
+        }
+        // Opaque images at full opacity are copied without blending, which is much cheaper.
+        const bool plain_copy = data && data->opaque() && q.opacity == 255;
+        if (plain_copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        else
+            SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (plain_copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        return;
+    }
+
+    ++stats_.geometry;
+    const SDL_Color colour{255, 255, 255, q.opacity};
+    // Texture coordinates of bl, br, tr, tl.
+    const SDL_FPoint uv[4] = {{tx0 / tw, ty1 / th}, {tx1 / tw, ty1 / th}, {tx1 / tw, ty0 / th}, {tx0 / tw, ty0 / th}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{p[i], colour, uv[i]};
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
+}
+
+void SdlRenderer::draw_spans(const SdlTexture& data, const SDL_Rect& src, const SDL_FRect& dst, bool mirrored,
+                             std::uint8_t opacity) {
+    SDL_Texture* tex = data.texture();
+    const float sx = dst.w / static_cast<float>(src.w), sy = dst.h / static_cast<float>(src.h);
+    // Edges are rounded to whole output pixels from the same formula, so that neighbouring
+    // pieces meet without gaps or overlaps.
+    auto edge_x = [&](int column) {
+        const float offset = mirrored ? float(src.x + src.w - column) : float(column - src.x);
+        return static_cast<int>(std::lround(dst.x + offset * sx));
+    };
+    auto edge_y = [&](int row) { return static_cast<int>(std::lround(dst.y + float(row - src.y) * sy)); };
+    for (const SdlTexture::Span& span : data.spans()) {
+        SDL_Rect part;
+        if (!SDL_IntersectRect(&span.rect, &src, &part)) continue;
+        const int a = edge_x(part.x), b = edge_x(part.x + part.w);
+        const int top = edge_y(part.y), bottom = edge_y(part.y + part.h);
+        const SDL_Rect to{std::min(a, b), top, std::abs(b - a), bottom - top};
+        if (to.w <= 0 || to.h <= 0) continue;
+        const bool plain = span.opaque && opacity == 255;
+        SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (mirrored)
+            SDL_RenderCopyEx(renderer_, tex, &part, &to, 0, nullptr, SDL_FLIP_HORIZONTAL);
+        else
+            SDL_RenderCopy(renderer_, tex, &part, &to);
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::draw_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count,
+                                 bool additive) {
+    if (count < 3) return;
+    // No texture: flat-coloured triangles.
+    SDL_Texture* tex = nullptr;
+    if (texture) {
+        const SdlTexture* data = texture->placeholder() ? nullptr : prepare(*texture, false);
+        tex = data && data->texture() ? data->texture() : nullptr;
+        if (!tex) {
+            if (data && !data->failed()) return;  // fully transparent image
+            tex = checker();
+            if (!tex) return;
+        }
+    }
+    vertices_.clear();
+    const float left = viewport_.x, right = viewport_.x + viewport_.w, top = viewport_.y, bottom = viewport_.y + viewport_.h;
+    for (std::size_t i = 0; i + 2 < count; i += 3) {
+        SDL_Vertex v[3];
+        for (int k = 0; k < 3; ++k) {
+            const ParticleVertex& pv = vertices[i + k];
+            v[k] = SDL_Vertex{to_pixels(pv.position), SDL_Color{pv.color.r, pv.color.g, pv.color.b, pv.color.a},
+                              SDL_FPoint{pv.u, 1 - pv.v}};
+        }
+        const bool off = (v[0].position.x < left && v[1].position.x < left && v[2].position.x < left) ||
+                         (v[0].position.x > right && v[1].position.x > right && v[2].position.x > right) ||
+                         (v[0].position.y < top && v[1].position.y < top && v[2].position.y < top) ||
+                         (v[0].position.y > bottom && v[1].position.y > bottom && v[2].position.y > bottom) ||
+                         (v[0].color.a == 0 && v[1].color.a == 0 && v[2].color.a == 0);
+        if (!off) vertices_.insert(vertices_.end(), v, v + 3);
+    }
+    if (vertices_.empty()) return;
+    stats_.triangles += static_cast<int>(vertices_.size() / 3);
+    const SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (tex) {
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+    }
+    SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace tiara::sdl

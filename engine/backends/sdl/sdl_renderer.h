@@ -1,0 +1,79 @@
+// Draws the engine's scene through an SDL_Renderer: a window's (GPU or software) or a software
+// renderer onto a surface (screenshots). The design area is mapped onto a viewport of the output
+// with uniform scale; nothing is drawn outside it, and quads that lie wholly outside it are
+// skipped. Images are decoded on first draw and trimmed to their non-transparent pixels.
+//
+// A node's opacity applies to its own image only, never to its children.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/backends/sdl/sdl_handles.h"
+#include "engine/platform/render_target.h"
+
+namespace tiara {
+class AssetSource;
+class Director;
+}  // namespace tiara
+
+namespace tiara::sdl {
+
+class SdlTexture;
+
+class SdlRenderer : public RenderTarget {
+public:
+    struct Stats {
+        int quads = 0;         // quads handed over
+        int culled = 0;        // of those, skipped as off-screen or fully transparent
+        int geometry = 0;      // drawn as triangles (rotated or sheared)
+        int triangles = 0;     // particle triangles drawn
+    };
+
+    // `renderer` is not owned and must outlive this object's draws.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Clears the output to black and draws the running scene with the design area (of the
+    // director's view) on `viewport`, in output pixels with origin top left.
+    void draw_scene(Director& director, SDL_FRect viewport);
+
+    // The mapping used by draw_quad and draw_triangles; draw_scene sets it.
+    void begin(const AssetSource& assets, Size design, SDL_FRect viewport);
+    SDL_FPoint to_pixels(Vec2 design_point) const;
+    SDL_Renderer* sdl() const { return renderer_; }
+
+    void draw_quad(const Quad& quad) override;
+    void draw_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count,
+                        bool additive) override;
+
+    // Counts since the last draw_scene or begin.
+    const Stats& stats() const { return stats_; }
+
+private:
+    // The decoded image for `texture`, decoding it if needed; null draws the placeholder.
+    const SdlTexture* prepare(const Texture& texture, bool trim);
+    SDL_Texture* checker();
+    bool outside_viewport(const Vec2 (&corners)[4]) const;
+    void draw_spans(const SdlTexture& data, const SDL_Rect& src, const SDL_FRect& dst, bool mirrored,
+                    std::uint8_t opacity);
+
+    SDL_Renderer* renderer_;
+    // Expires with this object; textures decoded by it check it before freeing themselves.
+    std::shared_ptr<const void> token_;
+    const AssetSource* assets_ = nullptr;
+    Size design_{768, 1024};
+    SDL_FRect viewport_{0, 0, 768, 1024};
+    float scale_ = 1;
+    bool accelerated_ = false;
+    TexturePtr checker_;
+    std::vector<SDL_Vertex> vertices_;
+    Stats stats_;
+};
+
+}  // namespace tiara::sdl

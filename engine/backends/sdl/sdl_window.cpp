@@ -1,0 +1,92 @@
+#include "engine/backends/sdl/sdl_window.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tiara::sdl {
+namespace {
+
+// Room left for the title bar, borders and panels when fitting the window to the screen.
+constexpr int screen_margin_x = 40;
+constexpr int screen_margin_y = 80;
+
+bool is_headless_driver(const char* name) {
+    return name && (std::strcmp(name, "dummy") == 0 || std::strcmp(name, "offscreen") == 0);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size size, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (is_headless_driver(driver)) {
+        error = std::string("no display to open a window on (SDL video driver '") + driver + "')";
+        return nullptr;
+    }
+    int width = std::max(1, static_cast<int>(size.width)), height = std::max(1, static_cast<int>(size.height));
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        const float fit = std::min({1.0f, float(usable.w - screen_margin_x) / width, float(usable.h - screen_margin_y) / height});
+        if (fit > 0 && fit < 1) {
+            width = std::max(1, static_cast<int>(width * fit));
+            height = std::max(1, static_cast<int>(height * fit));
+        }
+    }
+    w->window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!w->window_) {
+        error = std::string("cannot open a window (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(w->window_.get(), 1, 1);
+    w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!w->renderer_) w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!w->renderer_) {
+        error = std::string("cannot create a renderer (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    w->vsync_ = SDL_GetRendererInfo(w->renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    SDL_SetRenderDrawBlendMode(w->renderer_.get(), SDL_BLENDMODE_BLEND);
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    renderer_.reset();
+    window_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string SdlWindow::renderer_name() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "unknown";
+}
+
+Size SdlWindow::window_size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    return {float(w), float(h)};
+}
+
+Size SdlWindow::drawable_size() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0) SDL_GetWindowSize(window_.get(), &w, &h);
+    return {float(w), float(h)};
+}
+
+Vec2 SdlWindow::to_pixels(Vec2 p) const {
+    const Size win = window_size(), px = drawable_size();
+    if (win.width <= 0 || win.height <= 0) return p;
+    return {p.x * px.width / win.width, p.y * px.height / win.height};
+}
+
+void SdlWindow::toggle_fullscreen() {
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(window_.get(), fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+}  // namespace tiara::sdl

@@ -1,0 +1,124 @@
+#!/bin/sh
+# The desktop window under a virtual X display, driven by real X input: it opens letterboxed,
+# clicks at letterboxed window positions press the game's buttons (also after a resize), clicks
+# in the bars press nothing, key releases reach the game, and the game ending the application
+# closes the window with status 0. A second run survives odd window sizes and input outside the
+# window, and quits with Ctrl+Q. First of all: with no display at all, a clear message, status 1.
+# Usage: desktop_window_test.sh TIARA ASSET_DIR. Exits 77 (skipped) without Xvfb or xdotool.
+set -u
+tiara=$1
+assets=$2
+work=$(mktemp -d)
+fail() { echo "FAIL: $*"; echo "--- runner log:"; cat "$work/log" 2>/dev/null; exit 1; }
+
+# No display: a clear message with the headless hint, exit status 1, no crash.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
+    "$tiara" --assets "$assets" --mute >"$work/nodisplay" 2>&1
+status=$?
+[ $status -eq 1 ] || { cat "$work/nodisplay"; fail "without a display the status is $status, not 1"; }
+grep -q -- "--headless" "$work/nodisplay" || { cat "$work/nodisplay"; fail "no hint to use --headless"; }
+
+for tool in Xvfb xdotool import convert; do
+    command -v $tool >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+display=99
+while [ -e /tmp/.X$display-lock ] || [ -e /tmp/.X11-unix/X$display ]; do display=$((display + 1)); done
+Xvfb :$display -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+game=
+cleanup() {
+    [ -n "$game" ] && kill $game 2>/dev/null
+    kill $xvfb 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY=:$display
+unset SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+i=0
+until xdotool getdisplaygeometry >/dev/null 2>&1; do
+    i=$((i + 1)); [ $i -gt 50 ] && fail "Xvfb did not start"; sleep 0.1
+done
+
+# wait_for PATTERN SECONDS [COUNT]: until the runner has logged PATTERN (COUNT times).
+wait_for() {
+    n=0
+    until [ "$(grep -c "$1" "$work/log")" -ge "${3:-1}" ]; do
+        n=$((n + 1)); [ $n -gt $(($2 * 10)) ] && fail "no '$1' (${3:-1} times) within $2 s"; sleep 0.1
+    done
+}
+# click X Y: at window pixel (X, Y).
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# pixel X Y: the colour at window pixel (X, Y) of a capture of the window.
+pixel() {
+    import -window "$window" "$work/window.png" 2>/dev/null
+    convert "$work/window.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" -crop "1x1+$1+$2" info:
+}
+
+# Run 1. A 900 x 720 window: the design (768 x 1024) is scaled by 720/1024 = 0.703125 to
+# 540 x 720, with 180-pixel bars left and right. A design point (x, y) is at window pixel
+# (180 + 0.703125 x, 0.703125 (1024 - y)).
+"$tiara" --assets "$assets" --mute --window 900x720 >"$work/log" 2>&1 &
+game=$!
+wait_for "screen lodingscreen" 10
+window=$(xdotool search --sync --pid $game | head -n 1)
+[ -n "$window" ] || fail "no window for the runner"
+
+[ "$(pixel 90 360)" = "0,0,0" ] || fail "the letterbox bar is not black: $(pixel 90 360)"
+[ "$(pixel 450 360)" != "0,0,0" ] || fail "the design area is black"
+
+# The loading screen's play button settles at design (657, 405) after about 13.5 s.
+sleep 14.5
+click 100 435                                            # in the left bar, level with it
+sleep 0.5
+grep -q "screen HelloWorld" "$work/log" && fail "a click in the letterbox pressed a button"
+click 642 435                                            # on the button
+wait_for "screen HelloWorld" 3
+
+# Resized to 540 x 1000: the scale stays 0.703125, the bars move to the top and bottom (140 px).
+xdotool windowsize "$window" 540 1000
+sleep 1
+click 383 567                                            # the title's play button, design (545, 417)
+wait_for "screen level_screen" 4
+
+# A key release on the chooser leads back to the title screen; one there ends the game.
+sleep 0.5
+xdotool key --window "$window" Escape
+wait_for "screen HelloWorld" 3 2
+sleep 0.5
+xdotool key --window "$window" space
+n=0
+while kill -0 $game 2>/dev/null; do
+    n=$((n + 1)); [ $n -gt 50 ] && fail "the window did not close when the game ended"; sleep 0.1
+done
+wait $game
+status=$?
+game=
+[ $status -eq 0 ] || fail "the runner exited with $status after the game ended"
+grep -q "quit" "$work/log" || fail "no quit line"
+
+# Run 2: tiny and very wide windows, a burst of clicks, a drag that leaves the window, Ctrl+Q.
+"$tiara" --assets "$assets" --mute --window 540x720 --show-ads >"$work/log" 2>&1 &
+game=$!
+wait_for "screen lodingscreen" 10
+window=$(xdotool search --sync --pid $game | head -n 1)
+for size in "1 1" "1200 60" "20 900" "540 720"; do
+    xdotool windowsize "$window" $size
+    sleep 0.2
+    kill -0 $game 2>/dev/null || fail "the runner died at window size $size"
+done
+xdotool mousemove --window "$window" 270 360 click --repeat 30 --delay 5 1
+xdotool mousemove --window "$window" 270 360 mousedown 1 mousemove 5 5 mousemove 1270 1010 mouseup 1
+sleep 0.3
+kill -0 $game 2>/dev/null || fail "the runner died after the clicks and drags"
+xdotool key --window "$window" ctrl+q
+n=0
+while kill -0 $game 2>/dev/null; do
+    n=$((n + 1)); [ $n -gt 50 ] && fail "Ctrl+Q did not close the window"; sleep 0.1
+done
+wait $game
+status=$?
+game=
+[ $status -eq 0 ] || fail "the runner exited with $status after Ctrl+Q"
+echo "PASS"

@@ -1,0 +1,215 @@
+// Scripted headless play-throughs of the real `tiara` binary, checked through their screenshots:
+// each shot must show its screen's distinctive images where the screen places them (compared
+// with the decoded asset within a tolerance), and must not show other screens' images.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/backends/sdl/sdl_handles.h"
+
+namespace tiara::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An image and the design point its centre is placed at, unscaled.
+struct Placed {
+    const char* image;
+    float x, y;
+};
+
+constexpr Placed loading_bg{"Portrait_BG.png", 384, 512};
+constexpr Placed title_bg{"main_BG.png", 384, 512};
+constexpr Placed hub_bg{"level_BG.png", 384, 512};
+constexpr Placed face_bg{"makeover_BG.png", 384, 512};    // spa and makeup
+constexpr Placed tool_bar{"makeover_Panel.png", 384, 81};  // spa and makeup
+constexpr Placed makeup_panel{"comman_Panel.png", 712, 494.061615f};
+constexpr Placed dressup_bg{"dressup_bg.png", 384, 512};
+constexpr Placed popup_box{"Lt_exit_box.png", 367.999176f, 253.000137f};
+
+struct Expectation {
+    const char* shot;
+    std::vector<Placed> shown;
+    std::vector<Placed> not_shown;
+};
+
+const std::vector<Placed> backgrounds = {loading_bg, title_bg, hub_bg, face_bg, dressup_bg};
+
+// The backgrounds of every other screen must not match.
+std::vector<Placed> other_backgrounds(const Placed& own) {
+    std::vector<Placed> others;
+    for (const Placed& p : backgrounds)
+        if (std::string(p.image) != own.image) others.push_back(p);
+    return others;
+}
+
+std::vector<Placed> plus(std::vector<Placed> a, const std::vector<Placed>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Fractions of an image's opaque pixels that the shot reproduces: above `shown_at_least` the
+// image is on screen, below `absent_below` it is not.
+constexpr double shown_at_least = 0.25;
+constexpr double absent_below = 0.15;
+constexpr int channel_tolerance = 6;
+constexpr int sample_step = 3;
+
+SurfacePtr load_argb(const fs::path& path) {
+    SurfacePtr loaded(IMG_Load(path.string().c_str()));
+    if (!loaded) return nullptr;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+Uint32 at(const SDL_Surface& s, int x, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch)[x];
+}
+
+// The fraction of the image's opaque pixels (sampled) that match the shot at its placement.
+double match_fraction(const SDL_Surface& shot, const SDL_Surface& image, Placed p) {
+    const int left = static_cast<int>(p.x - image.w / 2.0f), top = static_cast<int>(1024 - p.y - image.h / 2.0f);
+    int samples = 0, matches = 0;
+    for (int y = 0; y < image.h; y += sample_step)
+        for (int x = 0; x < image.w; x += sample_step) {
+            const Uint32 v = at(image, x, y);
+            if ((v >> 24) != 255) continue;
+            const int sx = left + x, sy = top + y;
+            if (sx < 0 || sy < 0 || sx >= shot.w || sy >= shot.h) continue;
+            ++samples;
+            const Uint32 w = at(shot, sx, sy);
+            bool same = true;
+            for (int shift : {0, 8, 16}) same &= std::abs(int((v >> shift) & 255) - int((w >> shift) & 255)) <= channel_tolerance;
+            matches += same;
+        }
+    return samples ? double(matches) / samples : 0;
+}
+
+// Runs `script` headless with screenshots into `shots`; returns the exit status.
+int run_script(const fs::path& script, const fs::path& shots) {
+    fs::remove_all(shots);
+    fs::create_directories(shots);
+    const std::string command = std::string("'") + TIARA_BINARY + "' --headless --script '" + script.string() +
+                                "' --assets '" + TIARA_ASSET_DIR + "' --shots '" + shots.string() + "' > '" +
+                                (shots / "run.log").string() + "' 2>&1";
+    return std::system(command.c_str());
+}
+
+class PlaythroughTest : public ::testing::Test {
+protected:
+    static fs::path work_dir() { return fs::temp_directory_path() / ("tiara_e2e_" + std::to_string(::getpid())); }
+
+    // Checks every expectation against the shots of one run.
+    void check(const fs::path& shots, const std::vector<Expectation>& expectations) {
+        for (const Expectation& e : expectations) {
+            SCOPED_TRACE(e.shot);
+            SurfacePtr shot = load_argb(shots / (std::string(e.shot) + ".png"));
+            ASSERT_TRUE(shot) << "no screenshot " << e.shot;
+            ASSERT_EQ(shot->w, 768);
+            ASSERT_EQ(shot->h, 1024);
+            for (const Placed& p : e.shown) EXPECT_GE(fraction(*shot, p), shown_at_least) << p.image << " is not shown";
+            for (const Placed& p : e.not_shown) EXPECT_LT(fraction(*shot, p), absent_below) << p.image << " is shown";
+        }
+    }
+    double fraction(const SDL_Surface& shot, const Placed& p) {
+        auto it = images_.find(p.image);
+        if (it == images_.end()) it = images_.emplace(p.image, load_argb(fs::path(TIARA_ASSET_DIR) / p.image)).first;
+        if (!it->second) {
+            ADD_FAILURE() << "cannot load asset " << p.image;
+            return 0;
+        }
+        return match_fraction(shot, *it->second, p);
+    }
+    void TearDown() override { fs::remove_all(work_dir()); }
+
+    std::map<std::string, SurfacePtr> images_;
+};
+
+TEST_F(PlaythroughTest, EveryScreenShowsItsOwnImages) {
+    const fs::path shots = work_dir() / "screens";
+    ASSERT_EQ(run_script(fs::path(E2E_DIR) / "screens.txt", shots), 0);
+    const std::vector<Expectation> expectations = {
+        {"loading_start", {loading_bg}, other_backgrounds(loading_bg)},
+        {"loading", {loading_bg}, other_backgrounds(loading_bg)},
+        {"title", {title_bg}, other_backgrounds(title_bg)},
+        {"hub", {hub_bg}, other_backgrounds(hub_bg)},
+        {"spa", {face_bg, tool_bar}, plus(other_backgrounds(face_bg), {makeup_panel, popup_box})},
+        {"spa_exit_popup", {popup_box}, {}},
+        {"hub_again", {hub_bg}, plus(other_backgrounds(hub_bg), {popup_box})},
+        {"makeup", {face_bg, tool_bar, makeup_panel}, other_backgrounds(face_bg)},
+        {"dressup", {dressup_bg}, plus(other_backgrounds(dressup_bg), {popup_box})},
+        {"dressup_exit_popup", {popup_box}, {}},
+        {"dressup_after_no", {dressup_bg}, {popup_box}},
+        {"title_again", {title_bg}, other_backgrounds(title_bg)},
+    };
+    check(shots, expectations);
+}
+
+TEST_F(PlaythroughTest, ScreenshotsAreRepeatable) {
+    const fs::path first = work_dir() / "first", second = work_dir() / "second";
+    const fs::path script = fs::path(E2E_DIR) / "screens.txt";
+    ASSERT_EQ(run_script(script, first), 0);
+    ASSERT_EQ(run_script(script, second), 0);
+    for (const char* shot : {"title", "spa", "dressup_exit_popup"}) {
+        SCOPED_TRACE(shot);
+        auto read = [](const fs::path& p) {
+            std::ifstream in(p, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        const std::string a = read(first / (std::string(shot) + ".png"));
+        EXPECT_FALSE(a.empty());
+        EXPECT_EQ(a, read(second / (std::string(shot) + ".png")));
+    }
+}
+
+// The sections' own play-through scripts: each runs to its end and its shots show its section.
+TEST_F(PlaythroughTest, SectionPlaythroughsShowTheirSections) {
+    struct Run {
+        const char* script;
+        std::vector<Expectation> expectations;
+    };
+    const std::vector<Run> runs = {
+        {"spa_playthrough.txt",
+         {{"spa_start", {face_bg, tool_bar}, plus(other_backgrounds(face_bg), {makeup_panel})},
+          {"spa_done", {face_bg}, other_backgrounds(face_bg)},
+          {"spa_exit_popup", {popup_box}, {}}}},
+        {"makeup_playthrough.txt",
+         {{"makeup_start", {face_bg, tool_bar, makeup_panel}, other_backgrounds(face_bg)},
+          {"makeup_done", {face_bg, makeup_panel}, other_backgrounds(face_bg)},
+          {"dressup_with_makeup", {dressup_bg}, other_backgrounds(dressup_bg)}}},
+        {"dressup_playthrough.txt",
+         {{"dressup_start", {dressup_bg}, other_backgrounds(dressup_bg)},
+          {"dressup_final", {dressup_bg}, other_backgrounds(dressup_bg)}}},
+    };
+    int ran = 0;
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.script);
+        const fs::path script = fs::path(SCRIPT_DIR) / run.script;
+        if (!fs::exists(script)) continue;  // a section whose script is not committed yet
+        ++ran;
+        const fs::path shots = work_dir() / run.script;
+        ASSERT_EQ(run_script(script, shots), 0);
+        // Every shot the script asks for was written.
+        std::ifstream in(script);
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            std::string command, name;
+            if (words >> command >> name && command == "shot") {
+                EXPECT_TRUE(fs::exists(shots / (name + ".png"))) << name;
+            }
+        }
+        check(shots, run.expectations);
+    }
+    EXPECT_GT(ran, 0);
+}
+
+}  // namespace
+}  // namespace tiara::sdl

@@ -1,0 +1,244 @@
+// The SDL renderer on synthetic scenes: where images land after trimming, scaling, mirroring,
+// rotation and partial draws; opacity; placeholders for missing and corrupt files; culling.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/backends/sdl/frame_capture.h"
+#include "engine/backends/sdl/sdl_handles.h"
+#include "engine/backends/sdl/sdl_renderer.h"
+#include "engine/platform/director.h"
+#include "engine/platform/render_target.h"
+#include "engine/scene/progress_bar.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+#include "engine/textures/asset_source.h"
+
+namespace tiara::sdl {
+namespace {
+
+constexpr Color red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+
+// A w x h PNG, transparent except the rectangle (x, y, rw, rh) (origin top left) in `fill`.
+Bytes png(int w, int h, SDL_Rect rect, Color fill) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    SDL_FillRect(s.get(), &rect, SDL_MapRGBA(s->format, fill.r, fill.g, fill.b, fill.a));
+    Bytes buffer(w * h * 4 + 4096);
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    IMG_SavePNG_RW(s.get(), rw, 0);
+    buffer.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
+    return buffer;
+}
+
+bool same(Color a, Color b, int tolerance = 2) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // 100 x 100 with a red 20 x 10 block whose top-left corner is at (10, 20): most of the
+        // image is a transparent border that trimming removes.
+        assets_.put("block.png", png(100, 100, {10, 20, 20, 10}, red));
+        assets_.put("full.png", png(100, 100, {0, 0, 100, 100}, blue));
+        Director& d = Director::make_current(assets_);
+        d.set_view(View::create("test"));
+        d.view()->set_design_resolution({768, 1024}, ResolutionPolicy::show_all);
+        auto scene = Scene::create();
+        scene_ = scene.get();
+        d.run_with_scene(std::move(scene));
+        d.step_frame();
+    }
+    void TearDown() override { Director::destroy_current(); }
+
+    Sprite* add(const std::string& image, Vec2 at) {
+        auto s = Sprite::create(image);
+        s->set_position(at);
+        return scene_->add_child(std::move(s));
+    }
+    // Output pixel of design point (x, y) on a 768 x 1024 capture.
+    Color at(float x, float y) { return capture_.pixel(static_cast<int>(x), static_cast<int>(1024 - y)); }
+    void render() { capture_.render(Director::instance()); }
+
+    MemoryAssetSource assets_;
+    Scene* scene_ = nullptr;
+    FrameCapture capture_;
+};
+
+TEST_F(RenderTest, TrimmedImageLandsWhereTheFullImageWouldUnderEachTransform) {
+    // The sprite's centre is at (400, 500); its image's block spans x 10..30 and y 20..30 from
+    // the image's top-left corner, i.e. design offsets (-40..-20, 20..30) from the centre.
+    struct Case {
+        const char* name;
+        float sx, sy, rotation;
+        bool flip;
+        Vec2 inside, outside;  // offsets from the centre
+    };
+    const std::vector<Case> cases = {
+        {"plain", 1, 1, 0, false, {-30, 25}, {30, 25}},
+        {"mirrored", 1, 1, 0, true, {30, 25}, {-30, 25}},
+        {"separate scales", 2, 0.5f, 0, false, {-60, 12}, {-30, 25}},
+        {"rotated 90 clockwise", 1, 1, 90, false, {25, 30}, {-30, 25}},
+        {"upside down", 1, -1, 0, false, {-30, -25}, {-30, 25}},
+    };
+    Sprite* s = add("block.png", {400, 500});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->set_scale(c.sx, c.sy);
+        s->set_rotation(c.rotation);
+        s->set_flipped_x(c.flip);
+        render();
+        EXPECT_TRUE(same(at(400 + c.inside.x, 500 + c.inside.y), red));
+        EXPECT_TRUE(same(at(400 + c.outside.x, 500 + c.outside.y), black));
+    }
+}
+
+TEST_F(RenderTest, BandedImagesDrawEveryRowOnceWithTheirGapsLeftOut) {
+    // 200 x 60: an opaque red run, a transparent gap wide enough to be skipped, a blue run at
+    // half alpha. Drawn at scale 2 the 60 rows cross several bands, whose seams must neither
+    // leave a row out nor blend one twice.
+    SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, 200, 60, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(image.get(), nullptr, SDL_MapRGBA(image->format, 0, 0, 0, 0));
+    const SDL_Rect red_run{0, 0, 40, 60}, blue_run{100, 0, 60, 60};
+    SDL_FillRect(image.get(), &red_run, SDL_MapRGBA(image->format, 255, 0, 0, 255));
+    SDL_FillRect(image.get(), &blue_run, SDL_MapRGBA(image->format, 0, 0, 255, 128));
+    Bytes bytes(200 * 60 * 4 + 4096);
+    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    IMG_SavePNG_RW(image.get(), rw, 0);
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
+    assets_.put("bands.png", bytes);
+
+    // Centred at (400, 500) with scale 2 the image spans x 200..600 and y 440..560: red
+    // 200..280, gap 280..400, blue 400..520; mirrored, blue 280..400, gap 400..520, red 520..600.
+    Sprite* s = add("bands.png", {400, 500});
+    s->set_scale(2);
+    for (bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "plain");
+        s->set_flipped_x(mirrored);
+        render();
+        const float red_x = mirrored ? 560 : 240, gap_x = mirrored ? 460 : 340, blue_x = mirrored ? 340 : 460;
+        for (int y = 441; y < 560; ++y) {
+            SCOPED_TRACE(y);
+            ASSERT_TRUE(same(at(red_x, y), red));
+            ASSERT_TRUE(same(at(gap_x, y), black));
+            const Color half = at(blue_x, y);
+            ASSERT_NEAR(half.b, 128, 3);
+            ASSERT_EQ(half.r, 0);
+        }
+    }
+}
+
+TEST_F(RenderTest, OpacityBlendsOnlyTheNodeItself) {
+    Sprite* parent = add("full.png", {200, 200});
+    auto child = Sprite::create("full.png");
+    child->set_position({150, 50});  // child space: the parent's content origin is its bottom left
+    parent->add_child(std::move(child));
+    parent->set_opacity(128);
+    render();
+    const Color half = at(200, 200);
+    EXPECT_NEAR(half.b, 128, 3);
+    EXPECT_TRUE(same(at(300, 200), blue));  // the child, over the parent's right half
+}
+
+TEST_F(RenderTest, ProgressBarDrawsOnlyItsRevealedPart) {
+    auto bar = ProgressBar::create(Sprite::create("full.png"));
+    bar->set_midpoint({0, 0});
+    bar->set_bar_change_rate({0, 1});
+    bar->set_percentage(50);
+    bar->set_position({400, 500});
+    scene_->add_child(std::move(bar));
+    render();
+    EXPECT_TRUE(same(at(400, 480), blue));
+    EXPECT_TRUE(same(at(400, 520), black));
+}
+
+TEST_F(RenderTest, MissingAndCorruptImagesDrawTheChecker) {
+    Bytes corrupt = png(100, 100, {0, 0, 100, 100}, blue);
+    corrupt.resize(60);  // the header survives, so the size is known, but the pixels do not
+    assets_.put("corrupt.png", corrupt);
+    for (const char* name : {"missing.png", "corrupt.png"}) {
+        SCOPED_TRACE(name);
+        Sprite* s = add(name, {400, 500});
+        render();
+        render();  // a second frame reuses the failed decode
+        // A magenta and black checker: both colours appear across the image.
+        bool magenta = false, dark = false;
+        for (int dx = -20; dx <= 20; dx += 2) {
+            const Color c = at(400 + dx, 500);
+            magenta |= same(c, {255, 0, 255, 255});
+            dark |= same(c, black);
+        }
+        EXPECT_TRUE(magenta && dark);
+        s->set_visible(false);
+    }
+}
+
+TEST_F(RenderTest, LetterboxKeepsTheDesignAreaAndClipsOutside) {
+    FrameCapture wide({1024, 1024});  // design scaled by 1, 128 px bars left and right
+    add("full.png", {10, 500});       // half of it lies left of the design area
+    wide.render(Director::instance());
+    EXPECT_TRUE(same(wide.pixel(128 + 5, 524), blue));
+    EXPECT_TRUE(same(wide.pixel(128 - 5, 524), black));
+}
+
+// Counts what reaches the SDL renderer.
+TEST_F(RenderTest, OffScreenAndTransparentQuadsAreSkipped) {
+    assets_.put("clear.png", png(50, 50, {0, 0, 0, 0}, red));
+    add("full.png", {400, 500});
+    add("full.png", {2000, 500});     // parked right of the window
+    assets_.put("parked.png", png(100, 100, {0, 0, 100, 100}, red));
+    add("parked.png", {20000, 20000});  // parked far away
+    add("block.png", {-45, 500});     // only its transparent border reaches into the window
+    add("clear.png", {400, 500});
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr sdl(SDL_CreateSoftwareRenderer(surface.get()));
+    SdlRenderer renderer(sdl.get());
+    renderer.draw_scene(Director::instance(), {0, 0, 768, 1024});
+    EXPECT_EQ(renderer.stats().quads, 5);
+    EXPECT_EQ(renderer.stats().culled, 4);
+    // A parked image is not even decoded.
+    EXPECT_EQ(Director::instance().textures().get("parked.png")->renderer_data(), nullptr);
+    EXPECT_NE(Director::instance().textures().get("full.png")->renderer_data(), nullptr);
+}
+
+TEST_F(RenderTest, ParticlesBlendNormallyOrAdditivelyWithOrWithoutTexture) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr sdl(SDL_CreateSoftwareRenderer(surface.get()));
+    SdlRenderer renderer(sdl.get());
+    const Texture* tex = Director::instance().textures().get("full.png");
+    auto quad = [](float x, Color c) {
+        const ParticleVertex bl{{x, 100}, 0, 0, c}, br{{x + 40, 100}, 1, 0, c}, tr{{x + 40, 140}, 1, 1, c},
+            tl{{x, 140}, 0, 1, c};
+        return std::vector<ParticleVertex>{bl, br, tr, bl, tr, tl};
+    };
+    renderer.begin(Director::instance().assets(), {768, 1024}, {0, 0, 768, 1024});
+    SDL_SetRenderDrawColor(sdl.get(), 100, 0, 0, 255);
+    SDL_RenderClear(sdl.get());
+    const auto normal = quad(100, {255, 255, 255, 255});
+    const auto added = quad(300, {255, 255, 255, 255});
+    renderer.draw_triangles(tex, normal.data(), normal.size(), false);
+    renderer.draw_triangles(tex, added.data(), added.size(), true);
+    const auto flat = quad(500, {0, 255, 0, 255});
+    renderer.draw_triangles(nullptr, flat.data(), flat.size(), false);
+    SDL_RenderFlush(sdl.get());
+    auto pixel = [&](int x, int y) {
+        Color c;
+        const Uint32 v = static_cast<const Uint32*>(surface->pixels)[(1024 - y) * surface->w + x];
+        SDL_GetRGBA(v, surface->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    };
+    EXPECT_TRUE(same(pixel(120, 120), blue, 4));                       // blue replaces the red
+    EXPECT_TRUE(same(pixel(320, 120), {100, 0, 255, 255}, 4));        // blue adds to the red
+    EXPECT_TRUE(same(pixel(520, 120), {0, 255, 0, 255}, 4));          // untextured: the vertex colour
+    EXPECT_EQ(renderer.stats().triangles, 6);
+}
+
+}  // namespace
+}  // namespace tiara::sdl
