@@ -48,6 +48,17 @@ wait_for() {
         n=$((n + 1)); [ $n -gt $(($2 * 10)) ] && fail "no '$1' (${3:-1} times) within $2 s"; sleep 0.1
     done
 }
+# expect_exit WHAT: the runner closes its window within 5 s of WHAT, with status 0.
+expect_exit() {
+    n=0
+    while kill -0 $game 2>/dev/null; do
+        n=$((n + 1)); [ $n -gt 50 ] && fail "the window did not close after $1"; sleep 0.1
+    done
+    wait $game
+    status=$?
+    game=
+    [ $status -eq 0 ] || fail "the runner exited with $status after $1"
+}
 # click X Y: at window pixel (X, Y).
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # pixel X Y: the colour at window pixel (X, Y) of a capture of the window.
@@ -88,14 +99,7 @@ xdotool key --window "$window" Escape
 wait_for "screen HelloWorld" 3 2
 sleep 0.5
 xdotool key --window "$window" space
-n=0
-while kill -0 $game 2>/dev/null; do
-    n=$((n + 1)); [ $n -gt 50 ] && fail "the window did not close when the game ended"; sleep 0.1
-done
-wait $game
-status=$?
-game=
-[ $status -eq 0 ] || fail "the runner exited with $status after the game ended"
+expect_exit "the game ended"
 grep -q "quit" "$work/log" || fail "no quit line"
 
 # Run 2: tiny and very wide windows, a burst of clicks, a drag that leaves the window, Ctrl+Q.
@@ -113,12 +117,5 @@ xdotool mousemove --window "$window" 270 360 mousedown 1 mousemove 5 5 mousemove
 sleep 0.3
 kill -0 $game 2>/dev/null || fail "the runner died after the clicks and drags"
 xdotool key --window "$window" ctrl+q
-n=0
-while kill -0 $game 2>/dev/null; do
-    n=$((n + 1)); [ $n -gt 50 ] && fail "Ctrl+Q did not close the window"; sleep 0.1
-done
-wait $game
-status=$?
-game=
-[ $status -eq 0 ] || fail "the runner exited with $status after Ctrl+Q"
+expect_exit "Ctrl+Q"
 echo "PASS"
