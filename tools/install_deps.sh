@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs what building, testing and playing need on Debian 12 (run as root).
+# Installs what building, testing and playing need on Debian 12 (as root, or through sudo).
 # Pass --assets to add the tools the asset generator uses.
 set -euo pipefail
+if [[ $EUID -ne 0 ]]; then
+    exec sudo "$0" "$@"
+fi
 packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev libpng-dev
