@@ -156,10 +156,11 @@ TEST_F(DressupTest, EveryControlStandsWhereTheLayoutPutsIt) {
 
 TEST_F(DressupTest, DressBadgesOfAFreedCategoryVanishAtTheFirstCheck) {
     GetFree_Dress = 2;
-    open();
-    EXPECT_EQ(visible_badges().size(), 2u);
-    wait(0.1);
-    EXPECT_TRUE(visible_badges().empty());
+    open();  // the screen's first frame
+    driver().step(4);
+    EXPECT_EQ(visible_badges().size(), 2u) << "no check before 0.1 s";
+    driver().step(1);
+    EXPECT_TRUE(visible_badges().empty()) << "the first check, 0.1 s after the start";
 }
 
 // Equal-z children draw in the order they were added, so the build order is what the player sees:

@@ -134,6 +134,7 @@ TEST_F(DressupItemsTest, ABadgedItemOfALockedCategoryFreesOnlyThatCategory) {
         game_state::restore_start_values();
         open();
         open_category(c);
+        ASSERT_EQ(visible_badges().size(), 2u);
         clear_logs();
         tap_image(item(c.item, 4));
         EXPECT_EQ(host_calls(), std::vector<std::string>{"Show_Video"});
@@ -144,6 +145,9 @@ TEST_F(DressupItemsTest, ABadgedItemOfALockedCategoryFreesOnlyThatCategory) {
         const bool flower = c.state == &GetFree_Flower;
         EXPECT_EQ(shows(item(c.worn, 4)), flower);
         EXPECT_EQ(effect_count("Change_Sound.mp3"), flower ? 1 : 0);
+        // The checker knows every category.
+        wait(0.1);
+        EXPECT_TRUE(visible_badges().empty());
     }
 }
 

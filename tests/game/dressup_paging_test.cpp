@@ -221,6 +221,42 @@ TEST_F(DressupPagingTest, EveryMoveLocksDownAndUpUntil1point2SecondsAfterItStart
     }
 }
 
+// The switch slides its items in over 0.8 s, Down and Up over 1.0 s: half-way at half the time.
+TEST_F(DressupPagingTest, EachMoveSlidesItsItemsInForItsOwnTime) {
+    struct Case {
+        const char* button;
+        bool page_down_first;
+        const char* pattern;
+        int incoming;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"Necklace_Button.png", false, necklace, 1, 0.8},
+        {"Down_Button.png", false, dress, 5, 1.0},
+        {"Up_Button.png", true, dress, 1, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        open();
+        if (c.page_down_first) {
+            tap_down();
+            wait(1.2);
+        }
+        // Down and lift with no frame between: the move starts with the next frame.
+        const tiara::Node& pressed = only(c.button);
+        const tiara::Vec2 p = pressed.kind() == "MenuItem" ? menu_position(c.button) : pressed.position();
+        driver().touch_down(p);
+        driver().touch_up(p);
+        const std::string incoming = item(c.pattern, c.incoming);
+        const float row = rows[(c.incoming - 1) % 4];
+        wait(c.seconds / 2);
+        // One frame of a slide covers under 4 units.
+        EXPECT_NEAR(position_of(incoming).x, (900 + column_x) / 2, 4.0f);
+        wait(c.seconds / 2);
+        expect_at(position_of(incoming), column_x, row, incoming.c_str());
+    }
+}
+
 TEST_F(DressupPagingTest, TappingTheOpenCategoryAgainReturnsToItsFirstPage) {
     open();
     tap_down();
