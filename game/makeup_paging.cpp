@@ -28,9 +28,12 @@ void makeup_section::choose_category(Category chosen) {
         if (k % 2 == 0 && *makeup::info(chosen).unlock == 1) show_badge_after_wait(chosen, k);
     }
 
+    // A waiting tool may still be sliding in; left running, the slide would bring it back on view
+    // with its state at 0, answering no tap. A stroking tool goes on along its path, and its
+    // finishing step still comes.
+    for (Category c : makeup::tool_park_order)
+        if (nodes(c).tool_state == 1) nodes(c).tool->stop_all_actions();
     for (Category c : makeup::tool_park_order) nodes(c).tool_state = 0;
-    // Parking does not stop a running stroke: the tool goes on along its path and its finishing
-    // step still comes.
     for (Category c : makeup::tool_park_order) nodes(c).tool->set_position(20000, 20000);
 
     down_menu_->set_position(design(720, 219));
