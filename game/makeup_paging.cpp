@@ -1,8 +1,9 @@
 // What the makeup screen has on view: the category choice, the item panel's Down and Up, the
 // category bar's Next and Back, and the lock of the Down and Up buttons.
 //
-// A category choice or page change does not stop the badge wait-and-show sequences started by an
-// earlier one; they run on to their ends.
+// A category choice stops the badge wait-and-show sequences still running from an earlier choice
+// or page change: they would show badges over the new category's items. Down and Up cannot cut a
+// wait short, being locked for longer than it lasts.
 #include "engine/actions/actions.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
@@ -24,13 +25,19 @@ void makeup_section::choose_category(Category chosen) {
     item_page_ = 1;
 
     for (int k = 1; k <= makeup::slot_count; ++k) {
-        for (Category c : makeup::badge_order) nodes(c).badges[k - 1]->set_visible(false);
+        for (Category c : makeup::badge_order) {
+            nodes(c).badges[k - 1]->stop_all_actions();
+            nodes(c).badges[k - 1]->set_visible(false);
+        }
         if (k % 2 == 0 && *makeup::info(chosen).unlock == 1) show_badge_after_wait(chosen, k);
     }
 
+    // A waiting tool may still be sliding in; left running, the slide would bring it back on view
+    // with its state at 0, answering no tap. A stroking tool goes on along its path, and its
+    // finishing step still comes.
+    for (Category c : makeup::tool_park_order)
+        if (nodes(c).tool_state == 1) nodes(c).tool->stop_all_actions();
     for (Category c : makeup::tool_park_order) nodes(c).tool_state = 0;
-    // Parking does not stop a running stroke: the tool goes on along its path and its finishing
-    // step still comes.
     for (Category c : makeup::tool_park_order) nodes(c).tool->set_position(20000, 20000);
 
     down_menu_->set_position(design(720, 219));

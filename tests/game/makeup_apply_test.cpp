@@ -122,7 +122,13 @@ TEST_P(MakeupApplyTest, AppliesAnItemEndToEnd) {
 
 INSTANTIATE_TEST_SUITE_P(EachCategory, MakeupApplyTest, ::testing::ValuesIn(applications));
 
-class MakeupItemTest : public MakeupTest {};
+class MakeupItemTest : public MakeupTest {
+protected:
+    static void expect_parked(const tiara::Node& tool) {
+        EXPECT_FLOAT_EQ(tool.position().x, 20000);
+        EXPECT_FLOAT_EQ(tool.position().y, 20000);
+    }
+};
 
 TEST_F(MakeupItemTest, ALockedEvenItemAsksForOneVideoAndFreesTheCategory) {
     int i = 0;
@@ -239,6 +245,27 @@ TEST_F(MakeupItemTest, AStrokeCutShortByACategoryChoiceStillFinishes) {
     EXPECT_EQ(face(blush)->image_name(), "Blush_Use (5).png");
     EXPECT_EQ(effects(), (std::vector<std::string>{"Button_Click.mp3", "wow.mp3"}));
     EXPECT_EQ(nodes_with("giftPurchased.plist").size(), 1u);
+}
+
+// A tool still sliding in when a category is chosen stays parked: left to finish, the slide would
+// leave it on view with its state back at 0, answering no tap.
+TEST_F(MakeupItemTest, ACategoryChoiceParksASlidingToolForGood) {
+    for (const char* next : {"eyelash", "lips"}) {
+        SCOPED_TRACE(std::string("then ") + next);
+        ASSERT_NE(open(), nullptr);
+        const CategoryView& lips = view_of("lips");
+        show_item(lips, 3);
+        tiara::Node& lipstick = only("Lips_Button_use (1).png");
+        tap_item(3);
+        driver().run_for(0.2);
+        choose(view_of(next));
+        expect_parked(lipstick);
+        clear_logs();
+        instant_tap(waiting_tool_point);
+        driver().run_for(3.0);
+        expect_parked(lipstick);
+        EXPECT_TRUE(sounds().empty());
+    }
 }
 
 // The lips category is chosen again while its stroke runs, item 5 is picked and its lipstick

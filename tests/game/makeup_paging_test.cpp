@@ -196,14 +196,39 @@ TEST_F(MakeupPagingTest, ACategoryChosenDuringASlideParksThePreviousItemsForGood
     driver().run_for(1.05);
     EXPECT_EQ(item_xs(eyelash), std::vector<float>(10, 900.0f));
     EXPECT_EQ(item_xs(eye_shadow), page(1));
-    // The badge waits of the first choice are not stopped: they show its badges all the same.
-    EXPECT_EQ(badge_owners(), (std::vector<std::string>{"eyelash 2", "eye shadow 2", "eyelash 4", "eye shadow 4"}));
+    EXPECT_EQ(badge_owners(), (std::vector<std::string>{"eye shadow 2", "eye shadow 4"}));
     clear_logs();
     tap_item(1);
     EXPECT_EQ(effects(), (std::vector<std::string>{"Change_Sound.mp3"}));
     EXPECT_FLOAT_EQ(only("Eye_Lash_Move_Button_(1).png").position().x, 20000);
     EXPECT_GT(only("Eye_Shadow_Use_Button_(1).png").position().x, 590);
     EXPECT_LE(only("Eye_Shadow_Use_Button_(1).png").position().x, 900);
+}
+
+// The badges shown after a category choice are the new category's alone, whatever an earlier
+// choice or page change was about to show: no badge over an odd item or a free category.
+TEST_F(MakeupPagingTest, ACategoryChoiceCancelsTheBadgesStillToComeFromBefore) {
+    struct Case {
+        const char* before;
+        bool eye_shadow_free;
+        std::vector<std::string> badges;
+    };
+    const Case cases[] = {
+        {"Down", false, {"eye shadow 2", "eye shadow 4"}},
+        {"Down", true, {}},
+        {"eyelash", true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + (c.eye_shadow_free ? ", eye shadow free" : ""));
+        GetFree_Eyeshadow = c.eye_shadow_free ? 2 : 1;
+        ASSERT_NE(open(), nullptr);
+        driver().run_for(1.0);
+        driver().tap(std::string(c.before) == "Down" ? down_point : centre_of(only(eyelash.button)));
+        driver().run_for(0.4);
+        driver().tap(centre_of(only(eye_shadow.button)));
+        driver().run_for(1.05);
+        EXPECT_EQ(badge_owners(), c.badges);
+    }
 }
 
 }  // namespace
