@@ -79,8 +79,9 @@ protected:
     // more_games_position, design units), both menus at z-order 1.
     void game_trailer_create(tiara::Vec2 more_games_position);
 
-    // The back-key rule: if no exit pop-up is open, (optionally) play the tap sound and add a new
-    // one at z-order 2000. Returns true if a pop-up was opened.
+    // The back-key rule: if no exit pop-up is open and the screen is not being replaced,
+    // (optionally) play the tap sound and add a new one at z-order 2000. Returns true if a pop-up
+    // was opened.
     bool open_exit_popup(bool with_tap_sound);
 
     tiara::Vec2 touch_point_;

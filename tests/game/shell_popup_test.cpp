@@ -2,6 +2,7 @@
 // A small probe section stands in for the real ones so that touches reaching it can be counted.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/game_state.h"
 #include "game/level_screen.h"
 #include "game/makeover_section.h"
+#include "game/makeup_section.h"
 #include "tests/game/shell_test.h"
 
 using tiara::Vec2;
@@ -209,6 +211,62 @@ TEST_F(PopUpTest, RepeatedYesTapsBeforeTheSceneChangesStillReachTheHub) {
     EXPECT_NE(driver().screen_as<level_screen>(), nullptr);
     driver().run_for(0.5);
     EXPECT_FALSE(driver().ended());
+}
+
+// A key that reaches a section after it has asked to be replaced, but before the next frame carries
+// that out, must not open a pop-up on the leaving screen: its flag would stay set on the next one,
+// where the back key and the exit buttons would then never open a pop-up again.
+TEST_F(PopUpTest, ASectionBeingLeftOpensNoPopUpAndTheNextSectionStillOpensOne) {
+    struct Case {
+        const char* name;
+        std::function<void()> leave;  // asks for the next screen and leaves the change pending
+        const char* arrives;
+        std::function<void()> exit_again;  // the back key in the next section
+    };
+    // Down and up within one frame, as two quick events between frames.
+    const auto press = [this](const tiara::Node* n) {
+        const Vec2 p = centre_of(*n);
+        driver().touch_down(p);
+        driver().touch_up(p);
+    };
+    const std::vector<Case> cases{
+        {"YES, then a key",
+         [this, press] {
+             press(open_popup()->yes_button);
+             driver().key_release();
+         },
+         "level_screen",
+         [this] {
+             open_screen<makeover_section>();
+             driver().key_release();
+         }},
+        {"the makeup section's dress-up button, then a key",
+         [this, press] {
+             open_screen<makeup_section>();
+             press(node("coman_next_Button.png"));
+             driver().key_release();
+         },
+         "dressup_section",
+         [this] { driver().key_release(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear_logs();
+        c.leave();
+        EXPECT_EQ(count(host_calls(), "Show_Box_portrait_Top"), 0);
+        driver().step(1);
+        ASSERT_NE(driver().screen(), nullptr);
+        EXPECT_EQ(driver().screen()->class_name(), c.arrives);
+        EXPECT_EQ(open_check, 0);
+
+        c.exit_again();
+        int open = 0;
+        for (tiara::Node* child : driver().screen()->children_in_order())
+            open += dynamic_cast<Exit_PopUp_Ad_View*>(child) != nullptr;
+        EXPECT_EQ(open, 1);
+        EXPECT_EQ(open_check, 1);
+        game_state::restore_start_values();
+    }
 }
 
 TEST_F(PopUpTest, BackTwiceInARealSectionOpensOnePopUpAndYesReturnsToTheHub) {
