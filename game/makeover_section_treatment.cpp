@@ -154,6 +154,9 @@ void makeover_section::on_touch_moved(const tiara::Touch& touch) {
             cucumber_state = 2;
             cucumber_active = 2;
             cucumber_on_eye->set_visible(true);
+            // A fly-back from a release moments ago would carry the parked slice onto the panel
+            // and leave it there: no put-back comes for a slice on the eye.
+            cucumber_slice->stop_all_actions();
             cucumber_slice->set_position({20000, 20000});
             allbutton_enabled();
         }

@@ -289,6 +289,20 @@ TEST_F(SpaTest, CucumberLiesOnTheEyeUntilLifted) {
     EXPECT_TRUE(effects().empty());
 }
 
+TEST_F(SpaTest, CucumberLaidOnTheEyeDuringItsFlyBackLeavesNoSliceOnThePanel) {
+    go_to_page(5);
+    pick(Tool::cucumber);
+    stroke({at(199, 99), at(600, 250)}, 0.1);
+    // Touched again while the slice flies back to the plate, and laid on the eye.
+    driver().step(3);
+    stroke({at(300, 200), at(355, 540)}, 0.1);
+    ASSERT_EQ(spa->cucumber_state, 2);
+    driver().run_for(0.6);
+    EXPECT_TRUE(is_at(*spa->cucumber_slice, 20000, 20000));
+    EXPECT_TRUE(spa->cucumber_on_eye->visible());
+    EXPECT_EQ(enabled_items(), 13);
+}
+
 TEST_F(SpaTest, CucumberDroppedOffTheEyeReturnsAfterHalfASecond) {
     go_to_page(5);
     pick(Tool::cucumber);
