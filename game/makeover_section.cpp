@@ -49,6 +49,11 @@ bool makeover_section::init() {
 
 void makeover_section::on_key_released(tiara::KeyCode) { open_exit_popup(true); }
 
+void makeover_section::on_exit() {
+    if (shower_active == 1 || green_shower_active == 1) stop_all_effects();
+    ScreenLayer::on_exit();
+}
+
 tiara::ParticleSystem* makeover_section::add_particles(const char* file, Vec2 at, float scale,
                                                        int z) {
     auto system = tiara::ParticleSystem::create(file);

@@ -30,6 +30,9 @@ public:
     bool on_touch_began(const tiara::Touch& touch) override;
     void on_touch_moved(const tiara::Touch& touch) override;
     void on_touch_ended(const tiara::Touch& touch) override;
+    // Leaving the screen (the exit pop-up's YES) with a shower in hand stops its looping sound,
+    // which otherwise only a release ends.
+    void on_exit() override;
 
     // Panel paging: the page methods are the Next / Back callbacks; the settle routines run 0.3 s
     // after a page change.

@@ -1,6 +1,10 @@
 // Turning the tool panel's pages: the leaving buttons slide off one side and the coming ones in
 // from the other in 0.3 s; 0.3 s later a settle routine pins all eleven buttons and re-enables
-// Next and Back. Some page changes also clear what earlier tools left on the face.
+// the panel. Some page changes also clear what earlier tools left on the face.
+//
+// The whole panel, tool buttons included, is locked while it turns: a tool picked from a sliding
+// button would leave Next and Back free once the settle ran, and its put-back would bring its
+// button to its slot on whatever page the panel had reached by then.
 #include <utility>
 
 #include "engine/actions/actions.h"
@@ -44,8 +48,7 @@ void makeover_section::place_off_page(Tool tool, double x) {
 void makeover_section::next_method() {
     play_tap_sound();
     ++page;
-    next_item->set_enabled(false);
-    back_item->set_enabled(false);
+    allbutton_desabled();
 
     if (page == 2) {
         for (tiara::Sprite* bubble : bubbles) bubble->run_action(tiara::actions::scale_to(kSlideSeconds, 0));
@@ -70,8 +73,7 @@ void makeover_section::next_method() {
 void makeover_section::prev_method() {
     play_tap_sound();
     --page;
-    next_item->set_enabled(false);
-    back_item->set_enabled(false);
+    allbutton_desabled();
 
     if (page == kFirstPage) {
         back_menu->set_position({20000, 20000});
@@ -99,8 +101,7 @@ void makeover_section::prev_method() {
 }
 
 void makeover_section::settle(double off_page_x, bool going_back) {
-    next_item->set_enabled(true);
-    back_item->set_enabled(true);
+    allbutton_enabled();
     for (Tool tool : kAllTools) {
         const auto& button = kPanel[index(tool)];
         const double y = going_back ? button.prev_settle_y : button.next_settle_y;

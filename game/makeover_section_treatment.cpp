@@ -154,6 +154,11 @@ void makeover_section::on_touch_moved(const tiara::Touch& touch) {
             cucumber_state = 2;
             cucumber_active = 2;
             cucumber_on_eye->set_visible(true);
+            // This ends the use, even when a release moments ago left a fly-back and a put-back
+            // under way: the fly-back would carry the parked slice onto the panel for good, and
+            // the put-back would take the next tool picked out of the hand.
+            cucumber_slice->stop_all_actions();
+            unschedule(&makeover_section::button_change_method);
             cucumber_slice->set_position({20000, 20000});
             allbutton_enabled();
         }

@@ -205,3 +205,32 @@ TEST_F(SpaTest, PopUpHoldsTheScreenUntilNoThenTheNextKeyOpensAnother) {
     driver().key_release();
     EXPECT_EQ(popups(*spa), 2);
 }
+
+TEST_F(SpaTest, LeavingWithAShowerInHandEndsItsHiss) {
+    // The back key is the way out that never releases the tool in hand. Only a shower's looping
+    // sound is stopped on the way out; otherwise the YES chime plays out.
+    const struct {
+        Tool tool;
+        int page;
+        std::vector<std::string> sounds_after_yes;
+    } cases[] = {
+        {Tool::shower, 1, {"effect P042_flower.mp3", "stopall"}},
+        {Tool::green_shower, 4, {"effect P042_flower.mp3", "stopall"}},
+        {Tool::towel, 1, {"effect P042_flower.mp3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(held(c.tool).image_name());
+        go_to_page(c.page);
+        pick(c.tool);
+        driver().key_release();
+        driver().step(1);
+        clear_logs();
+        driver().tap(nodes_with("Exit_PopUp_YES.png").front()->position());
+        driver().step(1);
+        ASSERT_EQ(driver().screen()->kind(), "Layer:level_screen");
+        EXPECT_EQ(sounds(), c.sounds_after_yes);
+
+        spa = open_screen<makeover_section>();
+        ASSERT_NE(spa, nullptr);
+    }
+}

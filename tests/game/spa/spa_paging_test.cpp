@@ -102,6 +102,31 @@ TEST_F(SpaPagingTest, SlidesTakeAThirdOfASecond) {
     EXPECT_TRUE(spa->next_item->enabled());
 }
 
+TEST_F(SpaPagingTest, ToolButtonsIgnoreTapsWhileThePanelTurns) {
+    // Quick taps on a button sliding in and on one sliding out, both ways.
+    const struct {
+        bool forward;
+        Tool arriving, leaving;
+    } turns[] = {{true, Tool::steam, Tool::shower}, {false, Tool::soap, Tool::bandage}};
+    for (const auto& turn : turns) {
+        driver().tap(turn.forward ? spa->next_menu->position() : spa->back_menu->position());
+        clear_logs();
+        driver().step(3);
+        for (Tool tool : {turn.arriving, turn.leaving}) {
+            driver().touch_down(button(tool));
+            driver().touch_up(button(tool));
+            driver().step(1);
+            EXPECT_TRUE(is_at(held(tool), 38400, 63)) << held(tool).image_name();
+        }
+        EXPECT_TRUE(effects().empty());
+        EXPECT_EQ(enabled_items(), 0);
+        driver().run_for(0.3);
+        EXPECT_EQ(enabled_items(), 13);
+    }
+    EXPECT_EQ(spa->page, 1);
+    expect_settled(1, 1100);
+}
+
 TEST_F(SpaPagingTest, SlideInSpotsBeforeTheSettle) {
     go_to_page(4);
     driver().tap(spa->next_menu->position());

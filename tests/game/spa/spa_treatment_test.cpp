@@ -289,6 +289,27 @@ TEST_F(SpaTest, CucumberLiesOnTheEyeUntilLifted) {
     EXPECT_TRUE(effects().empty());
 }
 
+TEST_F(SpaTest, CucumberLaidOnTheEyeDuringItsFlyBackEndsItsUse) {
+    go_to_page(5);
+    pick(Tool::cucumber);
+    stroke({at(199, 99), at(600, 250)}, 0.1);
+    // Touched again while the slice flies back to the plate, and laid on the eye.
+    driver().step(3);
+    stroke({at(300, 200), at(355, 540)}, 0.1);
+    ASSERT_EQ(spa->cucumber_state, 2);
+    EXPECT_EQ(enabled_items(), 13);
+
+    // The use ended on the eye: the put-back of the first release is not waiting to take the
+    // next tool out of the hand.
+    pick(Tool::final_touch);
+    driver().run_for(0.6);
+    EXPECT_TRUE(is_at(*spa->cucumber_slice, 20000, 20000));
+    EXPECT_TRUE(spa->cucumber_on_eye->visible());
+    EXPECT_EQ(spa->final_touch_active, 1);
+    EXPECT_TRUE(is_at(held(Tool::final_touch), 516, 122));
+    EXPECT_EQ(enabled_items(), 0);
+}
+
 TEST_F(SpaTest, CucumberDroppedOffTheEyeReturnsAfterHalfASecond) {
     go_to_page(5);
     pick(Tool::cucumber);
