@@ -21,6 +21,7 @@ std::optional<std::string> log_line(const AudioCall& call) {
     switch (call.kind) {
         case AudioCall::Kind::music: return at + "music " + call.file + loop;
         case AudioCall::Kind::effect: return at + "sound " + call.file + loop;
+        case AudioCall::Kind::stop_effect: return at + "stop " + call.file;
         case AudioCall::Kind::stop_all: return at + "stopall";
         case AudioCall::Kind::music_volume:
         case AudioCall::Kind::effects_volume: return std::nullopt;

@@ -50,7 +50,8 @@ bool makeover_section::init() {
 void makeover_section::on_key_released(tiara::KeyCode) { open_exit_popup(true); }
 
 void makeover_section::on_exit() {
-    if (shower_active == 1 || green_shower_active == 1) stop_all_effects();
+    if (shower_active == 1 || green_shower_active == 1)
+        stop_effect(looping_sound);
     ScreenLayer::on_exit();
 }
 

@@ -31,7 +31,7 @@ public:
     void on_touch_moved(const tiara::Touch& touch) override;
     void on_touch_ended(const tiara::Touch& touch) override;
     // Leaving the screen (the exit pop-up's YES) with a shower in hand stops its looping sound,
-    // which otherwise only a release ends.
+    // which otherwise only a release ends; other sounds, the YES chime among them, play out.
     void on_exit() override;
 
     // Panel paging: the page methods are the Next / Back callbacks; the settle routines run 0.3 s
@@ -77,6 +77,8 @@ public:
     int bandage_placed = 0;
     // 1 no slice on the eye, 2 a slice lies on the eye.
     int cucumber_state = 1;
+    // The id of the latest looping pick-up sound (a shower's hiss).
+    unsigned looping_sound = 0;
 
     // --- Face ------------------------------------------------------------------------------
     tiara::Sprite* eye_close_sprite = nullptr;
@@ -137,7 +139,9 @@ private:
     void settle(double off_page_x, bool going_back);
 
     // Sound effects: pitch 1, pan 0, gain 1.
-    static void play(const char* file, bool loop = false);
+    // Returns the effect's id.
+    static unsigned play(const char* file, bool loop = false);
+    static void stop_effect(unsigned id);
     static void stop_all_effects();
 
     // Pick-up.

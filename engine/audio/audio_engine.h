@@ -16,6 +16,8 @@ public:
     // Returns an id for the playing effect (0 when nothing plays).
     virtual unsigned play_effect(const std::string& file, bool loop = false, float pitch = 1.0f,
                                  float pan = 0.0f, float gain = 1.0f) = 0;
+    // Stops the effect play_effect gave `id`; an id that has finished, or 0, is ignored.
+    virtual void stop_effect(unsigned id) = 0;
     virtual void stop_all_effects() = 0;
     virtual void set_effects_volume(float volume) = 0;  // 0..1
 };
@@ -26,6 +28,7 @@ public:
     void play_music(const std::string&, bool) override {}
     void set_music_volume(float) override {}
     unsigned play_effect(const std::string&, bool, float, float, float) override { return 0; }
+    void stop_effect(unsigned) override {}
     void stop_all_effects() override {}
     void set_effects_volume(float) override {}
 };

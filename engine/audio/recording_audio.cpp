@@ -2,8 +2,7 @@
 
 namespace tiara {
 
-RecordingAudio::RecordingAudio(std::function<double()> clock, AudioEngine* forward_to)
-    : clock_(std::move(clock)), forward_(forward_to) {}
+RecordingAudio::RecordingAudio(std::function<double()> clock) : clock_(std::move(clock)) {}
 
 void RecordingAudio::record(AudioCall call) {
     call.time = clock_ ? clock_() : 0.0;
@@ -15,14 +14,12 @@ void RecordingAudio::play_music(const std::string& file, bool loop) {
     AudioCall c{AudioCall::Kind::music, 0, file};
     c.loop = loop;
     record(std::move(c));
-    if (forward_) forward_->play_music(file, loop);
 }
 
 void RecordingAudio::set_music_volume(float volume) {
     AudioCall c{AudioCall::Kind::music_volume, 0, {}};
     c.volume = volume;
     record(std::move(c));
-    if (forward_) forward_->set_music_volume(volume);
 }
 
 unsigned RecordingAudio::play_effect(const std::string& file, bool loop, float pitch, float pan, float gain) {
@@ -31,21 +28,26 @@ unsigned RecordingAudio::play_effect(const std::string& file, bool loop, float p
     c.pitch = pitch;
     c.pan = pan;
     c.gain = gain;
+    c.id = next_id_++;
+    effect_files_[c.id] = file;
     record(std::move(c));
-    if (forward_) forward_->play_effect(file, loop, pitch, pan, gain);
-    return next_id_++;
+    return calls_.back().id;
 }
 
-void RecordingAudio::stop_all_effects() {
-    record({AudioCall::Kind::stop_all, 0, {}});
-    if (forward_) forward_->stop_all_effects();
+void RecordingAudio::stop_effect(unsigned id) {
+    AudioCall c{AudioCall::Kind::stop_effect, 0, {}};
+    c.id = id;
+    const auto played = effect_files_.find(id);
+    if (played != effect_files_.end()) c.file = played->second;
+    record(std::move(c));
 }
+
+void RecordingAudio::stop_all_effects() { record({AudioCall::Kind::stop_all, 0, {}}); }
 
 void RecordingAudio::set_effects_volume(float volume) {
     AudioCall c{AudioCall::Kind::effects_volume, 0, {}};
     c.volume = volume;
     record(std::move(c));
-    if (forward_) forward_->set_effects_volume(volume);
 }
 
 }  // namespace tiara

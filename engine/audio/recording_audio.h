@@ -1,8 +1,9 @@
 // An audio backend that keeps every call with its arguments and the game time, for tests and
-// scripted runs. It can forward to another backend so that a window can both record and play.
+// scripted runs.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,23 +12,25 @@
 namespace tiara {
 
 struct AudioCall {
-    enum class Kind { music, music_volume, effect, stop_all, effects_volume };
+    enum class Kind { music, music_volume, effect, stop_effect, stop_all, effects_volume };
     Kind kind;
     double time;        // game time in seconds
-    std::string file;   // music and effect
+    std::string file;   // music, effect, and the effect stopped
     bool loop = false;
     float pitch = 1, pan = 0, gain = 1;
     float volume = 0;   // the volume calls
+    unsigned id = 0;    // effect: the id given; stop_effect: the id asked for
 };
 
 class RecordingAudio : public AudioEngine {
 public:
-    // clock gives the game time for each record. forward_to may be null.
-    explicit RecordingAudio(std::function<double()> clock, AudioEngine* forward_to = nullptr);
+    // clock gives the game time for each record.
+    explicit RecordingAudio(std::function<double()> clock);
 
     void play_music(const std::string& file, bool loop) override;
     void set_music_volume(float volume) override;
     unsigned play_effect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
+    void stop_effect(unsigned id) override;
     void stop_all_effects() override;
     void set_effects_volume(float volume) override;
 
@@ -39,9 +42,9 @@ public:
 private:
     void record(AudioCall call);
     std::function<double()> clock_;
-    AudioEngine* forward_;
     std::vector<AudioCall> calls_;
     std::function<void(const AudioCall&)> observer_;
+    std::map<unsigned, std::string> effect_files_;  // kept across clear(), to name stopped effects
     unsigned next_id_ = 1;
 };
 

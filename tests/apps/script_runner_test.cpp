@@ -26,6 +26,7 @@ TEST(RunLog, SoundCallsPrintWithGameTimeAndVolumesNot) {
         {{K::effect, 151 * 0.016666668, "Button_Click.mp3", false}, "[2.517] sound Button_Click.mp3"},
         {{K::effect, 12.3456, "Shower.mp3", true}, "[12.346] sound Shower.mp3 loop"},
         {{K::stop_all, 3.0, ""}, "[3.000] stopall"},
+        {{K::stop_effect, 4.0, "shower.mp3"}, "[4.000] stop shower.mp3"},
         {{K::music_volume, 0.0, "", false, 1, 0, 1, 0.5f}, nullptr},
         {{K::effects_volume, 0.0, "", false, 1, 0, 1, 1.0f}, nullptr},
     };

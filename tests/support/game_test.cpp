@@ -37,6 +37,7 @@ std::vector<std::string> GameTest::sounds() const {
         switch (c.kind) {
             case tiara::AudioCall::Kind::music: out.push_back("music " + c.file + (c.loop ? " loop" : "")); break;
             case tiara::AudioCall::Kind::effect: out.push_back("effect " + c.file + (c.loop ? " loop" : "")); break;
+            case tiara::AudioCall::Kind::stop_effect: out.push_back("stop " + c.file); break;
             case tiara::AudioCall::Kind::stop_all: out.push_back("stopall"); break;
             case tiara::AudioCall::Kind::music_volume:
                 std::snprintf(volume, sizeof volume, "music_volume %.2f", c.volume);

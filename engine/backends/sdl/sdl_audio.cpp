@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/sdl_audio.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/core/log.h"
@@ -19,6 +20,7 @@ struct SdlAudio::Sounds {
     Bytes music_bytes;  // Mix_Music streams from this buffer while it plays
     MusicPtr music;
     std::map<std::string, ChunkPtr> effects;  // null: the file could not be used
+    std::vector<unsigned> channel_ids = std::vector<unsigned>(max_channels);  // the effect last started on each
 };
 
 SdlAudio::SdlAudio(const AssetSource& assets, bool mute) : assets_(assets), sounds_(std::make_unique<Sounds>()) {
@@ -100,7 +102,16 @@ unsigned SdlAudio::play_effect(const std::string& file, bool loop, float /*pitch
     Mix_SetPanning(channel, left, right);
     Mix_Volume(channel, mixer_volume(gain * effects_volume_));
     if (Mix_PlayChannel(channel, it->second.get(), loop ? -1 : 0) < 0) return 0;
+    sounds_->channel_ids[static_cast<std::size_t>(channel)] = next_id_;
     return next_id_++;
+}
+
+void SdlAudio::stop_effect(unsigned id) {
+    if (!open_ || id == 0) return;
+    const auto& ids = sounds_->channel_ids;
+    const auto found = std::find(ids.begin(), ids.end(), id);
+    // A channel that has moved on to a later effect no longer holds this id.
+    if (found != ids.end()) Mix_HaltChannel(static_cast<int>(found - ids.begin()));
 }
 
 void SdlAudio::stop_all_effects() {

@@ -26,6 +26,7 @@ public:
     void play_music(const std::string& file, bool loop) override;
     void set_music_volume(float volume) override;
     unsigned play_effect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
+    void stop_effect(unsigned id) override;
     void stop_all_effects() override;
     void set_effects_volume(float volume) override;
 

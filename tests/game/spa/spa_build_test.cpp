@@ -214,8 +214,8 @@ TEST_F(SpaTest, LeavingWithAShowerInHandEndsItsHiss) {
         int page;
         std::vector<std::string> sounds_after_yes;
     } cases[] = {
-        {Tool::shower, 1, {"effect P042_flower.mp3", "stopall"}},
-        {Tool::green_shower, 4, {"effect P042_flower.mp3", "stopall"}},
+        {Tool::shower, 1, {"effect P042_flower.mp3", "stop shower.mp3"}},
+        {Tool::green_shower, 4, {"effect P042_flower.mp3", "stop shower.mp3"}},
         {Tool::towel, 1, {"effect P042_flower.mp3"}},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,73 @@
+// Stopping one effect by its id, on SDL2_mixer (dummy device) and in the recorder.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/audio/recording_audio.h"
+#include "engine/backends/sdl/sdl_audio.h"
+#include "engine/textures/asset_source.h"
+
+namespace tiara {
+namespace {
+
+// One second of silence as a 16-bit mono WAV file.
+Bytes silent_wav() {
+    const std::uint32_t rate = 44100, data_size = rate * 2;
+    Bytes wav(44 + data_size, 0);
+    auto put32 = [&](std::size_t at, std::uint32_t v) { std::memcpy(&wav[at], &v, 4); };
+    auto put16 = [&](std::size_t at, std::uint16_t v) { std::memcpy(&wav[at], &v, 2); };
+    std::memcpy(&wav[0], "RIFF", 4);
+    put32(4, 36 + data_size);
+    std::memcpy(&wav[8], "WAVEfmt ", 8);
+    put32(16, 16);
+    put16(20, 1);  // PCM
+    put16(22, 1);  // mono
+    put32(24, rate);
+    put32(28, rate * 2);
+    put16(32, 2);
+    put16(34, 16);
+    std::memcpy(&wav[36], "data", 4);
+    put32(40, data_size);
+    return wav;
+}
+
+TEST(SdlAudio, StopEffectHaltsOnlyTheEffectWithThatId) {
+    MemoryAssetSource assets;
+    assets.put("hiss.wav", silent_wav());
+    assets.put("chime.wav", silent_wav());
+    sdl::SdlAudio audio(assets, false);
+    if (!audio.audible()) GTEST_SKIP() << "no audio device, not even the dummy one";
+
+    const unsigned hiss = audio.play_effect("hiss.wav", true, 1, 0, 1);
+    const unsigned chime = audio.play_effect("chime.wav", true, 1, 0, 1);
+    ASSERT_NE(hiss, 0u);
+    ASSERT_NE(hiss, chime);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    audio.stop_effect(hiss);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    for (unsigned stale : {hiss, 0u, chime + 100}) audio.stop_effect(stale);  // ignored
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio.stop_effect(chime);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST(RecordingAudio, AStoppedEffectIsNamedByTheFileItPlayed) {
+    RecordingAudio audio([] { return 2.0; });
+    const unsigned hiss = audio.play_effect("shower.mp3", true, 1, 0, 1);
+    audio.play_effect("wow.mp3", false, 1, 0, 1);
+    audio.clear();  // the name outlives the record of the play
+    audio.stop_effect(hiss);
+    audio.stop_effect(0);
+    ASSERT_EQ(audio.calls().size(), 2u);
+    EXPECT_EQ(audio.calls()[0].kind, AudioCall::Kind::stop_effect);
+    EXPECT_EQ(audio.calls()[0].file, "shower.mp3");
+    EXPECT_EQ(audio.calls()[0].id, hiss);
+    EXPECT_EQ(audio.calls()[1].file, "");
+}
+
+}  // namespace
+}  // namespace tiara
