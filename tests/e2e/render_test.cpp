@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -238,6 +239,42 @@ TEST_F(RenderTest, ParticlesBlendNormallyOrAdditivelyWithOrWithoutTexture) {
     EXPECT_TRUE(same(pixel(320, 120), {100, 0, 255, 255}, 4));        // blue adds to the red
     EXPECT_TRUE(same(pixel(520, 120), {0, 255, 0, 255}, 4));          // untextured: the vertex colour
     EXPECT_EQ(renderer.stats().triangles, 6);
+}
+
+TEST_F(RenderTest, TurnedParticlesKeepTheirTurn) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr sdl(SDL_CreateSoftwareRenderer(surface.get()));
+    SdlRenderer renderer(sdl.get());
+    const Texture* tex = Director::instance().textures().get("full.png");
+    auto pixel = [&](Vec2 p) {
+        Color c;
+        const Uint32 v = static_cast<const Uint32*>(surface->pixels)[(1024 - int(p.y)) * surface->w + int(p.x)];
+        SDL_GetRGBA(v, surface->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    };
+    const Color white{255, 255, 255, 255};
+    for (float degrees : {30.0f, -30.0f, 90.0f, 200.0f}) {
+        SCOPED_TRACE(degrees);
+        // A 100 x 100 particle square centred at (400, 500), turned anticlockwise, laid out as the
+        // particle system emits it; `at` maps the square's own coordinates to design points.
+        const float rad = degrees * float(M_PI) / 180;
+        auto at = [&](float x, float y) {
+            return Vec2{400 + x * std::cos(rad) - y * std::sin(rad), 500 + x * std::sin(rad) + y * std::cos(rad)};
+        };
+        const ParticleVertex bl{at(-50, -50), 0, 0, white}, br{at(50, -50), 1, 0, white},
+            tr{at(50, 50), 1, 1, white}, tl{at(-50, 50), 0, 1, white};
+        const std::vector<ParticleVertex> square{bl, br, tr, bl, tr, tl};
+        renderer.begin(Director::instance().assets(), {768, 1024}, {0, 0, 768, 1024});
+        SDL_SetRenderDrawColor(sdl.get(), 0, 0, 0, 255);
+        SDL_RenderClear(sdl.get());
+        renderer.draw_triangles(tex, square.data(), square.size(), false);
+        SDL_RenderFlush(sdl.get());
+        // Near its corners it is drawn; just past its edges it is not.
+        for (Vec2 inside : {at(44, 44), at(-44, 44), at(44, -44), at(-44, -44), at(0, 0)})
+            EXPECT_TRUE(same(pixel(inside), blue, 4)) << inside.x << ", " << inside.y;
+        for (Vec2 outside : {at(58, 0), at(-58, 0), at(0, 58), at(0, -58)})
+            EXPECT_TRUE(same(pixel(outside), black, 4)) << outside.x << ", " << outside.y;
+    }
 }
 
 }  // namespace

@@ -16,6 +16,35 @@ constexpr int checker_cells = 8;
 
 bool near(float a, float b) { return std::fabs(a - b) < axis_epsilon; }
 
+bool same_colour(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// How particles come from the particle system: six vertices per particle, bl, br, tr, bl, tr,
+// tl of a square turned about its centre, with the whole texture and one colour.
+bool particle_squares(const ParticleVertex* v, std::size_t count) {
+    if (count % 6 != 0) return false;
+    for (std::size_t i = 0; i < count; i += 6) {
+        const ParticleVertex &bl = v[i], &br = v[i + 1], &tr = v[i + 2], &tl = v[i + 5];
+        // The left edge is the bottom edge turned a quarter anticlockwise: a square, not mirrored.
+        const Vec2 across = br.position - bl.position;
+        const bool square = v[i + 3].position == bl.position && v[i + 4].position == tr.position &&
+                            near(tl.position.x, bl.position.x - across.y) && near(tl.position.y, bl.position.y + across.x) &&
+                            near(tr.position.x, br.position.x - across.y) && near(tr.position.y, br.position.y + across.x) &&
+                            across.x * across.x + across.y * across.y > 0;
+        const bool whole_texture = bl.u == 0 && bl.v == 0 && br.u == 1 && br.v == 0 && tr.u == 1 && tr.v == 1 &&
+                                   tl.u == 0 && tl.v == 1;
+        const bool one_colour = same_colour(bl.color, br.color) && same_colour(bl.color, tr.color) &&
+                                same_colour(bl.color, tl.color);
+        if (!square || !whole_texture || !one_colour) return false;
+    }
+    return true;
+}
+
+bool all_upright(const ParticleVertex* v, std::size_t count) {
+    for (std::size_t i = 0; i < count; i += 6)
+        if (!near(v[i].position.y, v[i + 1].position.y)) return false;
+    return true;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
@@ -234,13 +263,25 @@ void SdlRenderer::draw_triangles(const Texture* texture, const ParticleVertex* v
     if (count < 3) return;
     // No texture: flat-coloured triangles.
     SDL_Texture* tex = nullptr;
+    const SdlTexture* data = nullptr;
     if (texture) {
-        const SdlTexture* data = texture->placeholder() ? nullptr : prepare(*texture, false);
+        data = texture->placeholder() ? nullptr : prepare(*texture, false);
         tex = data && data->texture() ? data->texture() : nullptr;
         if (!tex) {
             if (data && !data->failed()) return;  // fully transparent image
             tex = checker();
             if (!tex) return;
+        }
+    }
+    const SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    // Software rendering fills triangles pixel by pixel, interpolating as it goes; copying
+    // rectangles is several times faster. So particle squares are copied, in the same order:
+    // upright ones from their image, turned ones from a copy of the image turned beforehand.
+    if (!accelerated_ && particle_squares(vertices, count)) {
+        const bool square_image = data && tex && data->width() == data->height();
+        if (square_image || all_upright(vertices, count)) {
+            draw_squares(square_image ? data : nullptr, tex, vertices, count, blend);
+            return;
         }
     }
     vertices_.clear();
@@ -261,7 +302,6 @@ void SdlRenderer::draw_triangles(const Texture* texture, const ParticleVertex* v
     }
     if (vertices_.empty()) return;
     stats_.triangles += static_cast<int>(vertices_.size() / 3);
-    const SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (tex) {
         SDL_SetTextureAlphaMod(tex, 255);
         SDL_SetTextureBlendMode(tex, blend);
@@ -270,6 +310,72 @@ void SdlRenderer::draw_triangles(const Texture* texture, const ParticleVertex* v
     }
     SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
     if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::draw_squares(const SdlTexture* data, SDL_Texture* tex, const ParticleVertex* vertices,
+                               std::size_t count, SDL_BlendMode blend) {
+    if (!tex) SDL_SetRenderDrawBlendMode(renderer_, blend);
+    const float right = viewport_.x + viewport_.w, bottom = viewport_.y + viewport_.h;
+    for (std::size_t i = 0; i < count; i += 6) {
+        const Color& c = vertices[i].color;
+        const SDL_FPoint bl = to_pixels(vertices[i].position), br = to_pixels(vertices[i + 1].position),
+                         tr = to_pixels(vertices[i + 2].position);
+        // Turned clockwise on screen by this many steps; the copy of the image covers the
+        // square's turned corners, so it is drawn larger by its size over the image's.
+        const int step = data ? turn_step(std::atan2(br.y - bl.y, br.x - bl.x)) : 0;
+        SDL_Texture* image = step ? turned(*data, step) : tex;
+        const float grow = step ? float(turned_size(*data)) / float(data->width()) : 1;
+        const float cx = (bl.x + tr.x) / 2, cy = (bl.y + tr.y) / 2;
+        const float half = std::hypot(br.x - bl.x, br.y - bl.y) * grow / 2;
+        const SDL_FRect dst{cx - half, cy - half, 2 * half, 2 * half};
+        if (c.a == 0 || dst.x + dst.w <= viewport_.x || dst.x >= right || dst.y + dst.h <= viewport_.y || dst.y >= bottom)
+            continue;
+        stats_.triangles += 2;
+        if (image) {
+            SDL_SetTextureBlendMode(image, blend);
+            SDL_SetTextureColorMod(image, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(image, c.a);
+            SDL_RenderCopyF(renderer_, image, nullptr, &dst);
+            SDL_SetTextureColorMod(image, 255, 255, 255);
+            SDL_SetTextureAlphaMod(image, 255);
+            SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
+        } else {
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+        }
+    }
+}
+
+int SdlRenderer::turn_step(float radians) {
+    const int steps = SdlTexture::turn_steps;
+    const int step = static_cast<int>(std::lround(radians / (2 * M_PI) * steps)) % steps;
+    return step < 0 ? step + steps : step;
+}
+
+int SdlRenderer::turned_size(const SdlTexture& data) {
+    return static_cast<int>(std::ceil(std::hypot(data.width(), data.height())));
+}
+
+SDL_Texture* SdlRenderer::turned(const SdlTexture& data, int step) {
+    TexturePtr& slot = data.turned(step);
+    if (slot) return slot.get();
+    const int size = turned_size(data);
+    slot.reset(SDL_CreateTexture(renderer_, SdlTexture::pixel_format, SDL_TEXTUREACCESS_TARGET, size, size));
+    if (!slot) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, slot.get());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_Texture* image = data.texture();
+    SDL_SetTextureBlendMode(image, SDL_BLENDMODE_NONE);
+    const float w = float(data.width()), h = float(data.height());
+    const SDL_FRect dst{(float(size) - w) / 2, (float(size) - h) / 2, w, h};
+    SDL_RenderCopyExF(renderer_, image, nullptr, &dst, 360.0 * step / SdlTexture::turn_steps, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetTextureBlendMode(slot.get(), SDL_BLENDMODE_BLEND);
+    return slot.get();
 }
 
 }  // namespace tiara::sdl

@@ -62,6 +62,14 @@ private:
     bool outside_viewport(const Vec2 (&corners)[4]) const;
     void draw_spans(const SdlTexture& data, const SDL_Rect& src, const SDL_FRect& dst, bool mirrored,
                     std::uint8_t opacity);
+    // Particle squares as rectangle copies; `data` null draws them upright from `tex` (or flat
+    // where that is null too).
+    void draw_squares(const SdlTexture* data, SDL_Texture* tex, const ParticleVertex* vertices, std::size_t count,
+                      SDL_BlendMode blend);
+    // The image turned clockwise by `step` turn steps, made on first use.
+    SDL_Texture* turned(const SdlTexture& data, int step);
+    static int turn_step(float radians);
+    static int turned_size(const SdlTexture& data);
 
     SDL_Renderer* renderer_;
     // Expires with this object; textures decoded by it check it before freeing themselves.

@@ -130,9 +130,17 @@ std::unique_ptr<SdlTexture> SdlTexture::decode(SDL_Renderer* renderer, std::weak
     return t;
 }
 
+TexturePtr& SdlTexture::turned(int step) const {
+    if (turned_.empty()) turned_.resize(turn_steps);
+    return turned_[static_cast<std::size_t>(step)];
+}
+
 SdlTexture::~SdlTexture() {
     // A destroyed renderer has already freed its textures.
-    if (owner_.expired()) static_cast<void>(texture_.release());
+    if (owner_.expired()) {
+        static_cast<void>(texture_.release());
+        for (TexturePtr& copy : turned_) static_cast<void>(copy.release());
+    }
 }
 
 }  // namespace tiara::sdl

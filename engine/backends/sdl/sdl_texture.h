@@ -25,6 +25,7 @@ public:
     };
     static constexpr int span_rows = 24;      // height of the bands the image is cut into
     static constexpr int span_min_run = 32;   // shorter empty or opaque runs are blended instead
+    static constexpr int turn_steps = 64;     // turned copies of a particle image: every 5.625 degrees
 
     // The pixel format every decoded image is converted to.
     static constexpr Uint32 pixel_format = SDL_PIXELFORMAT_ARGB8888;
@@ -50,6 +51,8 @@ public:
     // The kept rectangle cut into bands of span_rows rows, each without its empty runs.
     const std::vector<Span>& spans() const { return spans_; }
     bool trimmed() const { return trim_.x != 0 || trim_.y != 0 || trim_.w != width_ || trim_.h != height_; }
+    // The cache slot of the copy turned by `step` turn steps (the renderer fills it).
+    TexturePtr& turned(int step) const;
     bool belongs_to(const std::shared_ptr<const void>& owner) const { return !owner_.owner_before(owner) && !owner.owner_before(owner_); }
 
 private:
@@ -61,6 +64,7 @@ private:
     SDL_Rect trim_{0, 0, 0, 0};
     bool opaque_ = false;
     std::vector<Span> spans_;
+    mutable std::vector<TexturePtr> turned_;
     std::string error_;
 };
 
