@@ -182,7 +182,13 @@ public:
             const double left = inner_->step(dt);
             if (!inner_->done()) return 0;
             inner_->start(*target());
-            if (zero_length || left <= 0) return 0;
+            if (zero_length) return 0;
+            if (left <= 0) {
+                // The next cycle begins at this frame's end: it takes its start state now, as it
+                // would with a hair of surplus (a call runs, an animation shows its first image).
+                inner_->step(0);
+                return 0;
+            }
             dt = left;
         }
     }

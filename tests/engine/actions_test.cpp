@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/actions/actions.h"
 #include "engine/scene/sprite.h"
@@ -96,6 +98,37 @@ TEST_F(Actions, RepeatedSequencesDoNotDriftOverOneHundredCycles) {
     EXPECT_NEAR(node->position().x, 0, 0.5);
     step(15);  // a quarter cycle further: halfway out
     EXPECT_NEAR(node->position().x, 5, 0.5);
+}
+
+TEST_F(Actions, SurplusCarriesAcrossCyclesOfNoWholeNumberOfFrames) {
+    int cycles = 0;
+    node->run_action(act::repeat_forever(act::sequence(act::delay(0.07), act::call([&] { ++cycles; }))));
+    // Cycle n ends at 0.07 n s, in frame ceil(4.2 n); dropping the surplus would make every cycle
+    // five frames long (83 cycles by frame 419).
+    step(419);
+    EXPECT_EQ(cycles, 99);
+    step(2);
+    EXPECT_EQ(cycles, 100);
+}
+
+TEST_F(Actions, ARepeatBeginsItsNextCycleInTheFrameTheLastOneEnds) {
+    // At exactly 1/60 s a 0.1 s step ends on a frame boundary with no surplus left over.
+    add_image("c.png", 30, 30);
+    node->run_action(act::repeat_forever(act::animate({"a.png", "b.png", "c.png"}, 0.1)));
+    std::vector<std::uint64_t> calls;
+    node->run_action(act::repeat_forever(
+        act::sequence(act::call([&] { calls.push_back(director().frame_count()); }), act::delay(0.1))));
+    const std::uint64_t start = director().frame_count();
+    std::string shown;
+    for (int i = 0; i < 36; ++i) {
+        step();
+        shown += node->texture_name()[0];
+    }
+    // Six frames per image in every cycle after the first frame.
+    EXPECT_EQ(shown, "aaaaabbbbbbccccccaaaaaabbbbbbcccccca");
+    // In step with a 0.1 s timer, which fires in frames 6, 12, 18 ...
+    for (std::uint64_t& frame : calls) frame -= start;
+    EXPECT_EQ(calls, (std::vector<std::uint64_t>{1, 6, 12, 18, 24, 30, 36}));
 }
 
 TEST_F(Actions, InstantStepsRunInOrderAndSurplusCarriesOver) {
