@@ -2,15 +2,17 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace tiara {
 namespace {
 
-// How one key is read from its value element. Returns false if the element has the wrong type.
+// How one key is read from its value element. Returns false if the value cannot be used.
 using Reader = std::function<bool(const pugi::xml_node&, ParticleDefinition&)>;
 
 bool read_number(const pugi::xml_node& v, float& out) {
@@ -19,7 +21,8 @@ bool read_number(const pugi::xml_node& v, float& out) {
     const char* text = v.child_value();
     char* end = nullptr;
     const double d = std::strtod(text, &end);
-    if (end == text) return false;
+    // nan, inf and values beyond a float are refused: they would stall or break the simulation.
+    if (end == text || !(std::abs(d) <= std::numeric_limits<float>::max())) return false;
     out = static_cast<float>(d);
     return true;
 }
@@ -59,7 +62,7 @@ const std::map<std::string, Reader>& readers() {
         {"maxParticles",
          [](const pugi::xml_node& v, D& d) {
              float f = 0;
-             if (!read_number(v, f) || f < 1) return false;
+             if (!read_number(v, f) || f < 1 || f > ParticleDefinition::max_particles_limit) return false;
              d.max_particles = static_cast<int>(f);
              return true;
          }},
@@ -150,7 +153,8 @@ std::optional<ParticleDefinition> parse_particle_definition(const std::string& x
             def = attempt;
         } else {
             if (!problems.empty()) problems += "; ";
-            problems += std::string("key '") + key.child_value() + "' has a <" + value.name() + "> value of the wrong type";
+            problems += std::string("key '") + key.child_value() + "' has an unusable <" + value.name() +
+                        "> value (wrong type, not a finite number or out of range)";
         }
     }
     if (warning) *warning = problems;

@@ -14,6 +14,9 @@ struct ColorF {
 };
 
 struct ParticleDefinition {
+    // A file asking for more live particles than this is refused (it would exhaust memory).
+    static constexpr int max_particles_limit = 10000;
+
     std::string texture;  // empty: untextured, flat-coloured particles
     int max_particles = 100;
     float emission_rate = -1;  // per second; < 0 means max_particles / lifespan
@@ -38,8 +41,8 @@ struct ParticleDefinition {
 };
 
 // Parses the text of a property list. On malformed input returns nothing and sets *error to a
-// one-line description. A key with a value of the wrong type keeps its default and is reported in
-// *warning (the parse still succeeds). Keys the engine does not know are ignored and, if asked,
+// one-line description. A key whose value has the wrong type, is not a finite number or is out of
+// range keeps its default and is reported in *warning (the parse still succeeds). Keys the engine does not know are ignored and, if asked,
 // listed in *unknown_keys.
 std::optional<ParticleDefinition> parse_particle_definition(const std::string& xml,
                                                             std::string* error,

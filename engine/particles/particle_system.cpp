@@ -98,10 +98,14 @@ void ParticleSystem::advance(float dt) {
         if (d.emission_rate > 0) {
             emit_counter_ += dt;
             const float interval = 1.0f / d.emission_rate;
-            while (emit_counter_ >= interval) {
+            const auto full = [&] { return particles_.size() >= static_cast<std::size_t>(d.max_particles); };
+            while (emit_counter_ >= interval && !full()) {
                 emit_counter_ -= interval;
-                if (particles_.size() < static_cast<std::size_t>(d.max_particles)) emit_one(world);
+                emit_one(world);
             }
+            // While full, what falls due is dropped. Dropping it one interval at a time would never
+            // end for a rate so high that subtracting its interval leaves the counter unchanged.
+            if (full()) emit_counter_ = std::fmod(emit_counter_, interval);
         }
     }
 

@@ -120,6 +120,28 @@ TEST(ParticleDefinitions, RejectsMalformedFilesAndFlagsWrongTypes) {
     EXPECT_NE(warning.find("'speed'"), std::string::npos);
 }
 
+TEST(ParticleDefinitions, RefusesNumbersTheSimulationCannotUse) {
+    struct Case {
+        const char* key;
+        const char* value;
+    };
+    for (const Case c : {Case{"emissionRate", "<real>inf</real>"}, Case{"lifespan", "<real>nan</real>"},
+                         Case{"speed", "<real>1e39</real>"}, Case{"maxParticles", "<integer>4000000000</integer>"},
+                         Case{"maxParticles", "<integer>0</integer>"}}) {
+        SCOPED_TRACE(c.key + std::string(" ") + c.value);
+        const std::string xml = std::string("<plist><dict><key>") + c.key + "</key>" + c.value + "</dict></plist>";
+        std::string error, warning;
+        const auto def = parse_particle_definition(xml, &error, &warning);
+        ASSERT_TRUE(def) << error;
+        const ParticleDefinition defaults;
+        EXPECT_EQ(def->max_particles, defaults.max_particles);
+        EXPECT_FLOAT_EQ(def->emission_rate, defaults.emission_rate);
+        EXPECT_FLOAT_EQ(def->lifespan, defaults.lifespan);
+        EXPECT_FLOAT_EQ(def->speed, defaults.speed);
+        EXPECT_NE(warning.find(std::string("'") + c.key + "'"), std::string::npos) << warning;
+    }
+}
+
 class Particles : public EngineTest {
 protected:
     void SetUp() override {
@@ -143,6 +165,16 @@ TEST_F(Particles, AFinishedSystemCostsNothingAndStaysInTheTree) {
     EXPECT_TRUE(p->particles().empty());
     EXPECT_EQ(director().scheduler().count(), 0u);  // no per-frame work left
     EXPECT_EQ(layer->child_count(), 1u);             // never removed
+}
+
+TEST_F(Particles, ARateFarAboveTheFrameRateFillsTheSystemAndTheFrameStillEnds) {
+    // At this rate one emission interval is below a float's resolution of a frame's time.
+    assets_.put("flood.plist", std::string("<plist><dict><key>maxParticles</key><integer>50</integer>"
+                                           "<key>emissionRate</key><real>1e12</real></dict></plist>"));
+    Layer* layer = run_layer_scene();
+    ParticleSystem* p = layer->add_child(ParticleSystem::create("flood.plist"));
+    step(3);
+    EXPECT_EQ(p->particles().size(), 50u);
 }
 
 TEST_F(Particles, DurationOverrideAndFallbackForABrokenFile) {
