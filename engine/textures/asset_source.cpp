@@ -1,13 +1,19 @@
 #include "engine/textures/asset_source.h"
 
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 namespace tiara {
 
 FolderAssetSource::FolderAssetSource(std::string root) : root_(std::move(root)) {}
 
 std::optional<Bytes> FolderAssetSource::read(const std::string& name, std::size_t max_bytes) const {
-    std::ifstream in(root_ + "/" + name, std::ios::binary);
+    const std::string path = root_ + "/" + name;
+    // A folder opens as a stream whose size reads as the largest offset there is.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();

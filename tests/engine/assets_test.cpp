@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/particles/particle_system.h"
 #include "engine/scene/sprite.h"
+#include "engine/textures/png_header.h"
 #include "engine/textures/texture.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -68,6 +71,26 @@ TEST(TextureLoading, BuildingOneHundredFiftySpritesDecodesNoPixels) {
     EXPECT_LE(counting.largest, 24u);  // only the signature and the IHDR chunk
     root.reset();
     Director::destroy_current();
+}
+
+TEST(FolderAssets, ReadsFilesAndTakesAFolderForAMissingFile) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(::testing::TempDir()) / "tiara_folder_assets_test";
+    fs::remove_all(root);
+    fs::create_directories(root / "burst.plist");
+    std::ofstream(root / "note.txt") << "hello";
+    const FolderAssetSource folder(root.string());
+    const AssetSource& source = folder;  // where the default max_bytes is declared
+    EXPECT_FALSE(source.read("burst.plist"));
+    EXPECT_FALSE(source.read("burst.plist", png_header_bytes));
+    EXPECT_FALSE(source.read("nowhere.png"));
+    const auto whole = source.read("note.txt");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(std::string(whole->begin(), whole->end()), "hello");
+    const auto head = source.read("note.txt", 3);
+    ASSERT_TRUE(head);
+    EXPECT_EQ(std::string(head->begin(), head->end()), "hel");
+    fs::remove_all(root);
 }
 
 const char* const good_plist = R"(<?xml version="1.0"?>
