@@ -23,10 +23,11 @@ void Scheduler::schedule(Node* target, const std::string& key, Callback callback
         t->interval = interval;
         t->once = once;
         t->elapsed = 0;
+        t->since_call = 0;
         t->fresh = updating_;
         return;
     }
-    timers_.push_back({target, key, std::move(callback), interval, 0.0, once, false, updating_});
+    timers_.push_back({target, key, std::move(callback), interval, 0.0, 0.0, once, false, updating_});
 }
 
 void Scheduler::unschedule(const Node* target, const std::string& key) {
@@ -51,8 +52,10 @@ void Scheduler::update(double dt) {
         if (timers_[i].dead || timers_[i].fresh || !timers_[i].target->running()) continue;
         Timer& t = timers_[i];
         t.elapsed += dt;
+        t.since_call += dt;
         if (t.elapsed + time_epsilon < t.interval) continue;
-        const float elapsed = static_cast<float>(t.interval > 0 ? t.elapsed : dt);
+        const auto elapsed = static_cast<float>(t.since_call);
+        t.since_call = 0;
         if (t.once) {
             t.dead = true;
         } else {

@@ -38,7 +38,8 @@ private:
         std::string key;
         Callback callback;
         double interval;
-        double elapsed;
+        double elapsed;     // towards the next call, with the surplus carried from the last
+        double since_call;  // what the callback is given
         bool once;
         bool dead;
         bool fresh;  // added during the current frame

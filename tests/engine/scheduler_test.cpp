@@ -47,6 +47,33 @@ TEST_F(Timers, ReschedulingAOneShotRestartsItAndNeverDuplicates) {
     EXPECT_FALSE(c->is_scheduled(&Counter::once));
 }
 
+TEST_F(Timers, ReschedulingARepeatingKeyTakesTheNewIntervalAndRepeatAndRestartsTheClock) {
+    Counter* c = running_counter();
+    const std::uint64_t start = director().frame_count();
+    c->schedule(&Counter::tick, 0.1f);
+    step(4);
+    c->schedule(&Counter::tick, 0.2f);  // 12 frames from now, then every 12
+    step(30);
+    c->schedule_once(&Counter::tick, 0.05f);  // the same key, now firing once, 3 frames on
+    step(30);
+    for (std::uint64_t& frame : c->fired) frame -= start;
+    EXPECT_EQ(c->fired, (std::vector<std::uint64_t>{16, 28, 37}));
+    EXPECT_EQ(director().scheduler().count(), 0u);
+}
+
+TEST_F(Timers, FiresAtMostOnceAFrameAndPassesTheTimeSinceItsLastCall) {
+    director().set_animation_interval(1.0 / 60.0);
+    Counter* c = running_counter();
+    std::vector<float> fast, slow;
+    c->schedule("fast", [&](float dt) { fast.push_back(dt); }, 0.001f);
+    c->schedule("slow", [&](float dt) { slow.push_back(dt); }, 0.1f);
+    step(30);
+    ASSERT_EQ(fast.size(), 30u);
+    for (const float dt : fast) EXPECT_NEAR(dt, 1.0 / 60.0, 1e-6);
+    ASSERT_EQ(slow.size(), 5u);
+    for (const float dt : slow) EXPECT_NEAR(dt, 0.1, 1e-6);
+}
+
 TEST_F(Timers, DifferentCallbacksAreDifferentTimers) {
     Counter* c = running_counter();
     c->schedule(&Counter::tick, 0.1f);
