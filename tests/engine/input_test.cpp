@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,12 +120,22 @@ TEST_F(Input, DisabledItemPassesTheTouchToTheLayerAndCallbacksFireOncePerTapInsi
     tap(410, 410);
     EXPECT_EQ(log, (std::vector<std::string>{"layer.began", "layer.ended"}));
 
-    // A hidden menu takes nothing either.
-    log.clear();
+    // Neither does a hidden menu, a disabled one, a hidden item or a menu under a hidden node.
     item->set_enabled(true);
-    menu->set_visible(false);
-    tap(410, 410);
-    EXPECT_EQ(log, (std::vector<std::string>{"layer.began", "layer.ended"}));
+    const std::vector<std::function<void(bool)>> silencers = {
+        [&](bool on) { menu->set_visible(!on); }, [&](bool on) { menu->set_enabled(!on); },
+        [&](bool on) { item->set_visible(!on); }, [&](bool on) { layer->set_visible(!on); }};
+    for (std::size_t i = 0; i < silencers.size(); ++i) {
+        SCOPED_TRACE(i);
+        log.clear();
+        silencers[i](true);
+        tap(410, 410);
+        EXPECT_EQ(log, (std::vector<std::string>{"layer.began", "layer.ended"}));
+        log.clear();
+        silencers[i](false);
+        tap(410, 410);
+        EXPECT_EQ(log, (std::vector<std::string>{"button.tapped"}));
+    }
 }
 
 TEST_F(Input, ListenersLiveOnlyWhileTheirNodeRunsAndDieWithIt) {
