@@ -151,6 +151,21 @@ TEST_F(Input, ListenersLiveOnlyWhileTheirNodeRunsAndDieWithIt) {
     EXPECT_EQ(director().events().listener_count(), before - 1);
 }
 
+TEST_F(Input, ATouchWhoseSceneIsReplacedWhileItIsDownEndsWithNoCall) {
+    // A screen that leaves on touch down: its listener is released before the finger lifts.
+    Layer* old_layer = run_layer_scene();
+    listen(*old_layer, "old", true, true);
+    down(10, 10);
+    Layer* new_layer = run_layer_scene();
+    listen(*new_layer, "new", true, false);
+    move(20, 20);
+    up(20, 20);
+    EXPECT_EQ(log, (std::vector<std::string>{"old.began"}));
+    // The lifted finger was the tracked one: the next touch is taken.
+    down(30, 30);
+    EXPECT_EQ(log.back(), "new.began");
+}
+
 class KeyLayer : public Layer {
 public:
     KeyLayer(std::string name, std::vector<std::string>& log) : Layer(name), log_(log) {}
