@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -72,8 +73,8 @@ public:
 
     std::string point(std::size_t i, Vec2& out) const {
         double x = 0, y = 0;
-        std::string fault = number(i, x);
-        if (fault.empty()) fault = number(i + 1, y);
+        std::string fault = coordinate(i, x);
+        if (fault.empty()) fault = coordinate(i + 1, y);
         out = {static_cast<float>(x), static_cast<float>(y)};
         return fault;
     }
@@ -103,6 +104,14 @@ public:
 
 private:
     std::string prefix() const { return "'" + command_ + "': "; }
+
+    // Design units are floats: a number beyond their range would reach the game as infinity.
+    std::string coordinate(std::size_t i, double& out) const {
+        std::string fault = number(i, out);
+        if (fault.empty() && std::abs(out) > std::numeric_limits<float>::max())
+            fault = prefix() + "'" + args_[i] + "' is too large for a coordinate";
+        return fault;
+    }
 
     const std::string& command_;
     const std::vector<std::string>& args_;

@@ -82,6 +82,8 @@ TEST(ScriptParse, BadLineStopsTheWholeScriptWithItsLineNumber) {
         {"tap 1 2px", "'tap': '2px' is not a number"},
         {"tap inf 2", "'tap': 'inf' is not a finite number"},
         {"tap 1e999 2", "'tap': '1e999' is not a finite number"},
+        {"tap 1 -1e39", "'tap': '-1e39' is too large for a coordinate"},
+        {"drag 1 2 1e39 4 1", "'drag': '1e39' is too large for a coordinate"},
         {"wait", "'wait' needs SECONDS"},
         {"wait 1 2", "'wait' needs SECONDS"},
         {"wait 1s", "'wait': '1s' is not a number"},
