@@ -22,8 +22,16 @@ public:
 
     Node* target() const { return target_; }
 
+    // Stops the action (and the steps inside it) for good, even in the middle of its own step: a
+    // call that stops its node's actions ends the sequence it runs in there and then.
+    virtual void stop() { stopped_ = true; }
+    bool stopped() const { return stopped_; }
+
 protected:
     Node* target_ = nullptr;
+
+private:
+    bool stopped_ = false;
 };
 
 // An action spread over a fixed duration: update(t) is called with t from 0 to 1.

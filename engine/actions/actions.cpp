@@ -150,13 +150,17 @@ public:
     double step(double dt) override {
         while (index_ < steps_.size()) {
             const double left = steps_[index_]->step(dt);
-            if (!steps_[index_]->done()) return 0;
+            if (stopped() || !steps_[index_]->done()) return 0;
             dt = left;
             if (++index_ < steps_.size()) steps_[index_]->start(*target());
         }
         return dt;
     }
     bool done() const override { return index_ >= steps_.size(); }
+    void stop() override {
+        Action::stop();
+        for (const auto& s : steps_) s->stop();
+    }
     double duration() const override {
         double total = 0;
         for (const auto& s : steps_) total += s->duration();
@@ -180,7 +184,7 @@ public:
         const bool zero_length = inner_->duration() <= 0;
         for (;;) {
             const double left = inner_->step(dt);
-            if (!inner_->done()) return 0;
+            if (stopped() || !inner_->done()) return 0;
             inner_->start(*target());
             if (zero_length) return 0;
             if (left <= 0) {
@@ -193,6 +197,10 @@ public:
         }
     }
     bool done() const override { return false; }
+    void stop() override {
+        Action::stop();
+        inner_->stop();
+    }
     double duration() const override { return -1; }
 
 private:

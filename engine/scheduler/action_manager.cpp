@@ -16,9 +16,12 @@ Action* ActionManager::add(std::unique_ptr<Action> action, Node& target) {
 
 void ActionManager::remove_all(const Node* target) {
     if (updating_) {
-        // The action being advanced may be among them: drop them after the update.
+        // The action being advanced may be among them: stop them now, drop them after the update.
         for (Entry& e : entries_)
-            if (e.target == target) e.target = nullptr;
+            if (e.target == target) {
+                e.action->stop();
+                e.target = nullptr;
+            }
         return;
     }
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [target](const Entry& e) { return e.target == target; }),

@@ -165,5 +165,24 @@ TEST_F(Actions, StoppingActionsFromInsideACallbackIsSafe) {
     EXPECT_LT(node->position().y, 500);  // the second action was stopped too
 }
 
+TEST_F(Actions, ACallThatStopsItsNodesActionsEndsTheSequenceItRunsIn) {
+    int after = 0;
+    const auto stopping_cycle = [&] {
+        return act::sequence(act::delay(0.05), act::call([this] { node->stop_all_actions(); }), act::show(),
+                             act::call([&] { ++after; }), act::move_to(1.0, {500, 0}));
+    };
+    for (const bool repeated : {false, true}) {
+        SCOPED_TRACE(repeated ? "in a repeat" : "alone");
+        node->set_visible(false);
+        node->set_position(0, 0);
+        node->run_action(repeated ? act::repeat_forever(stopping_cycle()) : stopping_cycle());
+        step(60);
+        EXPECT_EQ(after, 0);
+        EXPECT_FALSE(node->visible());
+        EXPECT_EQ(node->position(), (Vec2{0, 0}));
+        EXPECT_EQ(node->running_action_count(), 0u);
+    }
+}
+
 }  // namespace
 }  // namespace tiara::test
