@@ -121,7 +121,8 @@ void Node::set_running(bool running) {
     if (running == running_) return;
     running_ = running;
     if (running) on_enter();
-    for (const auto& c : children_) c->set_running(running);
+    // By index: an on_enter may add children here or to a parent, which can move the vector.
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->set_running(running);
     if (!running) on_exit();
 }
 

@@ -93,6 +93,24 @@ TEST_F(SceneGraph, ReplacementIsDeferredAndReleasesTheOldScene) {
     EXPECT_EQ(director().events().listener_count(), 0u);
 }
 
+TEST_F(SceneGraph, ANodeMayAddSiblingsWhenItsSceneStartsRunning) {
+    // Builds its neighbours on entering, as a screen may: enough of them to move the parent's list.
+    struct Builder : Node {
+        void on_enter() override {
+            for (int i = 0; i < 32; ++i) added.push_back(parent()->add_child(std::make_unique<Node>()));
+        }
+        std::vector<Node*> added;
+    };
+    auto scene = Scene::create();
+    Builder* builder = scene->add_child(std::make_unique<Builder>());
+    Node* next = scene->add_child(std::make_unique<Node>());
+    director().replace_scene(std::move(scene));
+    step();
+    EXPECT_TRUE(next->running());
+    ASSERT_EQ(builder->added.size(), 32u);
+    for (const Node* n : builder->added) EXPECT_TRUE(n->running());
+}
+
 TEST_F(SceneGraph, ProgressBarRevealsFromItsMidpointAlongItsRate) {
     add_image("bar.png", 200, 100);
     auto bar = ProgressBar::create(Sprite::create("bar.png"));
