@@ -37,6 +37,11 @@ TEST_F(BoundingBox, FollowsAnchorScaleAndRotation) {
     s->set_rotation(45);
     const float side = (100 + 50) / std::sqrt(2.0f);
     expect_box(s->bounding_box(), 200 - side / 2, 300 - side / 2, side, side);
+
+    // Clockwise: turned about its lower-left corner, the card hangs below it.
+    s->set_anchor({0, 0});
+    s->set_rotation(90);
+    expect_box(s->bounding_box(), 200, 200, 50, 100);
 }
 
 TEST_F(BoundingBox, UnchangedByMirroringAndVisibility) {

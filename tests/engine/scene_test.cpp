@@ -133,6 +133,29 @@ TEST_F(SceneGraph, ProgressBarRevealsFromItsMidpointAlongItsRate) {
     EXPECT_FLOAT_EQ(bar->revealed_fraction().width, 0.5f);
 }
 
+TEST_F(SceneGraph, ProgressBarDrawsOnlyTheRevealedPartOfItsSprite) {
+    add_image("bar.png", 200, 100);
+    Layer* layer = run_layer_scene();
+    ProgressBar* bar = layer->add_child(ProgressBar::create(Sprite::create("bar.png")));
+    bar->set_position(300, 400);  // content from (200, 350) to (400, 450)
+    bar->set_midpoint({0, 0});
+    bar->set_bar_change_rate({0, 1});
+    bar->set_percentage(25);
+    DrawLog log;
+    director().draw(log);
+    ASSERT_EQ(log.quads.size(), 1u);
+    const Quad& q = log.quads[0];
+    EXPECT_EQ(q.texture->name(), "bar.png");
+    EXPECT_FLOAT_EQ(q.source.height, 0.25f);
+    EXPECT_EQ(q.corners[0], (Vec2{200, 350}));
+    EXPECT_EQ(q.corners[2], (Vec2{400, 375}));  // the bottom quarter only
+
+    bar->set_percentage(0);
+    log.quads.clear();
+    director().draw(log);
+    EXPECT_TRUE(log.quads.empty());
+}
+
 TEST_F(SceneGraph, DumpListsEveryNodeIndentedInDrawOrder) {
     add_image("a.png", 10, 20);
     Layer* layer = run_layer_scene();
