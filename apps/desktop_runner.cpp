@@ -92,12 +92,13 @@ int run_desktop(const AppOptions& options) {
         return 1;
     }
 
+    // Made before the session: the host observer draws on them while the session's scenes go.
+    const Uint64 start = SDL_GetPerformanceCounter();
+    PlaceholderOverlay overlay;
     Session session(options.assets);
     Director& director = Director::make_current(session.assets);
     director.set_audio(std::make_unique<sdl::SdlAudio>(session.assets, options.mute));
 
-    const Uint64 start = SDL_GetPerformanceCounter();
-    PlaceholderOverlay overlay;
     session.host.set_observer([&](const host::HostRequest& request) {
         std::cout << log_line(request) << '\n';
         if (options.show_ads) show_placeholder(overlay, request.method, seconds_since(start));
