@@ -86,6 +86,10 @@ int run_desktop(const AppOptions& options) {
     std::cout << std::unitbuf;
     std::string error;
     std::unique_ptr<sdl::SdlWindow> window = sdl::SdlWindow::open("My Game", options.window, error);
+    if (window && !sdl::SdlWindow::on_display()) {
+        error = std::string("no display to open a window on (SDL video driver '") + SDL_GetCurrentVideoDriver() + "')";
+        window.reset();
+    }
     if (!window) {
         std::cerr << "tiara: " << error << "\n"
                   << "tiara: to play without a display, run a script headless: tiara --headless --script FILE\n";
