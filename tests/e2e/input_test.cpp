@@ -1,4 +1,4 @@
-// SDL events into the engine's touch and keys, through a real window on SDL's offscreen driver:
+// SDL events into the engine's touch and keys, through a real window on SDL's dummy video driver:
 // a touch screen's finger and the mouse events SDL makes from it count once, the mouse is the
 // finger in letterboxed window pixels, and the runner's own keys stay with the runner.
 #include <gtest/gtest.h>
