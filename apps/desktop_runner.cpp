@@ -86,18 +86,23 @@ int run_desktop(const AppOptions& options) {
     std::cout << std::unitbuf;
     std::string error;
     std::unique_ptr<sdl::SdlWindow> window = sdl::SdlWindow::open("My Game", options.window, error);
+    if (window && !sdl::SdlWindow::on_display()) {
+        error = std::string("no display to open a window on (SDL video driver '") + SDL_GetCurrentVideoDriver() + "')";
+        window.reset();
+    }
     if (!window) {
         std::cerr << "tiara: " << error << "\n"
                   << "tiara: to play without a display, run a script headless: tiara --headless --script FILE\n";
         return 1;
     }
 
+    // Made before the session: the host observer draws on them while the session's scenes go.
+    const Uint64 start = SDL_GetPerformanceCounter();
+    PlaceholderOverlay overlay;
     Session session(options.assets);
     Director& director = Director::make_current(session.assets);
     director.set_audio(std::make_unique<sdl::SdlAudio>(session.assets, options.mute));
 
-    const Uint64 start = SDL_GetPerformanceCounter();
-    PlaceholderOverlay overlay;
     session.host.set_observer([&](const host::HostRequest& request) {
         std::cout << log_line(request) << '\n';
         if (options.show_ads) show_placeholder(overlay, request.method, seconds_since(start));

@@ -66,6 +66,11 @@ pixel() {
     import -window "$window" "$work/window.png" 2>/dev/null
     convert "$work/window.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" -crop "1x1+$1+$2" info:
 }
+# channels X Y: sets r, g and b to the colour at window pixel (X, Y).
+channels() {
+    set -- $(pixel "$1" "$2" | tr , ' ')
+    r=$1 g=$2 b=$3
+}
 
 # Run 1. A 900 x 720 window: the design (768 x 1024) is scaled by 720/1024 = 0.703125 to
 # 540 x 720, with 180-pixel bars left and right. A design point (x, y) is at window pixel
@@ -102,11 +107,22 @@ xdotool key --window "$window" space
 expect_exit "the game ended"
 grep -q "quit" "$work/log" || fail "no quit line"
 
-# Run 2: tiny and very wide windows, a burst of clicks, a drag that leaves the window, Ctrl+Q.
+# Run 2: the advertising placeholders; tiny and very wide windows, a burst of clicks, a drag that
+# leaves the window, Ctrl+Q.
 "$tiara" --assets "$assets" --mute --window 540x720 --show-ads >"$work/log" 2>&1 &
 game=$!
 wait_for "screen lodingscreen" 10
 window=$(xdotool search --sync --pid $game | head -n 1)
+# The game asks for a cross-promotion page at once: a dark placeholder over the whole game, under
+# the yellow banner placeholder, until a click takes it away (540 x 720 has no bars).
+channels 270 500
+[ "$r" -lt 80 ] && [ "$b" -lt 100 ] || fail "no page placeholder over the game: $r,$g,$b"
+click 270 500
+sleep 0.3
+channels 270 500
+[ "$r" -gt 150 ] || fail "a click left the page placeholder up: $r,$g,$b"
+channels 20 30
+[ "$r" -gt 200 ] && [ "$b" -lt 120 ] || fail "no banner placeholder at the top: $r,$g,$b"
 for size in "1 1" "1200 60" "20 900" "540 720"; do
     xdotool windowsize "$window" $size
     sleep 0.2

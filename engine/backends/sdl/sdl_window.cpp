@@ -22,11 +22,6 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size size, 
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (is_headless_driver(driver)) {
-        error = std::string("no display to open a window on (SDL video driver '") + driver + "')";
-        return nullptr;
-    }
     int width = std::max(1, static_cast<int>(size.width)), height = std::max(1, static_cast<int>(size.height));
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
@@ -60,6 +55,8 @@ SdlWindow::~SdlWindow() {
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+bool SdlWindow::on_display() { return !is_headless_driver(SDL_GetCurrentVideoDriver()); }
 
 std::string SdlWindow::renderer_name() const {
     SDL_RendererInfo info;

@@ -16,8 +16,11 @@ namespace tiara::sdl {
 class SdlWindow {
 public:
     // Opens a resizable window of about `size` (shrunk, keeping its shape, to fit the screen).
-    // Null when there is no display or no renderer; `error` then says why.
+    // Null when there is no video driver or no renderer; `error` then says why. SDL's dummy and
+    // offscreen drivers open windows too (tests use them): see on_display().
     static std::unique_ptr<SdlWindow> open(const std::string& title, Size size, std::string& error);
+    // False on SDL's dummy and offscreen drivers, whose windows nobody sees. Video must be open.
+    static bool on_display();
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
