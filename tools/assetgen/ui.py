@@ -265,10 +265,12 @@ def makeup_button():
 
 def dressup_button():
     def art(x):
+        # Dress 9 spans x 220-563, y 139-705 on the figure: scaled to sit inside the inner disc,
+        # its hem just above the label.
         x.save()
-        x.translate(0, 12)
-        x.scale(0.62, 0.62)
-        x.translate(-392, -470)
+        x.translate(0, 20)
+        x.scale(0.3, 0.3)
+        x.translate(-392, -422)
         figure.draw_dress(x, 9, detail=False)
         x.restore()
         star(x, -70, 70, 16)
