@@ -480,11 +480,11 @@ def lash_wand(n):
     fill_stroke(x, vgrad(-110, -10, lighter(PINK, 0.4), PINK), OUTLINE, 4)
     rrect_c(x, 0, 30, 8, 80, 4)
     fill_stroke(x, "#C9D3DC", OUTLINE, 3)
-    rrect_c(x, 0, 96, 20, 40, 9)
+    rrect_c(x, 0, 94, 20, 36, 9)
     fill_stroke(x, colour, OUTLINE, 3)
     for k in range(7):
-        x.move_to(-14, 80 + k * 5.5)
-        x.line_to(14, 80 + k * 5.5)
+        x.move_to(-14, 79 + k * 5)
+        x.line_to(14, 79 + k * 5)
     set_colour(x, darker(colour, 0.3))
     x.set_line_width(2)
     x.stroke()
@@ -492,15 +492,16 @@ def lash_wand(n):
 
 
 def shadow_brush(n):
-    """Slanted brush with its tip 40 left and 60 up from the centre."""
+    """Slanted brush with its tip 40 left and 60 up from the centre, the handle running down
+    to the right across the canvas."""
     c = Canvas(160, 200)
     x = c.ctx
     colour = SHADOW[n][0]
     x.save()
     x.translate(-40, 60)
-    x.rotate(math.radians(-35))
-    rrect(x, -9, -200, 18, 130, 9)
-    fill_stroke(x, vgrad(-200, -70, lighter(VIOLET, 0.4), VIOLET), OUTLINE, 4)
+    x.rotate(math.radians(35))
+    rrect(x, -9, -180, 18, 110, 9)
+    fill_stroke(x, vgrad(-180, -70, lighter(VIOLET, 0.4), VIOLET), OUTLINE, 4)
     rrect(x, -11, -72, 22, 26, 5)
     fill_stroke(x, "#C9D3DC", OUTLINE, 3.5)
     x.new_sub_path()
@@ -537,9 +538,9 @@ def brow_pencil():
     x = c.ctx
     x.save()
     x.translate(-20, 90)
-    x.rotate(math.radians(-12))
-    rrect(x, -9, -200, 18, 160, 4)
-    fill_stroke(x, vgrad(-200, -40, lighter(VIOLET, 0.5), VIOLET), OUTLINE, 4)
+    x.rotate(math.radians(-8))
+    rrect(x, -9, -190, 18, 150, 4)
+    fill_stroke(x, vgrad(-190, -40, lighter(VIOLET, 0.5), VIOLET), OUTLINE, 4)
     poly(x, [(-9, -40), (9, -40), (0, 0)])
     fill_stroke(x, PEACH, OUTLINE, 3.5)
     poly(x, [(-3.5, -14), (3.5, -14), (0, 0)])
