@@ -27,6 +27,7 @@ SHADOW = [None, (LILAC, "soft"), (AQUA, "wing"), (MINT, "glitter"), (BUTTER, "tw
 LIPS = [None, ("#F08AA6", "gloss"), ("#FF5C8A", "gloss"), ("#E8475A", "matte"), ("#B8406E", "gloss"),
         ("#FFA07A", "matte"), ("#A070D0", "glitter"), ("#FF7FB8", "heart"), ("#FF8C42", "gloss"),
         ("#C9A7EB", "glitter"), ("#E0607E", "ombre")]
+BLACK_LASH_TILE = {1: CREAM, 2: BUTTER, 5: LILAC, 7: AQUA, 10: CORAL}
 BLUSH = [None, (ROSE, "round"), (PINK, "round"), (CORAL, "hearts"), (PEACH, "round"),
          (LILAC, "stars"), ("#FF8FA8", "swirl"), (PINK, "freckles"), (ROSE, "hearts"),
          (CORAL, "stars"), ("#FF6F91", "round")]
@@ -257,9 +258,11 @@ def panel_item(kind):
             set_colour(x, WHITE, 0.95)
             x.fill()
         elif kind == "lash":
-            item_tile(x, LASH[n][0] if LASH[n][0] != "#3B2B35" else LILAC)
+            # Five looks are black lashes: their tiles take hues of their own so that the ten
+            # differ at a glance.
+            item_tile(x, BLACK_LASH_TILE.get(n, LASH[n][0]))
             x.save()
-            _zoom(x, 265, 545, 0.62)
+            _zoom(x, 259, 545, 0.56)
             P.draw_eyes_open(x)
             P.draw_irises(x, "#8A5A3C")
             draw_lashes(x, n)
