@@ -1,9 +1,9 @@
 """Dress-up screen: category buttons and panel items.
 
 A panel item shows worn item n itself, zoomed into a tile, so icon n and worn image n always
-match. Items stand at x 727.5, close to the right edge: the tile is drawn a little left of the
-image centre so that it stays on screen. At the smallest item scale (0.8) a 116-unit item is
-still 93 units across.
+match. Items stand at x 727.5, close to the right edge: the tile is drawn 12 left of the image
+centre so that at scale 1 its right edge (727.5 - 12 + 50, plus the outline) stays on screen.
+At the smallest item scale (0.8) a 116-unit item is still 93 units across.
 """
 import math
 
@@ -13,7 +13,7 @@ import figure as F
 
 ITEM = 116
 TILE = 100
-TILE_X = -6
+TILE_X = -12
 
 # Design-space region each family's icon zooms into: (centre x, centre y, scale).
 ZOOM = {
