@@ -517,7 +517,9 @@ def draw_mask_brush(x, cx, cy, s=1.0, colour=GREEN_MASK):
 
 def mask_brush_in_hand():
     c = Canvas(120, 200)
-    draw_mask_brush(c.ctx, 0, 0, 1.05)
+    # The brush spans y -100..92 at scale 1, plus its outline: 0.97 keeps the handle's end on
+    # the 200-unit canvas.
+    draw_mask_brush(c.ctx, 0, 0, 0.97)
     return c
 
 
