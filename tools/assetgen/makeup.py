@@ -35,6 +35,9 @@ BROWS = [None, ("#7A4A2E", 8, 5, 0.35), ("#3B2B35", 9, 6, 0.4), ("#B5532F", 7, 4
          ("#D9A441", 8, 5, 0.35), ("#6A3E9E", 7, 5, 0.3), ("#8E5B3E", 11, 7, 0.5),
          ("#F49AC1", 8, 5, 0.35), ("#5C3A2A", 6, 4, 0.25), ("#A8683F", 9, 6, 0.45),
          ("#7A4A2E", 9, 6, 0.4)]
+# Five brows are browns (10, the natural one, keeps a brown tile): the others' tiles take hues
+# of their own so that the ten differ at a glance.
+BROWN_BROW_TILE = {1: MINT, 6: AQUA, 8: CREAM, 9: CORAL}
 
 # Face look canvases: (w, h, centre) in makeup-screen units.
 LOOK_BOX = {
@@ -330,7 +333,7 @@ def panel_item(kind):
             shine(x, -8, 10, 9, 4, 0.45, 0.5)
         elif kind == "brow":
             colour = BROWS[n][0]
-            item_tile(x, colour)
+            item_tile(x, BROWN_BROW_TILE.get(n, colour))
             x.save()
             _zoom(x, 260, 609, 0.62)
             colour, up, down, taper = BROWS[n]
