@@ -299,7 +299,8 @@ def panel_item(kind):
             x.restore()
         elif kind == "blush":
             colour = BLUSH[n][0]
-            item_tile(x, colour)
+            # 10 is a round pink like 2: a tile of another hue tells them apart.
+            item_tile(x, BUTTER if n == 10 else colour)
             circle(x, 0, 0, 30)
             fill_stroke(x, vgrad(-30, 30, lighter(GOLD, 0.5), GOLD), OUTLINE, 3)
             circle(x, 0, 0, 23)
