@@ -1,9 +1,9 @@
 """Dress-up screen: category buttons and panel items.
 
 A panel item shows worn item n itself, zoomed into a tile, so icon n and worn image n always
-match. Items stand at x 727.5, close to the right edge: the tile is drawn a little left of the
-image centre so that it stays on screen. At the smallest item scale (0.8) a 116-unit item is
-still 93 units across.
+match. Items stand at x 727.5, close to the right edge: the tile is drawn 12 left of the image
+centre so that at scale 1 its right edge (727.5 - 12 + 50, plus the outline) stays on screen.
+At the smallest item scale (0.8) a 116-unit item is still 93 units across.
 """
 import math
 
@@ -13,7 +13,7 @@ import figure as F
 
 ITEM = 116
 TILE = 100
-TILE_X = -6
+TILE_X = -12
 
 # Design-space region each family's icon zooms into: (centre x, centre y, scale).
 ZOOM = {
@@ -21,7 +21,7 @@ ZOOM = {
     "necklace": (392, 694, 2.0),
     "hair": (392, 800, 0.42),
     "earring": (346, 766, 1.8),
-    "shoes": (392, 124, 1.25),
+    "shoes": (392, 130, 1.1),
     "net": (392, 852, 0.6),
     "flower": (447, 856, 1.9),
 }
@@ -74,12 +74,16 @@ def panel_item(kind):
     return make
 
 
-def category_button(base, icon):
+def category_button(base, icon, clip=False):
+    """clip: keep the icon inside the disc (for art that would otherwise run off the image)."""
     def make():
         c = Canvas(140, 140)
         x = c.ctx
         round_button(x, 0, 0, 64, base, lw=5)
         x.save()
+        if clip:
+            circle(x, 0, 0, 61.5)
+            x.clip()
         icon(x)
         x.restore()
         return c
@@ -117,8 +121,10 @@ def _skin_patch(x):
 MAKERS = {
     "Dress_Button.png": category_button(PINK, _zoom_icon("dress", 9, 392, 420, 0.17)),
     "Necklace_Button.png": category_button(AQUA, _zoom_icon("necklace", 2, 392, 694, 2.0, _skin_patch)),
-    "Hair_Button.png": category_button(BUTTER, _zoom_icon("hair", 4, 392, 770, 0.55, _head_only)),
-    "Earing_Button.png": category_button(LILAC, _zoom_icon("earring", 3, 344, 764, 2.6, _ears)),
+    "Hair_Button.png": category_button(BUTTER, _zoom_icon("hair", 4, 392, 770, 0.55, _head_only),
+                                      clip=True),
+    "Earing_Button.png": category_button(LILAC, _zoom_icon("earring", 3, 344, 764, 2.6, _ears),
+                                        clip=True),
     "Shoes_Button.png": category_button(MINT, _zoom_icon("shoes", 10, 392, 124, 1.35)),
     "Hair_Net_Button.png": category_button(PEACH, _zoom_icon("net", 1, 392, 846, 0.9)),
     "Flower_Button.png": category_button(ROSE, _zoom_icon("flower", 5, 447, 856, 2.2)),

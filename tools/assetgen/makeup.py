@@ -27,6 +27,7 @@ SHADOW = [None, (LILAC, "soft"), (AQUA, "wing"), (MINT, "glitter"), (BUTTER, "tw
 LIPS = [None, ("#F08AA6", "gloss"), ("#FF5C8A", "gloss"), ("#E8475A", "matte"), ("#B8406E", "gloss"),
         ("#FFA07A", "matte"), ("#A070D0", "glitter"), ("#FF7FB8", "heart"), ("#FF8C42", "gloss"),
         ("#C9A7EB", "glitter"), ("#E0607E", "ombre")]
+BLACK_LASH_TILE = {1: CREAM, 2: BUTTER, 5: LILAC, 7: AQUA, 10: CORAL}
 BLUSH = [None, (ROSE, "round"), (PINK, "round"), (CORAL, "hearts"), (PEACH, "round"),
          (LILAC, "stars"), ("#FF8FA8", "swirl"), (PINK, "freckles"), (ROSE, "hearts"),
          (CORAL, "stars"), ("#FF6F91", "round")]
@@ -34,6 +35,9 @@ BROWS = [None, ("#7A4A2E", 8, 5, 0.35), ("#3B2B35", 9, 6, 0.4), ("#B5532F", 7, 4
          ("#D9A441", 8, 5, 0.35), ("#6A3E9E", 7, 5, 0.3), ("#8E5B3E", 11, 7, 0.5),
          ("#F49AC1", 8, 5, 0.35), ("#5C3A2A", 6, 4, 0.25), ("#A8683F", 9, 6, 0.45),
          ("#7A4A2E", 9, 6, 0.4)]
+# Five brows are browns (10, the natural one, keeps a brown tile): the others' tiles take hues
+# of their own so that the ten differ at a glance.
+BROWN_BROW_TILE = {1: MINT, 6: AQUA, 8: CREAM, 9: CORAL}
 
 # Face look canvases: (w, h, centre) in makeup-screen units.
 LOOK_BOX = {
@@ -257,9 +261,11 @@ def panel_item(kind):
             set_colour(x, WHITE, 0.95)
             x.fill()
         elif kind == "lash":
-            item_tile(x, LASH[n][0] if LASH[n][0] != "#3B2B35" else LILAC)
+            # Five looks are black lashes: their tiles take hues of their own so that the ten
+            # differ at a glance.
+            item_tile(x, BLACK_LASH_TILE.get(n, LASH[n][0]))
             x.save()
-            _zoom(x, 265, 545, 0.62)
+            _zoom(x, 259, 545, 0.56)
             P.draw_eyes_open(x)
             P.draw_irises(x, "#8A5A3C")
             draw_lashes(x, n)
@@ -293,7 +299,8 @@ def panel_item(kind):
             x.restore()
         elif kind == "blush":
             colour = BLUSH[n][0]
-            item_tile(x, colour)
+            # 10 is a round pink like 2: a tile of another hue tells them apart.
+            item_tile(x, BUTTER if n == 10 else colour)
             circle(x, 0, 0, 30)
             fill_stroke(x, vgrad(-30, 30, lighter(GOLD, 0.5), GOLD), OUTLINE, 3)
             circle(x, 0, 0, 23)
@@ -327,7 +334,7 @@ def panel_item(kind):
             shine(x, -8, 10, 9, 4, 0.45, 0.5)
         elif kind == "brow":
             colour = BROWS[n][0]
-            item_tile(x, colour)
+            item_tile(x, BROWN_BROW_TILE.get(n, colour))
             x.save()
             _zoom(x, 260, 609, 0.62)
             colour, up, down, taper = BROWS[n]
@@ -480,11 +487,11 @@ def lash_wand(n):
     fill_stroke(x, vgrad(-110, -10, lighter(PINK, 0.4), PINK), OUTLINE, 4)
     rrect_c(x, 0, 30, 8, 80, 4)
     fill_stroke(x, "#C9D3DC", OUTLINE, 3)
-    rrect_c(x, 0, 96, 20, 40, 9)
+    rrect_c(x, 0, 94, 20, 36, 9)
     fill_stroke(x, colour, OUTLINE, 3)
     for k in range(7):
-        x.move_to(-14, 80 + k * 5.5)
-        x.line_to(14, 80 + k * 5.5)
+        x.move_to(-14, 79 + k * 5)
+        x.line_to(14, 79 + k * 5)
     set_colour(x, darker(colour, 0.3))
     x.set_line_width(2)
     x.stroke()
@@ -492,15 +499,16 @@ def lash_wand(n):
 
 
 def shadow_brush(n):
-    """Slanted brush with its tip 40 left and 60 up from the centre."""
+    """Slanted brush with its tip 40 left and 60 up from the centre, the handle running down
+    to the right across the canvas."""
     c = Canvas(160, 200)
     x = c.ctx
     colour = SHADOW[n][0]
     x.save()
     x.translate(-40, 60)
-    x.rotate(math.radians(-35))
-    rrect(x, -9, -200, 18, 130, 9)
-    fill_stroke(x, vgrad(-200, -70, lighter(VIOLET, 0.4), VIOLET), OUTLINE, 4)
+    x.rotate(math.radians(35))
+    rrect(x, -9, -180, 18, 110, 9)
+    fill_stroke(x, vgrad(-180, -70, lighter(VIOLET, 0.4), VIOLET), OUTLINE, 4)
     rrect(x, -11, -72, 22, 26, 5)
     fill_stroke(x, "#C9D3DC", OUTLINE, 3.5)
     x.new_sub_path()
@@ -537,9 +545,9 @@ def brow_pencil():
     x = c.ctx
     x.save()
     x.translate(-20, 90)
-    x.rotate(math.radians(-12))
-    rrect(x, -9, -200, 18, 160, 4)
-    fill_stroke(x, vgrad(-200, -40, lighter(VIOLET, 0.5), VIOLET), OUTLINE, 4)
+    x.rotate(math.radians(-8))
+    rrect(x, -9, -190, 18, 150, 4)
+    fill_stroke(x, vgrad(-190, -40, lighter(VIOLET, 0.5), VIOLET), OUTLINE, 4)
     poly(x, [(-9, -40), (9, -40), (0, 0)])
     fill_stroke(x, PEACH, OUTLINE, 3.5)
     poly(x, [(-3.5, -14), (3.5, -14), (0, 0)])

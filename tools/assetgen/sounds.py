@@ -1,7 +1,7 @@
 """Sounds: spoken lines (espeak-ng + sox), synthesized effects, the looping shower and tune.
 
 Everything is rendered at 44.1 kHz and encoded with lame. Levels: voice peaks at -1 dBFS,
-effects at -4 dBFS, music at -9 dBFS. The two loops ("shower.mp3", "bgquorin.mp3") are built
+effects at -4 dBFS (the shower's hiss lower), music at -9 dBFS. The two loops ("shower.mp3", "bgquorin.mp3") are built
 circularly (what rings past the end is folded back onto the start), so the last sample runs
 straight into the first.
 """
@@ -28,6 +28,9 @@ VOICE_LINES = {
 
 VOICE_PEAK_DB = -1.0
 EFFECT_PEAK_DB = -4.0
+# Noise has little headroom between peak and average: at the effects' peak the hiss would be as
+# loud as the voice (about -16 LUFS) for as long as the shower is held. This puts it near -23.
+SHOWER_PEAK_DB = -11.0
 MUSIC_PEAK_DB = -9.0
 
 
@@ -259,7 +262,7 @@ def make_sound(name, out):
         voice(name, out)
         return
     samples = EFFECTS[name]()
-    peak = MUSIC_PEAK_DB if name == "bgquorin.mp3" else EFFECT_PEAK_DB
+    peak = {"bgquorin.mp3": MUSIC_PEAK_DB, "shower.mp3": SHOWER_PEAK_DB}.get(name, EFFECT_PEAK_DB)
     samples = normalise(samples, peak)
     with tempfile.TemporaryDirectory() as d:
         wav = os.path.join(d, "s.wav")

@@ -193,14 +193,14 @@ def _holes(ctx, mouth=True):
         ellipse(ctx, P.MOUTH[0], P.MOUTH[1], 64, 34)
 
 
-def _mask(w, h, cx, cy, colour, mouth_hole, lower=None):
+def _mask(w, h, cx, cy, colour, mouth_hole, lower=None, opacity=1.0):
     c = Canvas(w, h, cx, cy)
     x = c.ctx
     x.push_group()
     P.face_path(x)
     fill_stroke(x, vgrad(300, 745, lighter(colour, 0.25), colour), None, 0)
     if lower is not None:
-        x.rectangle(0, 0, 768, lower)
+        lower(x)
         x.set_operator(cairo.OPERATOR_DEST_OUT)
         x.set_source_rgba(0, 0, 0, 1)
         x.fill()
@@ -218,8 +218,23 @@ def _mask(w, h, cx, cy, colour, mouth_hole, lower=None):
         x.fill()
     x.set_operator(cairo.OPERATOR_OVER)
     x.pop_group_to_source()
-    x.paint()
+    x.paint_with_alpha(opacity)
     return c
+
+
+def _below_cheeks(ctx):
+    # What lies below the stretch mask's lower edge: it runs under the cheeks and rises in an
+    # arch over the mouth.
+    ctx.move_to(0, 0)
+    ctx.line_to(0, 404)
+    ctx.line_to(170, 404)
+    ctx.curve_to(200, 394, 230, 386, 262, 388)
+    ctx.curve_to(300, 390, 320, 428, 357, 428)
+    ctx.curve_to(394, 428, 414, 390, 452, 388)
+    ctx.curve_to(484, 386, 514, 394, 544, 404)
+    ctx.line_to(768, 404)
+    ctx.line_to(768, 0)
+    ctx.close_path()
 
 
 def green_mask():
@@ -227,9 +242,10 @@ def green_mask():
 
 
 def stretch_mask():
-    # Upper face only: from the forehead down to just above the mouth.
-    c = _mask(360, 410, 357, 550, STRETCH_MASK, False, lower=420)
-    return c
+    # Upper face, forehead to cheeks. It stays on while the blackhead, the pimples and the stray
+    # brow hairs under it are treated (the mask brush comes later), so it is a thin film they
+    # show through.
+    return _mask(360, 410, 357, 550, STRETCH_MASK, False, lower=_below_cheeks, opacity=0.6)
 
 
 def bubble():
@@ -501,7 +517,9 @@ def draw_mask_brush(x, cx, cy, s=1.0, colour=GREEN_MASK):
 
 def mask_brush_in_hand():
     c = Canvas(120, 200)
-    draw_mask_brush(c.ctx, 0, 0, 1.05)
+    # The brush spans y -100..92 at scale 1, plus its outline: 0.97 keeps the handle's end on
+    # the 200-unit canvas.
+    draw_mask_brush(c.ctx, 0, 0, 0.97)
     return c
 
 

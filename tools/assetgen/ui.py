@@ -156,7 +156,7 @@ def trans_bg():
 
 # --- titles --------------------------------------------------------------------------------
 
-def _title(w, h, lines, base, size, ribbon=True):
+def _title(w, h, lines, base, size, ribbon=True, text_w=None):
     c = Canvas(w, h)
     x = c.ctx
     if ribbon:
@@ -168,7 +168,7 @@ def _title(w, h, lines, base, size, ribbon=True):
         chunky_button(x, 0, 0, bw - 90, bh, base, r=bh * 0.45, lw=5)
     ys = [0] if len(lines) == 1 else [size * 0.55, -size * 0.55]
     for s, y in zip(lines, ys):
-        text(x, s, 0, y, size, WHITE, OUTLINE, max_w=w - 140 if ribbon else w - 30)
+        text(x, s, 0, y, size, WHITE, OUTLINE, max_w=text_w or (w - 140 if ribbon else w - 30))
     sparkle(x, -w / 2 + 40, h / 2 - 30, 16, BUTTER)
     sparkle(x, w / 2 - 40, h / 2 - 26, 12, WHITE)
     sparkle(x, w / 2 - 70, -h / 2 + 26, 10, BUTTER)
@@ -176,7 +176,8 @@ def _title(w, h, lines, base, size, ribbon=True):
 
 
 def portrait_title():
-    return _title(360, 170, ["PRINCESS", "SPA"], PINK, 46)
+    # The same name as the title screen; the long word narrower, clear of the pill's round ends.
+    return _title(360, 170, ["PRINCESS", "MAKEOVER"], PINK, 46, text_w=196)
 
 
 def title_01():
@@ -265,10 +266,12 @@ def makeup_button():
 
 def dressup_button():
     def art(x):
+        # Dress 9 spans x 220-563, y 139-705 on the figure: scaled to sit inside the inner disc,
+        # its hem just above the label.
         x.save()
-        x.translate(0, 12)
-        x.scale(0.62, 0.62)
-        x.translate(-392, -470)
+        x.translate(0, 20)
+        x.scale(0.3, 0.3)
+        x.translate(-392, -422)
         figure.draw_dress(x, 9, detail=False)
         x.restore()
         star(x, -70, 70, 16)
