@@ -329,3 +329,22 @@ TEST_F(DressupItemsTest, AnyKeyAndBothHomeButtonsOpenOnePopUp) {
         EXPECT_EQ(popups(), 1);
     }
 }
+
+// Mended: in a window wider than the design the side bars take touches too, and the parked items
+// wait just beyond the right edge; a touch outside the window hits nothing.
+TEST_F(DressupItemsTest, ATapBeyondTheWindowEdgeReachesNoParkedItem) {
+    open();
+    const std::vector<std::int32_t> states = unlock_states();
+    for (const tiara::Vec2 p : {tiara::Vec2{900, rows[1]}, tiara::Vec2{900, rows[2]}, tiara::Vec2{870, rows[3]}}) {
+        SCOPED_TRACE(p.y);
+        clear_logs();
+        tap(p);
+        EXPECT_TRUE(host_calls().empty());
+        EXPECT_TRUE(effects().empty());
+        EXPECT_EQ(unlock_states(), states);
+        EXPECT_TRUE(bursts("multicolor_dot.plist").empty());
+    }
+    // The panel still answers inside the window.
+    tap({column_x, rows[2]});
+    EXPECT_TRUE(shows("Dress_Use (3).png"));
+}
