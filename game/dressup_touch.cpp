@@ -21,9 +21,6 @@ void play_effect(const char* file) { Director::instance().audio().play_effect(fi
 // locked item's unlock ends the handling (flowers go on being put on).
 bool dressup_section::on_touch_began(const tiara::Touch& touch) {
     const tiara::Vec2 p = touch_location(touch);
-    // A window of another shape than the design also takes touches in its side bars, where the
-    // parked items wait just beyond the right edge; only touches inside the window hit anything.
-    if (!tiara::Rect{0, 0, win_size_.width, win_size_.height}.contains(p)) return true;
     if (home_button_->bounding_box().contains(p)) open_exit_popup(true);
     if (second_home_button_->bounding_box().contains(p)) open_exit_popup(true);
 

@@ -24,6 +24,13 @@ std::vector<const Node*> running_draw_order() {
     return order;
 }
 
+// Touches that begin in the borders show-all leaves around the design area reach nothing: screens
+// park nodes just beyond the design's edges, out of sight, and a wide window's bars lie over them.
+bool on_design_area(Vec2 view_point) {
+    const View* view = Director::instance().view();
+    return !view || view->viewport().contains(view_point);
+}
+
 }  // namespace
 
 TouchListener* EventDispatcher::add_touch_listener(std::unique_ptr<TouchListener> listener, Node& node) {
@@ -45,6 +52,7 @@ void EventDispatcher::remove_listeners(const Node* node) {
 
 void EventDispatcher::touch_began(Vec2 view_point) {
     if (touch_active_) return;  // one finger at a time
+    if (!on_design_area(view_point)) return;
     touch_active_ = true;
     claimed_.clear();
     // Offer the touch topmost first: reverse draw order of the listeners' nodes; among listeners

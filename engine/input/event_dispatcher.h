@@ -1,5 +1,7 @@
 // Delivers touches to listeners bound to nodes of the running scene, and key releases to layers.
-// One touch is tracked at a time: further fingers are ignored while one is down.
+// One touch is tracked at a time: further fingers are ignored while one is down. A touch that
+// begins outside the design area (in the show-all borders) is ignored; one that began inside is
+// followed wherever it goes.
 #pragma once
 
 #include <memory>

@@ -139,9 +139,11 @@ TEST_F(SdlInputTest, TheLeftButtonIsTheFingerInLetterboxedPixelsUntilFocusGoes) 
     focus_lost.window.windowID = window_->id();
     focus_lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     feed({button(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_RIGHT, 256, 128), button(SDL_MOUSEBUTTONUP, 0, SDL_BUTTON_RIGHT, 256, 128),
-          button(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_LEFT, 80, 128),  // in the left bar: outside the design
-          motion(0, 256, 64), focus_lost, button(SDL_MOUSEBUTTONUP, 0, SDL_BUTTON_LEFT, 256, 64)});
-    EXPECT_EQ(log_, (std::vector<std::string>{"began -320,512", "moved 384,768", "cancelled 384,768"}));
+          // In the left bar, outside the design: it reaches nothing.
+          button(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_LEFT, 80, 128), button(SDL_MOUSEBUTTONUP, 0, SDL_BUTTON_LEFT, 80, 128),
+          button(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_LEFT, 200, 128), motion(0, 256, 64), focus_lost,
+          button(SDL_MOUSEBUTTONUP, 0, SDL_BUTTON_LEFT, 256, 64)});
+    EXPECT_EQ(log_, (std::vector<std::string>{"began 160,512", "moved 384,768", "cancelled 384,768"}));
 }
 
 TEST_F(SdlInputTest, KeyReleasesReachTheGameExceptTheRunnersOwn) {

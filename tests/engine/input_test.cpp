@@ -96,6 +96,24 @@ TEST_F(Input, AListenerThatDoesNotClaimGetsNoMovesAndASecondFingerIsIgnored) {
     EXPECT_EQ(log, (std::vector<std::string>{"layer.began"}));
 }
 
+TEST_F(Input, ATouchBegunInTheBordersReachesNothingButADragMayLeaveTheDesignArea) {
+    // 1600 x 1024 pixels show the 768 x 1024 design at scale 1 between 416-pixel bars.
+    director().view()->set_frame_size({1600, 1024});
+    Layer* layer = run_layer_scene();
+    listen(*layer, "layer", true, false);
+    for (const Vec2 border : {Vec2{-1, 500}, Vec2{769, 500}, Vec2{900, 10}}) {
+        down(border.x, border.y);
+        move(100, 100);
+        up(100, 100);
+    }
+    EXPECT_TRUE(log.empty());
+
+    down(768, 500);  // the design area's edge is inside it
+    move(900, 500);
+    up(900, 500);
+    EXPECT_EQ(log, (std::vector<std::string>{"layer.began", "layer.moved", "layer.ended"}));
+}
+
 TEST_F(Input, DisabledItemPassesTheTouchToTheLayerAndCallbacksFireOncePerTapInside) {
     add_image("button.png", 100, 100);
     Layer* layer = run_layer_scene();
