@@ -66,6 +66,9 @@ bool makeup_section::item_chosen(Category c, int n) {
     cat.tool_state = 1;
     play_effect("Change_Sound.mp3");
     if (info.tool.numbered) cat.tool->set_texture(makeup::numbered(info.tool.image, n));
+    // An earlier stroke cut short by a category choice may still be running on the tool; left
+    // running, it would carry the waiting tool off along its path.
+    cat.tool->stop_all_actions();
     cat.tool->set_position(design(900, 417));
     cat.tool->run_action(act::move_to(tool_step_seconds, design(590, 417)));
     return true;
@@ -74,6 +77,7 @@ bool makeup_section::item_chosen(Category c, int n) {
 void makeup_section::stroke(Category c) {
     const makeup::ToolInfo& tool = makeup::info(c).tool;
     nodes(c).tool_state = 2;
+    ++nodes(c).strokes_pending;
     std::vector<act::ActionPtr> moves;
     for (const makeup::DesignPoint& point : tool.path) {
         tiara::Vec2 to = design(point.x, point.y);
@@ -109,7 +113,9 @@ void makeup_section::finishing_step(Category c) {
     CategoryNodes& cat = nodes(c);
     // The number chosen when the step runs, which may be newer than the one stroked.
     cat.face->set_texture(makeup::numbered(info.face_image, cat.chosen_number));
-    cat.tool_state = 0;
+    // Only the step of the last stroke still running frees the category: after a category choice
+    // the tool may have been brought in again, waiting or stroking, and must keep its state.
+    if (--cat.strokes_pending == 0 && cat.tool_state == 2) cat.tool_state = 0;
     if (info.tool.stops_effects) Director::instance().audio().stop_all_effects();
     play_effect(info.tool.finishing_sound);
 

@@ -64,6 +64,7 @@ private:
         int chosen_number = 0;  // 0 until an item is chosen, then 1 to 10
         int chosen = 0;         // 1 once an item was chosen on this visit
         int tool_state = 0;     // 0 idle, 1 tool waiting to be tapped, 2 stroking
+        int strokes_pending = 0;  // strokes whose finishing step is still to come
     };
 
     // Build steps.

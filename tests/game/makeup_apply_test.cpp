@@ -128,6 +128,10 @@ protected:
         EXPECT_FLOAT_EQ(tool.position().x, 20000);
         EXPECT_FLOAT_EQ(tool.position().y, 20000);
     }
+    static void expect_waiting(const tiara::Node& tool) {
+        EXPECT_NEAR(tool.position().x, waiting_tool_point.x, 0.01);
+        EXPECT_NEAR(tool.position().y, waiting_tool_point.y, 0.01);
+    }
 };
 
 TEST_F(MakeupItemTest, ALockedEvenItemAsksForOneVideoAndFreesTheCategory) {
@@ -269,7 +273,8 @@ TEST_F(MakeupItemTest, ACategoryChoiceParksASlidingToolForGood) {
 }
 
 // The lips category is chosen again while its stroke runs, item 5 is picked and its lipstick
-// comes in; the first stroke's finishing step still comes at its time, with the newer number.
+// comes in; the first stroke's finishing step still comes at its time, with the newer number,
+// and leaves the newer lipstick's state alone.
 TEST_F(MakeupItemTest, AFinishingStepComesAtItsTimeWhateverTheCategoryDoesMeanwhile) {
     for (bool stroke_again : {false, true}) {
         SCOPED_TRACE(stroke_again ? "second stroke" : "new tool left waiting");
@@ -303,15 +308,53 @@ TEST_F(MakeupItemTest, AFinishingStepComesAtItsTimeWhateverTheCategoryDoesMeanwh
         EXPECT_EQ(effects(), (std::vector<std::string>{"cool.mp3"}));
         EXPECT_EQ(nodes_with("giftPurchased.plist").size(), 1u);
 
+        // The newer lipstick, waiting or stroking, keeps its state: the items do not answer yet.
+        clear_logs();
+        tap_item(1);
+        frames += 2;
+        EXPECT_TRUE(effects().empty());
+        if (!stroke_again) continue;
+
         step(second_stroke + 150 - frames);
-        EXPECT_EQ(effects(), (std::vector<std::string>(stroke_again ? 2 : 1, "cool.mp3")));
-        EXPECT_EQ(nodes_with("giftPurchased.plist").size(), stroke_again ? 2u : 1u);
-        if (stroke_again) continue;
-        // The step put the waiting lipstick's state back to 0: the items answer again.
+        EXPECT_EQ(effects(), (std::vector<std::string>{"cool.mp3"}));
+        EXPECT_EQ(nodes_with("giftPurchased.plist").size(), 2u);
         clear_logs();
         tap_item(1);
         EXPECT_EQ(effects(), (std::vector<std::string>{"Change_Sound.mp3"}));
     }
+}
+
+// A stroke cut short by a category choice runs on to its end; a tool of the category brought in
+// meanwhile must still wait where it stands and answer its tap, neither carried off along the
+// earlier path nor put back to idle by the earlier stroke's finishing step.
+TEST_F(MakeupItemTest, AToolBroughtInDuringAnEarlierStrokeWaitsForItsTap) {
+    ASSERT_NE(open(), nullptr);
+    const CategoryView& lips = view_of("lips");
+    show_item(lips, 3);
+    tiara::Node& lipstick = only("Lips_Button_use (1).png");
+    tap_item(3);
+    driver().run_for(0.5);
+    instant_tap(waiting_tool_point);
+    driver().run_for(0.2);
+    choose(lips);
+    tap_item(5);
+    driver().run_for(0.6);
+    expect_waiting(lipstick);
+
+    clear_logs();
+    driver().run_for(1.0);  // past the earlier stroke's end and its finishing step
+    EXPECT_EQ(effects(), (std::vector<std::string>{"cool.mp3"}));
+    expect_waiting(lipstick);
+
+    clear_logs();
+    instant_tap(waiting_tool_point);
+    driver().run_for(0.5);
+    EXPECT_NEAR(lipstick.position().x, 409, 0.01);
+    EXPECT_NEAR(lipstick.position().y, 303, 0.01);
+    driver().run_for(2.1);
+    EXPECT_EQ(effects(), (std::vector<std::string>{"cool.mp3"}));
+    EXPECT_EQ(face(lips)->image_name(), "Lips_Use (5).png");
+    EXPECT_EQ(nodes_with("giftPurchased.plist").size(), 2u);
 }
 
 TEST_F(MakeupItemTest, ALockedBlushItemDoesNotChangeTheBlushHandedOn) {
