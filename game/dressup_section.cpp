@@ -29,7 +29,7 @@ bool dressup_section::init() {
     add_looks();
     add_controls();
     add_panel_items();
-    game_trailer_create({607.999084f, 877.999817f});
+    game_trailer_create(607.999084, 877.999817);
     add_badges();
 
     schedule(&dressup_section::GetFree_Checker, 0.1f);

@@ -40,7 +40,7 @@ bool HelloWorld::init() {
     play_->run_action(act::ease_back_out(act::move_to(1.0, design(545, 417))));
 
     schedule_once(&HelloWorld::animation_apply, 1.3f);
-    game_trailer_create({545.999023f, 195.000168f});
+    game_trailer_create(545.999023, 195.000168);
     register_touch_listener(*this);
     return true;
 }

@@ -46,7 +46,7 @@ bool level_screen::init() {
 
     back_ = add_sprite("Back_Button.png", design(50, 80));
 
-    game_trailer_create({680.998962f, 89.000237f});
+    game_trailer_create(680.998962, 89.000237);
     register_touch_listener(*this);
     return true;
 }

@@ -42,7 +42,7 @@ bool makeover_section::init() {
     add_face_conditions();
     add_panel();
     add_in_hand_tools();
-    game_trailer_create({60, 854});
+    game_trailer_create(60, 854);
     register_touch_listener(*this);
     return true;
 }

@@ -36,7 +36,7 @@ bool makeup_section::init() {
     panel_background_ = add_sprite("comman_Panel.png", design(712, 494.061615), 0, 1.1f, 1.0f);
     add_category_buttons();
     add_items();
-    game_trailer_create({56.999359f, 759.999878f});
+    game_trailer_create(56.999359, 759.999878);
     add_badges();
 
     schedule(&makeup_section::GetFree_Checker, 0.1f);

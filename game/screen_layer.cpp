@@ -56,7 +56,7 @@ void ScreenLayer::more_show() {
     AdBridge::Show_MoreGames();
 }
 
-void ScreenLayer::game_trailer_create(Vec2 more_games_position) {
+void ScreenLayer::game_trailer_create(double more_x, double more_y) {
     auto trailer = tiara::MenuItem::create("loding_scr_Game_Trailor.png", "loding_scr_Game_Trailor.png",
                                            [this] { game_vedio_show(); });
     trailer->set_scale(sx_ * 0.7f, sy_ * 0.7f);
@@ -69,7 +69,7 @@ void ScreenLayer::game_trailer_create(Vec2 more_games_position) {
     more->set_scale(sx_ * 1.1f, sy_ * 1.1f);
     more_item_ = more.get();
     auto more_menu = tiara::Menu::create(std::move(more));
-    more_menu->set_position(design(more_games_position.x, more_games_position.y));
+    more_menu->set_position(design(more_x, more_y));
     more_menu_ = add_child(std::move(more_menu), 1);
 }
 

@@ -75,9 +75,9 @@ protected:
     // "Button_Click.mp3" with loop off, pitch 1, pan 0, gain 1.
     static void play_tap_sound();
 
-    // The trailer button (menu at (-200, 873)) and the more-games button (menu at
-    // more_games_position, design units), both menus at z-order 1.
-    void game_trailer_create(tiara::Vec2 more_games_position);
+    // The trailer button (menu at (-200, 873)) and the more-games button (menu at the design point
+    // (more_x, more_y), kept in double precision like every design value), both menus at z-order 1.
+    void game_trailer_create(double more_x, double more_y);
 
     // The back-key rule: if no exit pop-up is open and the screen is not being replaced,
     // (optionally) play the tap sound and add a new one at z-order 2000. Returns true if a pop-up

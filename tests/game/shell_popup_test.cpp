@@ -32,7 +32,7 @@ public:
         set_keyboard_enabled(true);
         set_touch_enabled(true);
         measure_screen();
-        game_trailer_create({60, 854});
+        game_trailer_create(60, 854);
         register_touch_listener(*this);
         return true;
     }
