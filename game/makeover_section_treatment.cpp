@@ -56,6 +56,11 @@ void makeover_section::on_touch_moved(const tiara::Touch& touch) {
         held.set_z_order(z);
         return &held;
     };
+    // A sprite already shrinking would be taken past 0 to a negative scale, which draws it
+    // turned over: the shrink by a base scale stops at 0.
+    const auto shrunk = [this](const tiara::Sprite& sprite) {
+        return std::max(0.0f, sprite.scale_x() - base_scale());
+    };
 
     if (soap_active == 1) {
         tiara::Sprite* sponge = carry(Tool::soap, 10);
@@ -77,7 +82,7 @@ void makeover_section::on_touch_moved(const tiara::Touch& touch) {
         for (tiara::Sprite* drop : water_drops) {
             if (!meets(*drop, *towel)) continue;
             if (drop->scale_x() > base_scale(0.8f)) {
-                drop->run_action(act::scale_to(1.0, drop->scale_x() - base_scale()));
+                drop->run_action(act::scale_to(1.0, shrunk(*drop)));
             } else {
                 drop->set_scale(0);
                 eye_close_sprite->set_visible(false);
@@ -92,7 +97,7 @@ void makeover_section::on_touch_moved(const tiara::Touch& touch) {
         for (tiara::Sprite* bubble : bubbles) {
             if (!meets(*bubble, *nozzle_hitbox)) continue;
             if (bubble->scale_x() > base_scale(0.9f)) {
-                bubble->run_action(act::scale_to(1.0, bubble->scale_x() - base_scale()));
+                bubble->run_action(act::scale_to(1.0, shrunk(*bubble)));
             } else {
                 bubble->set_scale(0);
             }
@@ -132,7 +137,7 @@ void makeover_section::on_touch_moved(const tiara::Touch& touch) {
                 plucked->set_position(hair->position());
                 plucked->set_scale(0.5f * sx_, 0.5f * sy_);
                 last_burst = add_child(std::move(plucked), 0);
-                hair->run_action(act::scale_to(1.0, hair->scale_x() - base_scale()));
+                hair->run_action(act::scale_to(1.0, shrunk(*hair)));
             } else {
                 hair->set_scale(0);
             }

@@ -53,7 +53,7 @@ TEST_F(SpaFlowTest, ShowerThenTowelDriesTheFaceAndOpensTheEyes) {
     // A first pass starts every drop shrinking.
     move_along(pass, 0.1);
     EXPECT_LT(spa->water_drops[0]->scale_x(), 0.5f);
-    // A pause off the face lets the shrinking run out; a second pass wipes off what is left.
+    // A pause off the face lets the shrinking run out; a second pass meets only dry drops.
     std::vector<tiara::Vec2> pause(12, at(650, 900));
     pause.insert(pause.begin(), pass.back());
     move_along(pause, 0.1);

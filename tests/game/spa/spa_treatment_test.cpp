@@ -186,7 +186,7 @@ TEST_F(SpaTest, HairRemoverPlucksAlongTheBrow) {
     let_put_back();
     EXPECT_TRUE(is_at(*spa->tool_menus[makeover::index(Tool::hair_remover)], 225, 101));
 
-    // Once their shrinking is over, a second pass takes the plucked hairs to nothing.
+    // Once their shrinking is over, a second pass leaves the plucked hairs at nothing.
     driver().run_for(0.5);
     pick(Tool::hair_remover);
     stroke({at(296, 610), at(384, 612)}, 0.5);
@@ -414,4 +414,29 @@ TEST_F(SpaTest, CucumberIsNotLaidOnAnEyeThatHasOne) {
     EXPECT_TRUE(is_at(*spa->cucumber_slice, 200000, 20000));
     EXPECT_EQ(enabled_items(), 13);
     EXPECT_TRUE(spa->cucumber_on_eye->visible());
+}
+
+TEST_F(SpaTest, PluckedHairsAndDriedDropsShrinkToNothing) {
+    // Each move over a hair or drop still above 0.8 of its size starts another one-second shrink
+    // by a whole base scale; the last of them starts below full size and must end at 0, not past
+    // it at a negative scale that draws the sprite turned over.
+    go_to_page(3);
+    pick(Tool::hair_remover);
+    stroke({at(296, 610), at(384, 612)}, 0.5);  // the tip along the left brow
+    driver().run_for(1.5);
+    for (std::size_t i = 0; i < 15; ++i) EXPECT_EQ(spa->hairs[i]->scale_x(), 0.0f) << "hair " << i + 1;
+
+    go_to_page(1);
+    pick(Tool::shower);
+    stroke({at(600, 300), at(465, 435)}, 0.2);  // the drops come out
+    let_put_back();
+    pick(Tool::towel);
+    std::vector<tiara::Vec2> pass;
+    for (const makeover::Point& drop : makeover::kDrops) pass.push_back(at(drop.x, drop.y));
+    stroke(pass, 0.15);
+    driver().run_for(1.5);
+    for (std::size_t i = 0; i < spa->water_drops.size(); ++i) {
+        EXPECT_EQ(spa->water_drops[i]->scale_x(), 0.0f) << "drop " << i + 1;
+        EXPECT_EQ(spa->water_drops[i]->scale_y(), 0.0f) << "drop " << i + 1;
+    }
 }
