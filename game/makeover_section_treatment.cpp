@@ -4,7 +4,7 @@
 //
 // Scales are compared with the base scale (sx + sy) / 2 on the horizontal factor. A scale-to is
 // started on every move that finds its target in range; earlier ones on the same sprite keep
-// running.
+// running until a move sets that sprite's scale at once.
 #include <algorithm>
 
 #include "engine/actions/actions.h"
@@ -23,6 +23,13 @@ namespace {
 
 bool meets(const tiara::Node& a, const tiara::Node& b) {
     return a.bounding_box().intersects(b.bounding_box());
+}
+
+// Sets a face sprite's scale at once. The scale-tos that earlier moves started on it are stopped
+// (they are the only actions a face sprite runs), or the next frame would take it back.
+void scale_now(tiara::Sprite& sprite, float scale) {
+    sprite.stop_all_actions();
+    sprite.set_scale(scale);
 }
 
 std::uint8_t raised(std::uint8_t opacity, int step, int snap_from) {
@@ -70,7 +77,7 @@ void makeover_section::on_touch_moved(const tiara::Touch& touch) {
             if (bubble->scale_x() <= lather) {
                 bubble->run_action(act::scale_to(0.5, lather));
             } else {
-                bubble->set_scale(lather);
+                scale_now(*bubble, lather);
             }
         }
         if (meets(*sponge, *dirt_mask)) {
@@ -84,7 +91,7 @@ void makeover_section::on_touch_moved(const tiara::Touch& touch) {
             if (drop->scale_x() > base_scale(0.8f)) {
                 drop->run_action(act::scale_to(1.0, shrunk(*drop)));
             } else {
-                drop->set_scale(0);
+                scale_now(*drop, 0);
                 eye_close_sprite->set_visible(false);
             }
         }
@@ -99,7 +106,7 @@ void makeover_section::on_touch_moved(const tiara::Touch& touch) {
             if (bubble->scale_x() > base_scale(0.9f)) {
                 bubble->run_action(act::scale_to(1.0, shrunk(*bubble)));
             } else {
-                bubble->set_scale(0);
+                scale_now(*bubble, 0);
             }
         }
     }
@@ -121,7 +128,7 @@ void makeover_section::on_touch_moved(const tiara::Touch& touch) {
             if (pimple->scale_x() > base_scale(0.5f)) {
                 pimple->run_action(act::scale_to(0.5, 0));
             } else {
-                pimple->set_scale(0);
+                scale_now(*pimple, 0);
             }
         }
     }
@@ -139,7 +146,7 @@ void makeover_section::on_touch_moved(const tiara::Touch& touch) {
                 last_burst = add_child(std::move(plucked), 0);
                 hair->run_action(act::scale_to(1.0, shrunk(*hair)));
             } else {
-                hair->set_scale(0);
+                scale_now(*hair, 0);
             }
         }
     }

@@ -440,3 +440,41 @@ TEST_F(SpaTest, PluckedHairsAndDriedDropsShrinkToNothing) {
         EXPECT_EQ(spa->water_drops[i]->scale_y(), 0.0f) << "drop " << i + 1;
     }
 }
+
+TEST_F(SpaTest, ASecondContactWithAShrinkingHairOrDropTakesItAtOnce) {
+    // One touch starts a shrink; back on it once it is below 0.8 of its size, the tool sets it
+    // to 0 at once, and the shrink still running from the first touch does not bring it back.
+    const struct {
+        Tool tool;
+        int page;
+        tiara::Vec2 over;  // the finger where the tool meets the sprite
+        bool wet_first;    // the shower puts the drops out first
+    } cases[] = {
+        {Tool::hair_remover, 3, at(296, 610), false},
+        {Tool::towel, 1, at(360, 633), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(held(c.tool).image_name());
+        go_to_page(c.page);
+        if (c.wet_first) {
+            pick(Tool::shower);
+            stroke({at(600, 300), at(465, 435)}, 0.2);
+            let_put_back();
+        }
+        tiara::Sprite& target = c.tool == Tool::towel ? *spa->water_drops[0] : *spa->hairs[0];
+        pick(c.tool);
+        const tiara::Vec2 away = at(700, 960);
+        driver().touch_down(away);
+        driver().step(1);
+        move_along({away, c.over, away}, 1.0 / 60);
+        driver().run_for(0.3);
+        ASSERT_LT(target.scale_x(), 0.8f);
+        ASSERT_GT(target.scale_x(), 0.0f);
+        move_along({away, c.over}, 1.0 / 60);
+        driver().run_for(0.5);
+        EXPECT_EQ(target.scale_x(), 0.0f);
+        EXPECT_EQ(target.scale_y(), 0.0f);
+        driver().touch_up(c.over);
+        let_put_back();
+    }
+}
