@@ -25,13 +25,6 @@ bool meets(const tiara::Node& a, const tiara::Node& b) {
     return a.bounding_box().intersects(b.bounding_box());
 }
 
-// Sets a face sprite's scale at once. The scale-tos that earlier moves started on it are stopped
-// (they are the only actions a face sprite runs), or the next frame would take it back.
-void scale_now(tiara::Sprite& sprite, float scale) {
-    sprite.stop_all_actions();
-    sprite.set_scale(scale);
-}
-
 std::uint8_t raised(std::uint8_t opacity, int step, int snap_from) {
     return opacity >= snap_from ? 255 : static_cast<std::uint8_t>(opacity + step);
 }
@@ -41,6 +34,11 @@ std::uint8_t lowered(std::uint8_t opacity, int step, int snap_below) {
 }
 
 }  // namespace
+
+void makeover_section::scale_now(tiara::Sprite& sprite, float scale) {
+    sprite.stop_all_actions();
+    sprite.set_scale(scale);
+}
 
 int& makeover_section::active_flag(Tool tool) {
     static constexpr int makeover_section::*kFlags[makeover::kToolCount] = {

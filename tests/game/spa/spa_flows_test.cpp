@@ -124,3 +124,20 @@ TEST_F(SpaFlowTest, MaskBrushThenGreenShowerWashesTheMaskOff) {
     driver().run_for(0.25);
     EXPECT_TRUE(flying(held(Tool::green_shower), at(434, 426), at(536, -191)));
 }
+
+TEST_F(SpaFlowTest, ShowerPickedWhileDropsStillShrinkWetsTheFaceAgain) {
+    wet_the_face();
+    pick(Tool::towel);
+    stroke(through(makeover::kDrops, makeover::kDropCount), 0.1);
+    driver().run_for(0.35);  // the put-back; the drops the towel met are still shrinking
+    int shrinking = 0;
+    for (auto* drop : spa->water_drops) shrinking += drop->scale_x() > 0 && drop->scale_x() < 1;
+    ASSERT_GT(shrinking, 0);
+
+    wet_the_face();
+    for (auto* drop : spa->water_drops) {
+        EXPECT_TRUE(drop->visible());
+        EXPECT_FLOAT_EQ(drop->scale_x(), 1.0f);
+        EXPECT_FLOAT_EQ(drop->scale_y(), 1.0f);
+    }
+}
