@@ -470,7 +470,8 @@ TEST_F(SpaTest, ASecondContactWithAShrinkingHairOrDropTakesItAtOnce) {
         driver().run_for(0.3);
         ASSERT_LT(target.scale_x(), 0.8f);
         ASSERT_GT(target.scale_x(), 0.0f);
-        move_along({away, c.over}, 1.0 / 60);
+        move_along({away, c.over}, 1.0 / 60);  // the move, then a frame
+        EXPECT_EQ(target.scale_x(), 0.0f);
         driver().run_for(0.5);
         EXPECT_EQ(target.scale_x(), 0.0f);
         EXPECT_EQ(target.scale_y(), 0.0f);
