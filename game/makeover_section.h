@@ -144,8 +144,8 @@ private:
     static void stop_effect(unsigned id);
     static void stop_all_effects();
 
-    // Sets a face sprite's scale at once. The scale-tos that earlier moves started on it are
-    // stopped (they are the only actions a face sprite runs), or the next frame would undo this.
+    // Sets a face sprite's scale at once. The scale-tos still running on it (the only actions a
+    // face sprite runs) are stopped, or the next frame would undo this.
     static void scale_now(tiara::Sprite& sprite, float scale);
 
     // Pick-up.
