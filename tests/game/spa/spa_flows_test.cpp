@@ -141,3 +141,15 @@ TEST_F(SpaFlowTest, ShowerPickedWhileDropsStillShrinkWetsTheFaceAgain) {
         EXPECT_FLOAT_EQ(drop->scale_y(), 1.0f);
     }
 }
+
+TEST_F(SpaFlowTest, ShowerRightAfterTheSoapRinsesForGood) {
+    pick(Tool::soap);
+    rub(at(417, 711), 5);  // bubble 1 lathers over half a second
+    driver().run_for(0.3);  // the put-back
+    pick(Tool::shower);
+    // The nozzle over bubble 1 while its lather is still growing.
+    rub(at(417 + kNozzleDx, 711 + kNozzleDy), 1);
+    EXPECT_EQ(spa->bubbles[0]->scale_x(), 0.0f);
+    driver().run_for(0.5);
+    EXPECT_EQ(spa->bubbles[0]->scale_x(), 0.0f);
+}
