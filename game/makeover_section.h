@@ -144,6 +144,10 @@ private:
     static void stop_effect(unsigned id);
     static void stop_all_effects();
 
+    // Sets a face sprite's scale at once. The scale-tos still running on it (the only actions a
+    // face sprite runs) are stopped, or the next frame would undo this.
+    static void scale_now(tiara::Sprite& sprite, float scale);
+
     // Pick-up.
     void pick_up(Tool tool);
     void run_squash_pulse(tiara::Sprite& sprite);

@@ -84,7 +84,7 @@ void makeover_section::shower_method() {
     green_mask->set_opacity(0);
     pick_up(Tool::shower);
     // Ready to be shown at the release and dried by the towel: the uniform base scale.
-    for (tiara::Sprite* drop : water_drops) drop->set_scale(base_scale());
+    for (tiara::Sprite* drop : water_drops) scale_now(*drop, base_scale());
 }
 
 void makeover_section::steem_method() { pick_up(Tool::steam); }

@@ -4,7 +4,7 @@
 //
 // Scales are compared with the base scale (sx + sy) / 2 on the horizontal factor. A scale-to is
 // started on every move that finds its target in range; earlier ones on the same sprite keep
-// running.
+// running until a move sets that sprite's scale at once.
 #include <algorithm>
 
 #include "engine/actions/actions.h"
@@ -35,6 +35,11 @@ std::uint8_t lowered(std::uint8_t opacity, int step, int snap_below) {
 
 }  // namespace
 
+void makeover_section::scale_now(tiara::Sprite& sprite, float scale) {
+    sprite.stop_all_actions();
+    sprite.set_scale(scale);
+}
+
 int& makeover_section::active_flag(Tool tool) {
     static constexpr int makeover_section::*kFlags[makeover::kToolCount] = {
         &makeover_section::soap_active,          &makeover_section::towel_active,
@@ -56,6 +61,11 @@ void makeover_section::on_touch_moved(const tiara::Touch& touch) {
         held.set_z_order(z);
         return &held;
     };
+    // A sprite already shrinking would be taken past 0 to a negative scale, which draws it
+    // turned over: the shrink by a base scale stops at 0.
+    const auto shrunk = [this](const tiara::Sprite& sprite) {
+        return std::max(0.0f, sprite.scale_x() - base_scale());
+    };
 
     if (soap_active == 1) {
         tiara::Sprite* sponge = carry(Tool::soap, 10);
@@ -65,7 +75,7 @@ void makeover_section::on_touch_moved(const tiara::Touch& touch) {
             if (bubble->scale_x() <= lather) {
                 bubble->run_action(act::scale_to(0.5, lather));
             } else {
-                bubble->set_scale(lather);
+                scale_now(*bubble, lather);
             }
         }
         if (meets(*sponge, *dirt_mask)) {
@@ -77,9 +87,9 @@ void makeover_section::on_touch_moved(const tiara::Touch& touch) {
         for (tiara::Sprite* drop : water_drops) {
             if (!meets(*drop, *towel)) continue;
             if (drop->scale_x() > base_scale(0.8f)) {
-                drop->run_action(act::scale_to(1.0, drop->scale_x() - base_scale()));
+                drop->run_action(act::scale_to(1.0, shrunk(*drop)));
             } else {
-                drop->set_scale(0);
+                scale_now(*drop, 0);
                 eye_close_sprite->set_visible(false);
             }
         }
@@ -92,9 +102,9 @@ void makeover_section::on_touch_moved(const tiara::Touch& touch) {
         for (tiara::Sprite* bubble : bubbles) {
             if (!meets(*bubble, *nozzle_hitbox)) continue;
             if (bubble->scale_x() > base_scale(0.9f)) {
-                bubble->run_action(act::scale_to(1.0, bubble->scale_x() - base_scale()));
+                bubble->run_action(act::scale_to(1.0, shrunk(*bubble)));
             } else {
-                bubble->set_scale(0);
+                scale_now(*bubble, 0);
             }
         }
     }
@@ -116,7 +126,7 @@ void makeover_section::on_touch_moved(const tiara::Touch& touch) {
             if (pimple->scale_x() > base_scale(0.5f)) {
                 pimple->run_action(act::scale_to(0.5, 0));
             } else {
-                pimple->set_scale(0);
+                scale_now(*pimple, 0);
             }
         }
     }
@@ -132,9 +142,9 @@ void makeover_section::on_touch_moved(const tiara::Touch& touch) {
                 plucked->set_position(hair->position());
                 plucked->set_scale(0.5f * sx_, 0.5f * sy_);
                 last_burst = add_child(std::move(plucked), 0);
-                hair->run_action(act::scale_to(1.0, hair->scale_x() - base_scale()));
+                hair->run_action(act::scale_to(1.0, shrunk(*hair)));
             } else {
-                hair->set_scale(0);
+                scale_now(*hair, 0);
             }
         }
     }

@@ -53,7 +53,7 @@ TEST_F(SpaFlowTest, ShowerThenTowelDriesTheFaceAndOpensTheEyes) {
     // A first pass starts every drop shrinking.
     move_along(pass, 0.1);
     EXPECT_LT(spa->water_drops[0]->scale_x(), 0.5f);
-    // A pause off the face lets the shrinking run out; a second pass wipes off what is left.
+    // A pause off the face lets the shrinking run out; a second pass meets only dry drops.
     std::vector<tiara::Vec2> pause(12, at(650, 900));
     pause.insert(pause.begin(), pass.back());
     move_along(pause, 0.1);
@@ -123,4 +123,33 @@ TEST_F(SpaFlowTest, MaskBrushThenGreenShowerWashesTheMaskOff) {
     EXPECT_TRUE(is_at(*burst, 384, 512));
     driver().run_for(0.25);
     EXPECT_TRUE(flying(held(Tool::green_shower), at(434, 426), at(536, -191)));
+}
+
+TEST_F(SpaFlowTest, ShowerPickedWhileDropsStillShrinkWetsTheFaceAgain) {
+    wet_the_face();
+    pick(Tool::towel);
+    stroke(through(makeover::kDrops, makeover::kDropCount), 0.1);
+    driver().run_for(0.35);  // the put-back; the drops the towel met are still shrinking
+    int shrinking = 0;
+    for (auto* drop : spa->water_drops) shrinking += drop->scale_x() > 0 && drop->scale_x() < 1;
+    ASSERT_GT(shrinking, 0);
+
+    wet_the_face();
+    for (auto* drop : spa->water_drops) {
+        EXPECT_TRUE(drop->visible());
+        EXPECT_FLOAT_EQ(drop->scale_x(), 1.0f);
+        EXPECT_FLOAT_EQ(drop->scale_y(), 1.0f);
+    }
+}
+
+TEST_F(SpaFlowTest, ShowerRightAfterTheSoapRinsesForGood) {
+    pick(Tool::soap);
+    rub(at(417, 711), 5);  // bubble 1 lathers over half a second
+    driver().run_for(0.3);  // the put-back
+    pick(Tool::shower);
+    // The nozzle over bubble 1 while its lather is still growing.
+    rub(at(417 + kNozzleDx, 711 + kNozzleDy), 1);
+    EXPECT_EQ(spa->bubbles[0]->scale_x(), 0.0f);
+    driver().run_for(0.5);
+    EXPECT_EQ(spa->bubbles[0]->scale_x(), 0.0f);
 }

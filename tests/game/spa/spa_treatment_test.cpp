@@ -186,7 +186,7 @@ TEST_F(SpaTest, HairRemoverPlucksAlongTheBrow) {
     let_put_back();
     EXPECT_TRUE(is_at(*spa->tool_menus[makeover::index(Tool::hair_remover)], 225, 101));
 
-    // Once their shrinking is over, a second pass takes the plucked hairs to nothing.
+    // Once their shrinking is over, a second pass leaves the plucked hairs at nothing.
     driver().run_for(0.5);
     pick(Tool::hair_remover);
     stroke({at(296, 610), at(384, 612)}, 0.5);
@@ -414,4 +414,68 @@ TEST_F(SpaTest, CucumberIsNotLaidOnAnEyeThatHasOne) {
     EXPECT_TRUE(is_at(*spa->cucumber_slice, 200000, 20000));
     EXPECT_EQ(enabled_items(), 13);
     EXPECT_TRUE(spa->cucumber_on_eye->visible());
+}
+
+TEST_F(SpaTest, PluckedHairsAndDriedDropsShrinkToNothing) {
+    // Each move over a hair or drop still above 0.8 of its size starts another one-second shrink
+    // by a whole base scale; the last of them starts below full size and must end at 0, not past
+    // it at a negative scale that draws the sprite turned over.
+    go_to_page(3);
+    pick(Tool::hair_remover);
+    stroke({at(296, 610), at(384, 612)}, 0.5);  // the tip along the left brow
+    driver().run_for(1.5);
+    for (std::size_t i = 0; i < 15; ++i) EXPECT_EQ(spa->hairs[i]->scale_x(), 0.0f) << "hair " << i + 1;
+
+    go_to_page(1);
+    pick(Tool::shower);
+    stroke({at(600, 300), at(465, 435)}, 0.2);  // the drops come out
+    let_put_back();
+    pick(Tool::towel);
+    std::vector<tiara::Vec2> pass;
+    for (const makeover::Point& drop : makeover::kDrops) pass.push_back(at(drop.x, drop.y));
+    stroke(pass, 0.15);
+    driver().run_for(1.5);
+    for (std::size_t i = 0; i < spa->water_drops.size(); ++i) {
+        EXPECT_EQ(spa->water_drops[i]->scale_x(), 0.0f) << "drop " << i + 1;
+        EXPECT_EQ(spa->water_drops[i]->scale_y(), 0.0f) << "drop " << i + 1;
+    }
+}
+
+TEST_F(SpaTest, ASecondContactWithAShrinkingHairOrDropTakesItAtOnce) {
+    // One touch starts a shrink; back on it once it is below 0.8 of its size, the tool sets it
+    // to 0 at once, and the shrink still running from the first touch does not bring it back.
+    const struct {
+        Tool tool;
+        int page;
+        tiara::Vec2 over;  // the finger where the tool meets the sprite
+        bool wet_first;    // the shower puts the drops out first
+    } cases[] = {
+        {Tool::hair_remover, 3, at(296, 610), false},
+        {Tool::towel, 1, at(360, 633), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(held(c.tool).image_name());
+        go_to_page(c.page);
+        if (c.wet_first) {
+            pick(Tool::shower);
+            stroke({at(600, 300), at(465, 435)}, 0.2);
+            let_put_back();
+        }
+        tiara::Sprite& target = c.tool == Tool::towel ? *spa->water_drops[0] : *spa->hairs[0];
+        pick(c.tool);
+        const tiara::Vec2 away = at(700, 960);
+        driver().touch_down(away);
+        driver().step(1);
+        move_along({away, c.over, away}, 1.0 / 60);
+        driver().run_for(0.3);
+        ASSERT_LT(target.scale_x(), 0.8f);
+        ASSERT_GT(target.scale_x(), 0.0f);
+        move_along({away, c.over}, 1.0 / 60);  // the move, then a frame
+        EXPECT_EQ(target.scale_x(), 0.0f);
+        driver().run_for(0.5);
+        EXPECT_EQ(target.scale_x(), 0.0f);
+        EXPECT_EQ(target.scale_y(), 0.0f);
+        driver().touch_up(c.over);
+        let_put_back();
+    }
 }
