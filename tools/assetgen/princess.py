@@ -57,13 +57,18 @@ def draw_ears(ctx):
 def draw_face_skin(ctx, lw=5.0):
     face_path(ctx)
     fill_stroke(ctx, rgrad(345, 560, 300, lighter(SKIN, 0.35), SKIN), OUTLINE, lw)
-    # Soft shade under the jaw line and at the temples.
+    # Soft shade along the jaw line, fading out towards the mouth (a hard edge would read as a
+    # band across the chin).
     ctx.save()
     face_path(ctx)
     ctx.clip()
-    ellipse(ctx, 355, 300, 150, 40)
-    set_colour(ctx, SKIN_SHADE, 0.25)
+    ctx.save()
+    ctx.translate(355, 290)
+    ctx.scale(3.0, 1.0)
+    circle(ctx, 0, 0, 56)
+    ctx.set_source(rgrad(0, 0, 56, SKIN_SHADE, SKIN_SHADE, 0.35, 0.0, r0=8))
     ctx.fill()
+    ctx.restore()
     ctx.restore()
 
 
@@ -436,6 +441,10 @@ def draw_closeup_hair(ctx, colour=HAIR, hi=HAIR_HI):
     def mass(c):
         hair_outline(c)
         fill_stroke(c, vgrad(200, 908, hi, colour), OUTLINE, 5)
+        # Strands inside the hair only: the outer ones would poke out past its edge.
+        c.save()
+        hair_outline(c)
+        c.clip()
         for x0 in (120, 590):
             for k in range(3):
                 c.move_to(x0 + (k - 1) * 22, 760 - 40 * k)
@@ -444,6 +453,7 @@ def draw_closeup_hair(ctx, colour=HAIR, hi=HAIR_HI):
                 set_colour(c, darker(colour, 0.2), 0.6)
                 c.set_line_width(4)
                 c.stroke()
+        c.restore()
     cut_face(ctx, mass)
     bangs_path(ctx)
     fill_stroke(ctx, vgrad(600, 792, hi, colour), OUTLINE, 5)
