@@ -416,8 +416,9 @@ def item_panel():
 
 
 def tool_panel():
-    """Tool strip along the bottom of the spa and makeup screens (768 x 160)."""
-    c = Canvas(768, 160)
+    """Tool strip along the bottom of the spa and makeup screens. Placed at y 81, 164 rows reach
+    past the screen's bottom edge (160 left its last row showing the robe below)."""
+    c = Canvas(768, 164)
     x = c.ctx
     rrect_c(x, 0, -6, 780, 160, 44)
     fill_stroke(x, vgrad(-80, 74, lighter(AQUA, 0.3), lighter(LILAC, 0.35)), OUTLINE, 5)
