@@ -467,21 +467,30 @@ def popup_button(label, base):
 
 # --- portraits -----------------------------------------------------------------------------
 
-def portrait(w, h, scale, cx, cy, frame=False):
-    """Shoulders-up princess in party dress, tiara and a friendly smile."""
+def portrait(w, h, scale, cx, cy, frame=False, shown=1.0):
+    """Shoulders-up princess in party dress, tiara and a friendly smile.
+
+    shown: the fraction of the height, from the bottom, that the screen ever reveals; the frame
+    and the figure keep to it (the loading bar stops at 90 %, so its top rows never show).
+    """
     c = Canvas(w, h, cx, cy, scale)
     x = c.ctx
+    hidden = (1.0 - shown) * h / scale
+    box = (cx - w / 2 / scale + 8, cy - h / 2 / scale + 8, w / scale - 16, h / scale - 16 - hidden)
     if frame:
-        rrect(x, cx - w / 2 / scale + 8, cy - h / 2 / scale + 8, w / scale - 16, h / scale - 16, 60)
+        rrect(x, *box, 60)
         fill_stroke(x, vgrad(cy - h / scale, cy + h / scale, lighter(AQUA, 0.5), lighter(LILAC, 0.3)),
                     OUTLINE, 10)
         x.save()
-        rrect(x, cx - w / 2 / scale + 8, cy - h / 2 / scale + 8, w / scale - 16, h / scale - 16, 60)
+        rrect(x, *box, 60)
         x.clip()
+    x.save()
+    x.translate(0, -hidden / 2)
     _portrait_figure(x)
+    x.restore()
     if frame:
         x.restore()
-        rrect(x, cx - w / 2 / scale + 8, cy - h / 2 / scale + 8, w / scale - 16, h / scale - 16, 60)
+        rrect(x, *box, 60)
         fill_stroke(x, None, GOLD, 14)
     return c
 
@@ -511,7 +520,7 @@ def _portrait_figure(x):
 
 MAKERS = {
     "Portrait_BG.png": portrait_bg,
-    "Portrait_Pic.png": lambda: portrait(400, 620, 0.58, 355, 470, frame=True),
+    "Portrait_Pic.png": lambda: portrait(400, 620, 0.58, 355, 470, frame=True, shown=0.9),
     "Portrait_Tittle.png": portrait_title,
     "Loading_screen_More_Games_Button.png": loading_more_button,
     "Play_Button.png": lambda: play_wide(200, 110),
