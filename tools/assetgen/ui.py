@@ -389,17 +389,19 @@ def trailer_button():
 
 
 def free_badge():
-    """Video badge in the top-right corner of an item (the item below stays visible)."""
+    """Video badge in the top-right corner of an item (the item below stays visible). The whole
+    star, points and outline, stays inside the image (at radius 33 from (22, 22) the top and
+    right points were cut flat)."""
     c = Canvas(100, 100)
     x = c.ctx
-    cx, cy, r = 22, 22, 27
+    cx, cy, r = 17, 18, 24
     star(x, cx, cy, r + 6, r - 2, points=12)
     fill_stroke(x, vgrad(cy - r, cy + r, lighter(CORAL, 0.3), "#FF4F7B"), OUTLINE, 3)
     circle(x, cx, cy, r - 6)
     set_colour(x, "#FF3D6E")
     x.fill()
-    _play_tri(x, cx + 1, cy + 6, 22)
-    text(x, "FREE", cx, cy - 12, 11, WHITE, OUTLINE, lw=2.5)
+    _play_tri(x, cx + 1, cy + 5, 20)
+    text(x, "FREE", cx, cy - 11, 10, WHITE, OUTLINE, lw=2.5)
     return c
 
 
