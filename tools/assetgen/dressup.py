@@ -1,9 +1,10 @@
 """Dress-up screen: category buttons and panel items.
 
 A panel item shows worn item n itself, zoomed into a tile, so icon n and worn image n always
-match. Items stand at x 727.5, close to the right edge: the tile is drawn 12 left of the image
-centre so that at scale 1 its right edge (727.5 - 12 + 50, plus the outline) stays on screen.
-At the smallest item scale (0.8) a 116-unit item is still 93 units across.
+match. Items stand at x 727.5, close to the right edge: the 88-unit tile is drawn 10 left of the
+image centre, so that it keeps its whole outline inside the 116-unit image and, at scale 1, ends
+at x 763, inside the panel and clear of the screen edge. The image stays 116 across for the tap
+area: at the smallest item scale (0.8) it is still 93 units across.
 """
 import math
 
@@ -12,13 +13,13 @@ import princess as P
 import figure as F
 
 ITEM = 116
-TILE = 100
-TILE_X = -12
+TILE = 88
+TILE_X = -10
 
 # Design-space region each family's icon zooms into: (centre x, centre y, scale).
 ZOOM = {
     "dress": (392, 420, 0.158),
-    "necklace": (392, 694, 2.0),
+    "necklace": (392, 694, 1.3),
     "hair": (392, 800, 0.42),
     "earring": (346, 766, 1.8),
     "shoes": (392, 130, 1.1),
@@ -44,15 +45,31 @@ def _plain_head(ctx, hair=True):
         F.draw_hair(ctx, 1)
 
 
+def _neck_and_shoulders(ctx):
+    """The figure's neck and shoulder line behind a necklace icon; the tile's hue shows above
+    the shoulders (a skin-coloured tile gave the ten necklaces one colour)."""
+    ctx.move_to(376, 760)
+    ctx.line_to(376, 716)
+    ctx.curve_to(366, 706, 354, 694, 346, 670)
+    ctx.line_to(340, 620)
+    ctx.line_to(444, 620)
+    ctx.line_to(438, 670)
+    ctx.curve_to(430, 694, 418, 706, 408, 716)
+    ctx.line_to(408, 760)
+    ctx.close_path()
+    fill_stroke(ctx, lighter(SKIN, 0.2), OUTLINE, 2)
+
+
 def panel_item(kind):
     def make(n):
         c = Canvas(ITEM, ITEM)
         x = c.ctx
-        chunky_button(x, TILE_X, 2, TILE, TILE, lighter(FAMILY[n], 0.55), r=28, lw=3.5)
+        chunky_button(x, TILE_X, 2, TILE, TILE, lighter(FAMILY[n], 0.55), r=25, lw=3.5)
         x.save()
-        rrect_c(x, TILE_X, 2, TILE - 8, TILE - 8, 24)
+        rrect_c(x, TILE_X, 2, TILE - 8, TILE - 8, 21)
         x.clip()
         cx, cy, k = ZOOM[kind]
+        k *= TILE / 100.0   # the zooms were chosen for a 100-unit tile
         x.translate(TILE_X, 0)
         x.scale(k, k)
         x.translate(-cx, -cy)
@@ -65,9 +82,7 @@ def panel_item(kind):
             with F.head_space(x) as h:
                 P.draw_ears(h)
         if kind == "necklace":
-            x.rectangle(300, 600, 200, 200)
-            set_colour(x, lighter(SKIN, 0.2))
-            x.fill()
+            _neck_and_shoulders(x)
         DRAW[kind](x, n)
         x.restore()
         return c
