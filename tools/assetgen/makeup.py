@@ -21,16 +21,19 @@ LASH = [None, ("#3B2B35", 16, "natural"), ("#3B2B35", 24, "long"), ("#6A3E9E", 2
         ("#2F6FB5", 20, "wing"), ("#3B2B35", 28, "drama"), ("#D0487E", 20, "tips"),
         ("#3B2B35", 22, "gems"), ("#2E8F7A", 24, "long"), ("#7A4A2E", 18, "curl"),
         ("#3B2B35", 26, "stars")]
+# Shadow 5 and blush 4 take a deeper peach than the palette's, which barely shows on the skin.
 SHADOW = [None, (LILAC, "soft"), (AQUA, "wing"), (MINT, "glitter"), (BUTTER, "two", PEACH),
-          (PEACH, "soft"), (PINK, "glitter"), (VIOLET, "wing"), (TEAL, "two", AQUA),
+          ("#FFA07A", "soft"), (PINK, "glitter"), (VIOLET, "wing"), (TEAL, "two", AQUA),
           (ROSE, "glitter"), (CORAL, "two", BUTTER)]
 LIPS = [None, ("#F08AA6", "gloss"), ("#FF5C8A", "gloss"), ("#E8475A", "matte"), ("#B8406E", "gloss"),
         ("#FFA07A", "matte"), ("#A070D0", "glitter"), ("#FF7FB8", "heart"), ("#FF8C42", "gloss"),
         ("#C9A7EB", "glitter"), ("#E0607E", "ombre")]
 BLACK_LASH_TILE = {1: CREAM, 2: BUTTER, 5: LILAC, 7: AQUA, 10: CORAL}
-BLUSH = [None, (ROSE, "round"), (PINK, "round"), (CORAL, "hearts"), (PEACH, "round"),
+BLUSH = [None, (ROSE, "round"), (PINK, "round"), (CORAL, "hearts"), ("#FFA886", "round"),
          (LILAC, "stars"), ("#FF8FA8", "swirl"), (PINK, "freckles"), (ROSE, "hearts"),
-         (CORAL, "stars"), ("#FF6F91", "round")]
+         (CORAL, "stars"), ("#FF6F91", "sparkles")]
+# Gold twinkles of the "sparkles" blush, around the cheek centre.
+BLUSH_SPARKLES = ((-20, 10, 7), (18, 12, 5), (4, -12, 6))
 BROWS = [None, ("#7A4A2E", 8, 5, 0.35), ("#3B2B35", 9, 6, 0.4), ("#B5532F", 7, 4, 0.3),
          ("#D9A441", 8, 5, 0.35), ("#6A3E9E", 7, 5, 0.3), ("#8E5B3E", 11, 7, 0.5),
          ("#F49AC1", 8, 5, 0.35), ("#5C3A2A", 6, 4, 0.25), ("#A8683F", 9, 6, 0.45),
@@ -190,6 +193,9 @@ def draw_blush(ctx, n):
                 circle(ctx, cx + dx, cy + dy, 2.8)
                 set_colour(ctx, "#C07A5E", 0.8)
                 ctx.fill()
+        elif style == "sparkles":
+            for dx, dy, r in BLUSH_SPARKLES:
+                sparkle(ctx, cx + dx, cy + dy, r * 2.2, "#FFD34D")
         elif style == "swirl":
             ctx.move_to(cx, cy)
             for k in range(40):
@@ -299,7 +305,7 @@ def panel_item(kind):
             x.restore()
         elif kind == "blush":
             colour = BLUSH[n][0]
-            # 10 is a round pink like 2: a tile of another hue tells them apart.
+            # 10 is a pink like 2: its gold sparkles and a butter tile tell them apart.
             item_tile(x, BUTTER if n == 10 else colour)
             circle(x, 0, 0, 30)
             fill_stroke(x, vgrad(-30, 30, lighter(GOLD, 0.5), GOLD), OUTLINE, 3)
@@ -322,6 +328,9 @@ def panel_item(kind):
                     circle(x, cx + dx, cy + dy, 4)
                     set_colour(x, "#C07A5E")
                     x.fill()
+            elif style == "sparkles":
+                for dx, dy, r in BLUSH_SPARKLES:
+                    sparkle(x, cx + dx, cy + dy, r * 1.8, "#FFD34D")
             elif style == "swirl":
                 x.move_to(cx, cy)
                 for k in range(40):
