@@ -27,6 +27,8 @@ VOICE_LINES = {
 }
 
 VOICE_PEAK_DB = -1.0
+# Loudest 50 ms of a spoken line: most lines reach it at VOICE_PEAK_DB by themselves.
+VOICE_LOUDEST_DB = -11.5
 EFFECT_PEAK_DB = -4.0
 # Noise has little headroom between peak and average: at the effects' peak the hiss would be as
 # loud as the voice (about -16 LUFS) for as long as the shower is held. This puts it near -23.
@@ -97,9 +99,31 @@ def voice(name, out):
              "gain", "-8", "highpass", "140", "pitch", "180", "equalizer", "3000", "1.2q", "3",
              "compand", "0.01,0.2", "6:-60,-40,-20,-10,0,-5", "-3", "reverb", "18", "50", "40"])
         # Short silences at both ends, soft edges, peak at VOICE_PEAK_DB.
-        run(["sox", "-R", "-D", shaped, proc, "pad", "0.03", "0.12", "fade", "t", "0.01", "-0",
+        peaked = os.path.join(d, "peaked.wav")
+        run(["sox", "-R", "-D", shaped, peaked, "pad", "0.03", "0.12", "fade", "t", "0.01", "-0",
              "0.08", "gain", "-n", str(VOICE_PEAK_DB)])
-        encode(proc, out, 96)
+        # A line whose peak is one short loud syllable ("Perfect!") sounds quieter than the rest
+        # at the same peak: raise its loudest stretch to the others' level, limiting the peak.
+        # The limiter gives back part of each lift, hence a few rounds.
+        for _ in range(4):
+            lift = VOICE_LOUDEST_DB - loudest_stretch_db(peaked)
+            if lift <= 0.5:
+                break
+            run(["sox", "-R", "-D", peaked, proc, "gain", "-l", "%.2f" % lift,
+                 "gain", "-n", str(VOICE_PEAK_DB)])
+            os.replace(proc, peaked)
+        encode(peaked, out, 96)
+
+
+def loudest_stretch_db(wav):
+    """RMS level, in dBFS, of the loudest 50 ms of a sound file (sox's stats)."""
+    r = subprocess.run(["sox", wav, "-n", "stats"], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    if r.returncode != 0:
+        raise RuntimeError("sox stats failed: %s" % r.stderr.decode(errors="replace"))
+    for line in r.stderr.decode().splitlines():
+        if line.startswith("RMS Pk dB"):
+            return float(line.split()[-1])
+    raise RuntimeError("sox stats gave no RMS peak for %s" % wav)
 
 
 # --- synthesis helpers -------------------------------------------------------------------
