@@ -292,31 +292,36 @@ def _arrow(ctx, cx, cy, s, direction):
 
 
 def next_button():
-    # The visible disc sits left of centre: the button stands near the right edge.
+    # The visible disc sits left of centre: the button stands near the right edge. The arrow,
+    # longer towards its tip, sits a little behind the disc's centre to stay clear of the rim.
     c = Canvas(96, 96)
     round_button(c.ctx, -8, 0, 39, MINT, lw=4)
-    _arrow(c.ctx, -6, 0, 52, "right")
+    _arrow(c.ctx, -9, 0, 48, "right")
     return c
 
 
 def back_button():
     c = Canvas(96, 96)
     round_button(c.ctx, 8, 0, 39, MINT, lw=4)
-    _arrow(c.ctx, 6, 0, 52, "left")
+    _arrow(c.ctx, 9, 0, 48, "left")
     return c
 
 
+# Up and Down: the tap area is the whole 96 x 64 image; the visible button is 78 wide and drawn
+# 6 left of centre, so that in the dress-up column (x 730 and 735) it ends at the screen edge
+# instead of beyond it, and in the makeup column (x 720) it is centred on the panel. The arrow
+# keeps clear of the outline at both ends.
 def down_button():
     c = Canvas(96, 64)
-    chunky_button(c.ctx, 0, 0, 90, 58, AQUA, r=24, lw=4)
-    _arrow(c.ctx, 0, 0, 46, "down")
+    chunky_button(c.ctx, -6, 0, 78, 56, AQUA, r=22, lw=4)
+    _arrow(c.ctx, -6, 1, 38, "down")
     return c
 
 
 def up_button():
     c = Canvas(96, 64)
-    chunky_button(c.ctx, 0, 0, 90, 58, AQUA, r=24, lw=4)
-    _arrow(c.ctx, 0, 0, 46, "up")
+    chunky_button(c.ctx, -6, 0, 78, 56, AQUA, r=22, lw=4)
+    _arrow(c.ctx, -6, -1, 38, "up")
     return c
 
 
