@@ -148,9 +148,14 @@ def _bodice_path(ctx, sleeves):
     ctx.close_path()
 
 
+# A peach dress in the palette's peach is within a shade of the skin, so its bodice read as a
+# bare torso: it takes a deeper peach.
+DRESS_COLOUR = {5: "#FFA47E"}
+
+
 def draw_dress(ctx, n, detail=True):
     style, sleeves, pattern, hem, half = DRESSES[n]
-    base = FAMILY[n]
+    base = DRESS_COLOUR.get(n, FAMILY[n])
     light = lighter(base, 0.5)
     if style == "tiered":
         for k, (y, h) in enumerate(((160, 150), (300, 120), (430, 92))):
