@@ -213,7 +213,7 @@ def draw_brow_look(ctx, n):
     if n == 7:
         for pts in (P.BROW_L, P.BROW_R):
             x, y = pts[3]
-            star(ctx, x, y + 16, 7)
+            star(ctx, x, y + 14.5, 6.5)   # inside the look's image (at y + 16 its top was cut)
             fill_stroke(ctx, BUTTER, OUTLINE, 1.2)
 
 
@@ -414,9 +414,9 @@ def _icon_lens(x):
     x.fill()
 
 
-def _icon_eye(x, lashes=True, shadow=False):
+def _icon_eye(x, lashes=True, shadow=False, k=0.95):
     x.save()
-    _zoom(x, 265, 540, 0.95)
+    _zoom(x, 265, 540, k)
     if shadow:
         draw_shadow(x, 7)
     P.draw_eyes_open(x)
@@ -534,8 +534,8 @@ def blush_brush():
     """Round powder brush; the bristle ball sits on the centre, which sweeps over the cheeks."""
     c = Canvas(110, 200)
     x = c.ctx
-    rrect_c(x, 0, -66, 24, 64, 12)
-    fill_stroke(x, vgrad(-98, -34, lighter(PINK, 0.4), PINK), OUTLINE, 4)
+    rrect_c(x, 0, -64, 24, 60, 12)   # the handle's round end inside the image
+    fill_stroke(x, vgrad(-94, -34, lighter(PINK, 0.4), PINK), OUTLINE, 4)
     rrect_c(x, 0, -36, 32, 20, 6)
     fill_stroke(x, lighter(GOLD, 0.3), OUTLINE, 3.5)
     x.new_sub_path()
@@ -568,7 +568,8 @@ def brow_pencil():
 
 MAKERS = {
     "Eye_Lance_Button.png": category_button(AQUA, _icon_lens),
-    "Eye_Lash_Button.png": category_button(LILAC, lambda x: _icon_eye(x, True)),
+    # Zoomed out a little: at 0.95 the outer lashes ran off the image's left edge.
+    "Eye_Lash_Button.png": category_button(LILAC, lambda x: _icon_eye(x, True, k=0.85)),
     "Eye_Shadow_Button.png": category_button(MINT, _icon_shadow),
     "Lips_Button.png": category_button(PINK, _icon_lips),
     "Blush_Button.png": category_button(PEACH, _icon_blush),

@@ -286,7 +286,7 @@ def cucumber_slice(ctx, cx, cy, r, lw=4):
 def cucumber_eye():
     c = Canvas(310, 120, 355, 540)
     for ex, ey in P.EYES:
-        cucumber_slice(c.ctx, ex, ey + 2, 56)
+        cucumber_slice(c.ctx, ex, ey + 3, 55)   # whole, outline too, inside the 120 rows
     return c
 
 
@@ -357,7 +357,8 @@ def draw_towel_roll(x, s=1.0, colour=AQUA):
 def towel_in_hand():
     c = Canvas(170, 130)
     x = c.ctx
-    smooth(x, [(-78, -40), (-70, 44), (-20, 56), (40, 48), (80, 40), (74, -44), (20, -52), (-30, -44)])
+    # The curve swings out past its points: the right side kept 5 units in from the image edge.
+    smooth(x, [(-78, -40), (-70, 44), (-20, 56), (40, 48), (75, 40), (70, -44), (20, -52), (-30, -44)])
     fill_stroke(x, vgrad(-56, 56, WHITE, lighter(AQUA, 0.4)), OUTLINE, 5)
     for k in (-1, 1):
         x.move_to(-74, k * 22)

@@ -183,13 +183,13 @@ def portrait_title():
 def title_01():
     c = Canvas(560, 230)
     x = c.ctx
-    # Crown over the words.
-    star(x, 0, 86, 30, 14)
+    # Crown over the words, its star's top point inside the image.
+    star(x, 0, 82, 28, 13)
     fill_stroke(x, BUTTER, OUTLINE, 4)
-    poly(x, [(-60, 46), (-70, 100), (-30, 70), (0, 112), (30, 70), (70, 100), (60, 46)])
-    fill_stroke(x, vgrad(46, 112, lighter(GOLD, 0.4), GOLD), OUTLINE, 4)
+    poly(x, [(-60, 44), (-70, 98), (-30, 68), (0, 108), (30, 68), (70, 98), (60, 44)])
+    fill_stroke(x, vgrad(44, 108, lighter(GOLD, 0.4), GOLD), OUTLINE, 4)
     for k in (-30, 0, 30):
-        circle(x, k, 56, 6)
+        circle(x, k, 54, 6)
         fill_stroke(x, PINK, OUTLINE, 2)
     text(x, "PRINCESS", 0, 8, 78, vgrad(-30, 40, lighter(PINK, 0.5), PINK), OUTLINE, lw=12, max_w=520)
     text(x, "MAKEOVER", 0, -70, 58, vgrad(-100, -40, lighter(LILAC, 0.4), VIOLET), OUTLINE, lw=10,
@@ -292,17 +292,18 @@ def _arrow(ctx, cx, cy, s, direction):
 
 
 def next_button():
-    # The visible disc sits left of centre: the button stands near the right edge. The arrow,
-    # longer towards its tip, sits a little behind the disc's centre to stay clear of the rim.
+    # The visible disc sits left of centre, its rim inside the image: the button stands near the
+    # right edge. The arrow, longer towards its tip, sits a little behind the disc's centre to
+    # stay clear of the rim.
     c = Canvas(96, 96)
-    round_button(c.ctx, -8, 0, 39, MINT, lw=4)
+    round_button(c.ctx, -8, 0, 37.5, MINT, lw=4)
     _arrow(c.ctx, -9, 0, 48, "right")
     return c
 
 
 def back_button():
     c = Canvas(96, 96)
-    round_button(c.ctx, 8, 0, 39, MINT, lw=4)
+    round_button(c.ctx, 8, 0, 37.5, MINT, lw=4)
     _arrow(c.ctx, 9, 0, 48, "left")
     return c
 
