@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,7 +11,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
 
 namespace {
 
@@ -26,7 +26,8 @@ std::string quoted(const std::string& arg) {
 }
 
 Outcome run_tiara(const std::vector<std::string>& args) {
-    const std::string err_file = testing::TempDir() + "tiara_binary_test_stderr.txt";
+    // Named by process: test runs of other build trees may share the temporary folder.
+    const std::string err_file = testing::TempDir() + "tiara_binary_test_stderr." + std::to_string(getpid()) + ".txt";
     std::string command = quoted(TIARA_BINARY);
     for (const std::string& a : args) command += " " + quoted(a);
     command += " 2>" + quoted(err_file);
@@ -41,6 +42,7 @@ Outcome run_tiara(const std::vector<std::string>& args) {
     std::ostringstream err;
     err << std::ifstream(err_file).rdbuf();
     run.err = err.str();
+    std::remove(err_file.c_str());
     return run;
 }
 
