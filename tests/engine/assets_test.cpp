@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "engine/particles/particle_system.h"
 #include "engine/scene/sprite.h"
@@ -75,7 +76,8 @@ TEST(TextureLoading, BuildingOneHundredFiftySpritesDecodesNoPixels) {
 
 TEST(FolderAssets, ReadsFilesAndTakesAFolderForAMissingFile) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::path(::testing::TempDir()) / "tiara_folder_assets_test";
+    // Named by process: test runs of other build trees may share the temporary folder.
+    const fs::path root = fs::path(::testing::TempDir()) / ("tiara_folder_assets_test." + std::to_string(getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "burst.plist");
     std::ofstream(root / "note.txt") << "hello";
