@@ -156,6 +156,32 @@ TEST_F(Input, DisabledItemPassesTheTouchToTheLayerAndCallbacksFireOncePerTapInsi
     }
 }
 
+TEST_F(Input, AnItemShrunkToNothingHoldsNoPoint) {
+    // A button that grows in from scale 0, or whose menu or parent is still at 0, covers nothing.
+    add_image("button.png", 100, 100);
+    Layer* layer = run_layer_scene();
+    listen(*layer, "layer", true, false);
+    Menu* menu = add_menu(*layer, "button", {400, 400}, 1);
+    auto* item = static_cast<MenuItem*>(menu->children_in_order()[0]);
+    Node* parent = layer;
+    const std::vector<std::function<void(float)>> shrinkers = {
+        [&](float s) { item->set_scale(s); }, [&](float s) { item->set_scale_x(s); },
+        [&](float s) { menu->set_scale(1, s); }, [&](float s) { parent->set_scale(s); }};
+    for (std::size_t i = 0; i < shrinkers.size(); ++i) {
+        SCOPED_TRACE(i);
+        shrinkers[i](0);
+        for (const Vec2 p : {Vec2{10, 1000}, Vec2{700, 50}, Vec2{0, 0}}) {
+            log.clear();
+            tap(p.x, p.y);
+            EXPECT_EQ(log, (std::vector<std::string>{"layer.began", "layer.ended"})) << p.x << "," << p.y;
+        }
+        shrinkers[i](1);
+        log.clear();
+        tap(410, 410);
+        EXPECT_EQ(log, (std::vector<std::string>{"button.tapped"}));
+    }
+}
+
 TEST_F(Input, ListenersLiveOnlyWhileTheirNodeRunsAndDieWithIt) {
     add_image("dot.png", 20, 20);
     auto detached = Sprite::create("dot.png");
