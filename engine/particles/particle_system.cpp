@@ -34,7 +34,7 @@ ParticleSystem::ParticleSystem(std::string file, ParticleDefinition definition)
 
 void ParticleSystem::set_duration(float seconds) {
     definition_.duration = seconds;
-    emitting_ = seconds < 0 || elapsed_ < seconds;
+    emitting_ = seconds < 0 || elapsed_ + time_epsilon < seconds;
     simulating_ = emitting_ || !particles_.empty();
     if (simulating_ && running()) start_update();
 }
@@ -94,7 +94,7 @@ void ParticleSystem::advance(float dt) {
 
     if (emitting_) {
         elapsed_ += dt;
-        if (d.duration >= 0 && elapsed_ >= d.duration) emitting_ = false;
+        if (d.duration >= 0 && elapsed_ + time_epsilon >= d.duration) emitting_ = false;
         if (d.emission_rate > 0) {
             emit_counter_ += dt;
             const float interval = 1.0f / d.emission_rate;

@@ -68,7 +68,8 @@ private:
     ParticleDefinition definition_;
     const Texture* texture_ = nullptr;
     std::vector<Particle> particles_;
-    float elapsed_ = 0;
+    // Emitting time, summed like the frame loop's (a float sum of 60 frames falls short of 1 s).
+    double elapsed_ = 0;
     float emit_counter_ = 0;
     bool emitting_ = true;
     bool simulating_ = false;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -198,6 +199,28 @@ TEST_F(Particles, ARateFarAboveTheFrameRateFillsTheSystemAndTheFrameStillEnds) {
     ParticleSystem* p = layer->add_child(ParticleSystem::create("flood.plist"));
     step(3);
     EXPECT_EQ(p->particles().size(), 50u);
+}
+
+TEST_F(Particles, EmissionLastsItsDurationToTheFrame) {
+    // One particle a frame at 60 a second; none dies during the test.
+    assets_.put("steady.plist", std::string("<plist><dict><key>maxParticles</key><integer>1000</integer>"
+                                            "<key>emissionRate</key><real>60</real><key>lifespan</key><real>100</real>"
+                                            "<key>duration</key><real>1</real></dict></plist>"));
+    director().set_animation_interval(0.016666668f);
+    Layer* layer = run_layer_scene();
+    for (const float duration : {1.0f, 0.8f, 0.5f, 0.3f}) {
+        SCOPED_TRACE(duration);
+        auto system = ParticleSystem::create("steady.plist");
+        if (duration != 1.0f) system->set_duration(duration);
+        ParticleSystem* p = layer->add_child(std::move(system));
+        const int frames = static_cast<int>(std::lround(duration * 60));
+        step(frames - 1);
+        EXPECT_TRUE(p->emitting());
+        step(1);
+        EXPECT_FALSE(p->emitting());
+        step(10);
+        EXPECT_EQ(p->particles().size(), static_cast<std::size_t>(frames));
+    }
 }
 
 TEST_F(Particles, DurationOverrideAndFallbackForABrokenFile) {
