@@ -195,6 +195,50 @@ TEST_F(Input, ListenersLiveOnlyWhileTheirNodeRunsAndDieWithIt) {
     EXPECT_EQ(director().events().listener_count(), before - 1);
 }
 
+TEST_F(Input, AHandlerMayRemoveListenersWhileTheTouchIsDelivered) {
+    // Each listener names itself from its own captures after the removal: those must still be
+    // alive while the handler runs.
+    add_image("dot.png", 20, 20);
+    Layer* layer = run_layer_scene();
+    Sprite* top = layer->add_child(Sprite::create("dot.png"), 2);
+    Sprite* middle = layer->add_child(Sprite::create("dot.png"), 1);
+    EventDispatcher& events = director().events();
+    const auto add = [&](Node& node, std::string name, bool swallow, std::function<void(const std::string&)> on) {
+        auto l = std::make_unique<TouchListener>();
+        l->on_began = [this, name, on](const Touch&) {
+            if (on) on("began");
+            log.push_back(name + ".began");
+            return true;
+        };
+        l->on_moved = [this, name, on](const Touch&) {
+            if (on) on("moved");
+            log.push_back(name + ".moved");
+        };
+        l->on_ended = [this, name](const Touch&) { log.push_back(name + ".ended"); };
+        l->set_swallow_touches(swallow);
+        events.add_touch_listener(std::move(l), node);
+    };
+    // Removed in its own touch down: it claims nothing and swallows nothing.
+    add(*top, "top", true, [&](const std::string& event) {
+        if (event == "began") events.remove_listeners(top);
+    });
+    // Removes itself on the first move and the layer's listener with it.
+    add(*middle, "middle", false, [&](const std::string& event) {
+        if (event == "moved") {
+            events.remove_listeners(middle);
+            events.remove_listeners(layer);
+        }
+    });
+    listen(*layer, "layer", true, false);
+
+    down(1, 1);
+    move(2, 2);
+    move(3, 3);
+    up(3, 3);
+    EXPECT_EQ(log, (std::vector<std::string>{"top.began", "middle.began", "layer.began", "middle.moved"}));
+    EXPECT_EQ(events.listener_count(), 0u);
+}
+
 TEST_F(Input, ATouchWhoseSceneIsReplacedWhileItIsDownEndsWithNoCall) {
     // A screen that leaves on touch down: its listener is released before the finger lifts.
     Layer* old_layer = run_layer_scene();
