@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     std::string error;
     options.assets = tiara::app::resolve_asset_dir(options.assets, built_in_assets, error);
     if (options.assets.empty()) return fail(error);
+    if (!tiara::app::check_shots_dir(options.shots, error)) return fail(error);
 
     return options.headless ? run_headless(options) : tiara::app::run_desktop(options);
 }
