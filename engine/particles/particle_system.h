@@ -24,7 +24,7 @@ struct Particle {
     float size = 0, size_delta = 0;          // per second
     float rotation = 0, rotation_delta = 0;  // per second
     ColorF color, color_delta;               // per second
-    float life = 0;                          // seconds left
+    double life = 0;                         // seconds left (a float sum of frames falls short)
 };
 
 class ParticleSystem : public Node {

@@ -223,6 +223,26 @@ TEST_F(Particles, EmissionLastsItsDurationToTheFrame) {
     }
 }
 
+TEST_F(Particles, AParticleLivesItsLifespanToTheFrame) {
+    // A single particle, born in the first frame (which ages it by that frame).
+    director().set_animation_interval(0.016666668f);
+    Layer* layer = run_layer_scene();
+    for (const float lifespan : {1.0f, 0.8f, 0.25f, 2.0f}) {
+        SCOPED_TRACE(lifespan);
+        const std::string file = "one_" + std::to_string(lifespan) + ".plist";
+        assets_.put(file, "<plist><dict><key>maxParticles</key><integer>1</integer><key>emissionRate</key>"
+                          "<real>1000</real><key>duration</key><real>0.01</real><key>lifespan</key><real>" +
+                              std::to_string(lifespan) + "</real></dict></plist>");
+        ParticleSystem* p = layer->add_child(ParticleSystem::create(file));
+        const int frames = static_cast<int>(std::lround(lifespan * 60));
+        step(frames - 1);
+        EXPECT_EQ(p->particles().size(), 1u);
+        step(1);
+        EXPECT_TRUE(p->particles().empty());
+        EXPECT_FALSE(p->simulating());
+    }
+}
+
 TEST_F(Particles, DurationOverrideAndFallbackForABrokenFile) {
     Layer* layer = run_layer_scene();
     auto p = ParticleSystem::create("burst.plist");
