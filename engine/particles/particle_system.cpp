@@ -16,7 +16,10 @@ const TimerKey update_key = "ParticleSystem::advance";
 // Frame times are summed like the frame loop's: a particle of 1 s dies in its 60th frame.
 bool dead(const Particle& p) { return p.life <= time_epsilon; }
 
-std::uint8_t to_byte(float f) { return static_cast<std::uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); }
+// Not-a-number (a file's large colour values that cancel out) reads as 0.
+std::uint8_t to_byte(float f) { return f > 0 ? static_cast<std::uint8_t>(std::min(f, 1.0f) * 255.0f + 0.5f) : 0; }
+
+bool finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 }  // namespace
 
@@ -151,10 +154,13 @@ void ParticleSystem::draw(RenderTarget& target, const Affine&) const {
         const Vec2 br{p.position.x + cs + sn, p.position.y + sn - cs};
         const Vec2 tr{p.position.x + cs - sn, p.position.y + sn + cs};
         const Vec2 tl{p.position.x - cs - sn, p.position.y - sn + cs};
+        // A file's large values can add up beyond a float (base plus variance, speed gathered over
+        // frames): such a particle has no place on screen.
+        if (!finite(bl) || !finite(br) || !finite(tr) || !finite(tl)) continue;
         const ParticleVertex v_bl{bl, 0, 0, c}, v_br{br, 1, 0, c}, v_tr{tr, 1, 1, c}, v_tl{tl, 0, 1, c};
         vertices.insert(vertices.end(), {v_bl, v_br, v_tr, v_bl, v_tr, v_tl});
     }
-    target.draw_triangles(texture_, vertices.data(), vertices.size(), definition_.additive);
+    if (!vertices.empty()) target.draw_triangles(texture_, vertices.data(), vertices.size(), definition_.additive);
 }
 
 }  // namespace tiara

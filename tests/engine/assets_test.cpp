@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/particles/particle_system.h"
+#include "engine/platform/render_target.h"
 #include "engine/scene/sprite.h"
 #include "engine/textures/png_header.h"
 #include "engine/textures/texture.h"
@@ -241,6 +242,31 @@ TEST_F(Particles, AParticleLivesItsLifespanToTheFrame) {
         EXPECT_TRUE(p->particles().empty());
         EXPECT_FALSE(p->simulating());
     }
+}
+
+TEST_F(Particles, LargeValuesThatAddUpBeyondAFloatNeverReachTheRenderer) {
+    // Each value is a finite float the file may hold; base plus variance, or speed gathered over
+    // frames, is not.
+    std::string keys;
+    for (const char* key : {"speed", "speedVariance", "gravityY", "startSize", "startSizeVariance", "rotationStart",
+                            "rotationStartVariance"})
+        keys += std::string("<key>") + key + "</key><real>3e38</real>";
+    assets_.put("wild.plist", "<plist><dict>" + keys + "<key>angleVariance</key><real>180</real></dict></plist>");
+    struct Vertices : RenderTarget {
+        void draw_quad(const Quad&) override {}
+        void draw_triangles(const Texture*, const ParticleVertex* v, std::size_t count, bool) override {
+            for (std::size_t i = 0; i < count; ++i)
+                if (!std::isfinite(v[i].position.x) || !std::isfinite(v[i].position.y)) ++non_finite;
+        }
+        int non_finite = 0;
+    } target;
+    Layer* layer = run_layer_scene();
+    layer->add_child(ParticleSystem::create("wild.plist"))->set_position(384, 512);
+    for (int frame = 0; frame < 10; ++frame) {
+        step();
+        director().draw(target);
+    }
+    EXPECT_EQ(target.non_finite, 0);
 }
 
 TEST_F(Particles, DurationOverrideAndFallbackForABrokenFile) {
