@@ -1,6 +1,6 @@
 // tiara: the game in a desktop window, or headless from a script (--headless --script FILE).
 // Exit status: 0 when the run ends normally, 1 when the game cannot start, 2 for a mistake in the
-// command line, the asset folder or the script.
+// command line, the asset or shots folder, or the script.
 #include <iostream>
 #include <string>
 #include <vector>
