@@ -117,4 +117,11 @@ std::string resolve_asset_dir(const std::string& requested, const std::string& b
     return {};
 }
 
+bool check_shots_dir(const std::string& shots, std::string& error) {
+    std::error_code ec;
+    if (shots.empty() || std::filesystem::is_directory(shots, ec)) return true;
+    error = "the shots folder '" + shots + "' does not exist";
+    return false;
+}
+
 }  // namespace tiara::app

@@ -38,4 +38,8 @@ struct CommandLine {
 // `error` when no folder exists.
 std::string resolve_asset_dir(const std::string& requested, const std::string& built_in, std::string& error);
 
+// Whether the --shots folder, if one is named, exists; sets `error` when it does not (every
+// `shot` would fail to write).
+bool check_shots_dir(const std::string& shots, std::string& error);
+
 }  // namespace tiara::app

@@ -180,8 +180,10 @@ public:
         inner_->start(target);
     }
     double step(double dt) override {
-        // A cycle of zero length would spin forever within one frame; it runs once a frame instead.
-        const bool zero_length = inner_->duration() <= 0;
+        // A cycle of zero length would spin forever within one frame, and one shorter than the
+        // frame loop's slack nearly so (it counts as done as soon as it starts): such a cycle runs
+        // once a frame instead.
+        const bool zero_length = inner_->duration() < time_epsilon;
         for (;;) {
             const double left = inner_->step(dt);
             if (stopped() || !inner_->done()) return 0;

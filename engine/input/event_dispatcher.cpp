@@ -40,14 +40,32 @@ TouchListener* EventDispatcher::add_touch_listener(std::unique_ptr<TouchListener
 }
 
 void EventDispatcher::remove_listeners(const Node* node) {
-    for (auto it = listeners_.begin(); it != listeners_.end();) {
-        if (it->node == node) {
-            claimed_.erase(std::remove(claimed_.begin(), claimed_.end(), it->listener.get()), claimed_.end());
-            it = listeners_.erase(it);
-        } else {
-            ++it;
+    for (Binding& b : listeners_)
+        if (b.node == node) {
+            claimed_.erase(std::remove(claimed_.begin(), claimed_.end(), b.listener.get()), claimed_.end());
+            b.node = nullptr;
         }
-    }
+    // A listener whose handler is running must outlive its call.
+    if (deliveries_ == 0) drop_removed();
+}
+
+void EventDispatcher::drop_removed() {
+    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [](const Binding& b) { return !b.node; }),
+                     listeners_.end());
+}
+
+EventDispatcher::Delivery::~Delivery() {
+    if (--d_.deliveries_ == 0) d_.drop_removed();
+}
+
+std::size_t EventDispatcher::listener_count() const {
+    return static_cast<std::size_t>(
+        std::count_if(listeners_.begin(), listeners_.end(), [](const Binding& b) { return b.node != nullptr; }));
+}
+
+bool EventDispatcher::live(const TouchListener* listener) const {
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [listener](const Binding& b) { return b.node && b.listener.get() == listener; });
 }
 
 void EventDispatcher::touch_began(Vec2 view_point) {
@@ -61,7 +79,7 @@ void EventDispatcher::touch_began(Vec2 view_point) {
     std::vector<std::pair<std::size_t, TouchListener*>> ranked;
     for (std::size_t i = 0; i < listeners_.size(); ++i) {
         const Binding& b = listeners_[i];
-        if (!b.listener->enabled() || !b.node->running()) continue;
+        if (!b.node || !b.listener->enabled() || !b.node->running()) continue;
         auto pos = std::find(order.begin(), order.end(), b.node);
         if (pos == order.end()) continue;
         ranked.push_back({static_cast<std::size_t>(pos - order.begin()) * listeners_.size() + i, b.listener.get()});
@@ -69,12 +87,13 @@ void EventDispatcher::touch_began(Vec2 view_point) {
     std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 
     const Touch touch{view_point};
+    const Delivery delivery(*this);
     for (const auto& entry : ranked) {
         TouchListener* l = entry.second;
-        // A handler may have removed listeners (a scene change is deferred, but be safe).
-        if (std::none_of(listeners_.begin(), listeners_.end(), [l](const Binding& b) { return b.listener.get() == l; }))
-            continue;
+        if (!live(l)) continue;  // removed by an earlier handler
         if (!l->on_began || !l->on_began(touch)) continue;
+        // One that its own handler removed claims nothing and swallows nothing.
+        if (!live(l)) continue;
         claimed_.push_back(l);
         if (l->swallow_touches()) break;
     }
@@ -83,6 +102,7 @@ void EventDispatcher::touch_began(Vec2 view_point) {
 template <class F>
 void EventDispatcher::for_claimed(Vec2 view_point, F&& deliver) {
     const Touch touch{view_point};
+    const Delivery delivery(*this);
     // Copy: a handler may remove listeners, which also drops them from claimed_.
     const std::vector<TouchListener*> claimed = claimed_;
     for (TouchListener* l : claimed)

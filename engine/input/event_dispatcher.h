@@ -19,8 +19,10 @@ public:
     // The listener is live while its node is part of the running scene; it is removed when the
     // node is destroyed.
     TouchListener* add_touch_listener(std::unique_ptr<TouchListener> listener, Node& node);
+    // Removed listeners get no further events. A handler may remove listeners, its own among
+    // them: those are released once the event has been delivered.
     void remove_listeners(const Node* node);
-    std::size_t listener_count() const { return listeners_.size(); }
+    std::size_t listener_count() const;
 
     // Touch events in view coordinates.
     void touch_began(Vec2 view_point);
@@ -35,13 +37,27 @@ public:
 private:
     struct Binding {
         std::unique_ptr<TouchListener> listener;
-        Node* node;
+        Node* node;  // null once removed during a delivery
     };
+    // Counts the deliveries under way; the last one to end releases the removed listeners.
+    class Delivery {
+    public:
+        explicit Delivery(EventDispatcher& d) : d_(d) { ++d_.deliveries_; }
+        ~Delivery();
+        Delivery(const Delivery&) = delete;
+        Delivery& operator=(const Delivery&) = delete;
+
+    private:
+        EventDispatcher& d_;
+    };
+    bool live(const TouchListener* listener) const;
+    void drop_removed();
     template <class F>
     void for_claimed(Vec2 view_point, F&& deliver);
 
     std::vector<Binding> listeners_;
     std::vector<TouchListener*> claimed_;
+    int deliveries_ = 0;
     bool touch_active_ = false;
 };
 

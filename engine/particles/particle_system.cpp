@@ -13,7 +13,13 @@ namespace {
 constexpr float pi = 3.14159265358979323846f;
 const TimerKey update_key = "ParticleSystem::advance";
 
-std::uint8_t to_byte(float f) { return static_cast<std::uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); }
+// Frame times are summed like the frame loop's: a particle of 1 s dies in its 60th frame.
+bool dead(const Particle& p) { return p.life <= time_epsilon; }
+
+// Not-a-number (a file's large colour values that cancel out) reads as 0.
+std::uint8_t to_byte(float f) { return f > 0 ? static_cast<std::uint8_t>(std::min(f, 1.0f) * 255.0f + 0.5f) : 0; }
+
+bool finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 }  // namespace
 
@@ -34,7 +40,7 @@ ParticleSystem::ParticleSystem(std::string file, ParticleDefinition definition)
 
 void ParticleSystem::set_duration(float seconds) {
     definition_.duration = seconds;
-    emitting_ = seconds < 0 || elapsed_ < seconds;
+    emitting_ = seconds < 0 || elapsed_ + time_epsilon < seconds;
     simulating_ = emitting_ || !particles_.empty();
     if (simulating_ && running()) start_update();
 }
@@ -58,7 +64,8 @@ void ParticleSystem::emit_one(const Affine& world) {
     const float scale = std::sqrt(std::abs(world.a * world.d - world.b * world.c));
 
     Particle p;
-    p.life = std::max(0.01f, vary(d.lifespan, d.lifespan_variance));
+    const float life = std::max(0.01f, vary(d.lifespan, d.lifespan_variance));
+    p.life = life;
     const Vec2 local{vary(0, d.source_variance.x), vary(0, d.source_variance.y)};
     p.origin = world.apply({0, 0});
     p.position = world.apply(local);
@@ -72,18 +79,18 @@ void ParticleSystem::emit_one(const Affine& world) {
     const float end_size =
         d.end_size < 0 ? start_size : std::max(0.0f, vary(d.end_size, d.end_size_variance)) * scale;
     p.size = start_size;
-    p.size_delta = (end_size - start_size) / p.life;
+    p.size_delta = (end_size - start_size) / life;
     const float rot0 = vary(d.rotation_start, d.rotation_start_variance);
     const float rot1 = vary(d.rotation_end, d.rotation_end_variance);
     p.rotation = rot0;
-    p.rotation_delta = (rot1 - rot0) / p.life;
+    p.rotation_delta = (rot1 - rot0) / life;
 
     const ColorF c0{vary(d.start_color.r, d.start_color_variance.r), vary(d.start_color.g, d.start_color_variance.g),
                     vary(d.start_color.b, d.start_color_variance.b), vary(d.start_color.a, d.start_color_variance.a)};
     const ColorF c1{vary(d.end_color.r, d.end_color_variance.r), vary(d.end_color.g, d.end_color_variance.g),
                     vary(d.end_color.b, d.end_color_variance.b), vary(d.end_color.a, d.end_color_variance.a)};
     p.color = c0;
-    p.color_delta = {(c1.r - c0.r) / p.life, (c1.g - c0.g) / p.life, (c1.b - c0.b) / p.life, (c1.a - c0.a) / p.life};
+    p.color_delta = {(c1.r - c0.r) / life, (c1.g - c0.g) / life, (c1.b - c0.b) / life, (c1.a - c0.a) / life};
     particles_.push_back(p);
 }
 
@@ -94,7 +101,7 @@ void ParticleSystem::advance(float dt) {
 
     if (emitting_) {
         elapsed_ += dt;
-        if (d.duration >= 0 && elapsed_ >= d.duration) emitting_ = false;
+        if (d.duration >= 0 && elapsed_ + time_epsilon >= d.duration) emitting_ = false;
         if (d.emission_rate > 0) {
             emit_counter_ += dt;
             const float interval = 1.0f / d.emission_rate;
@@ -111,7 +118,7 @@ void ParticleSystem::advance(float dt) {
 
     for (Particle& p : particles_) {
         p.life -= dt;
-        if (p.life <= 0) continue;
+        if (dead(p)) continue;
         Vec2 radial = p.position - p.origin;
         const float len = std::sqrt(radial.x * radial.x + radial.y * radial.y);
         radial = len > 0 ? radial * (1.0f / len) : Vec2{};
@@ -124,8 +131,7 @@ void ParticleSystem::advance(float dt) {
         p.color = {p.color.r + p.color_delta.r * dt, p.color.g + p.color_delta.g * dt, p.color.b + p.color_delta.b * dt,
                    p.color.a + p.color_delta.a * dt};
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.life <= 0; }),
-                     particles_.end());
+    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), dead), particles_.end());
 
     if (!emitting_ && particles_.empty()) {
         simulating_ = false;
@@ -148,10 +154,13 @@ void ParticleSystem::draw(RenderTarget& target, const Affine&) const {
         const Vec2 br{p.position.x + cs + sn, p.position.y + sn - cs};
         const Vec2 tr{p.position.x + cs - sn, p.position.y + sn + cs};
         const Vec2 tl{p.position.x - cs - sn, p.position.y - sn + cs};
+        // A file's large values can add up beyond a float (base plus variance, speed gathered over
+        // frames): such a particle has no place on screen.
+        if (!finite(bl) || !finite(br) || !finite(tr) || !finite(tl)) continue;
         const ParticleVertex v_bl{bl, 0, 0, c}, v_br{br, 1, 0, c}, v_tr{tr, 1, 1, c}, v_tl{tl, 0, 1, c};
         vertices.insert(vertices.end(), {v_bl, v_br, v_tr, v_bl, v_tr, v_tl});
     }
-    target.draw_triangles(texture_, vertices.data(), vertices.size(), definition_.additive);
+    if (!vertices.empty()) target.draw_triangles(texture_, vertices.data(), vertices.size(), definition_.additive);
 }
 
 }  // namespace tiara

@@ -24,7 +24,7 @@ struct Particle {
     float size = 0, size_delta = 0;          // per second
     float rotation = 0, rotation_delta = 0;  // per second
     ColorF color, color_delta;               // per second
-    float life = 0;                          // seconds left
+    double life = 0;                         // seconds left (a float sum of frames falls short)
 };
 
 class ParticleSystem : public Node {
@@ -68,7 +68,8 @@ private:
     ParticleDefinition definition_;
     const Texture* texture_ = nullptr;
     std::vector<Particle> particles_;
-    float elapsed_ = 0;
+    // Emitting time, summed like the frame loop's (a float sum of 60 frames falls short of 1 s).
+    double elapsed_ = 0;
     float emit_counter_ = 0;
     bool emitting_ = true;
     bool simulating_ = false;

@@ -85,7 +85,11 @@ MenuItem* Menu::item_at(Vec2 world) const {
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);
         if (!item || !item->enabled() || !item->visible()) continue;
-        const Vec2 local = item->to_node_space(world);
+        // A zero scale on the item or above it leaves it no area, and the inverse of such a
+        // transform would map every point onto the item's corner.
+        const Affine to_world = item->node_to_world();
+        if (to_world.a * to_world.d - to_world.b * to_world.c == 0) continue;
+        const Vec2 local = to_world.inverse().apply(world);
         const Size s = item->content_size();
         if (Rect{0, 0, s.width, s.height}.contains(local)) return item;
     }

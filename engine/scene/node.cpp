@@ -78,8 +78,6 @@ Affine Node::node_to_world() const {
     return t;
 }
 
-Vec2 Node::to_node_space(Vec2 world) const { return node_to_world().inverse().apply(world); }
-
 Rect Node::bounding_box() const {
     return transform_box(node_to_parent(), {0, 0, content_size_.width, content_size_.height});
 }

@@ -76,7 +76,6 @@ public:
     Affine node_to_parent() const;
     // Maps content coordinates to scene (design) coordinates.
     Affine node_to_world() const;
-    Vec2 to_node_space(Vec2 world) const;
     // The axis-aligned box of the content rectangle after anchor, scale and rotation, in the
     // parent's coordinates. Mirroring and visibility never change it.
     Rect bounding_box() const;

@@ -105,6 +105,8 @@ TEST(TiaraBinary, MistakesExitWithTwoAndSayWhy) {
         {{"--headless", "--script"}, "--script needs FILE"},
         {{"--headless", "--script", "/nonexistent/run.txt", "--assets", TIARA_ASSET_DIR}, "'/nonexistent/run.txt'"},
         {{"--headless", "--script", fixture("launch.txt"), "--assets", "/nonexistent/art"}, "'/nonexistent/art'"},
+        {{"--headless", "--script", fixture("launch.txt"), "--assets", TIARA_ASSET_DIR, "--shots", "/nonexistent/shots"},
+         "the shots folder '/nonexistent/shots' does not exist"},
     };
     for (const auto& c : cases) {
         const Outcome run = run_tiara(c.args);

@@ -131,6 +131,18 @@ TEST_F(Actions, ARepeatBeginsItsNextCycleInTheFrameTheLastOneEnds) {
     EXPECT_EQ(calls, (std::vector<std::uint64_t>{1, 6, 12, 18, 24, 30, 36}));
 }
 
+TEST_F(Actions, ARepeatOfACycleTooShortToTimeRunsItOnceAFrame) {
+    // Cycles shorter than the frame loop's slack count as instant, like one of zero length.
+    for (const double cycle : {0.0, 1e-9, 1e-7}) {
+        SCOPED_TRACE(cycle);
+        int calls = 0;
+        node->run_action(act::repeat_forever(act::sequence(act::delay(cycle), act::call([&] { ++calls; }))));
+        step(3);
+        EXPECT_EQ(calls, 3);
+        node->stop_all_actions();
+    }
+}
+
 TEST_F(Actions, InstantStepsRunInOrderAndSurplusCarriesOver) {
     node->set_visible(false);
     std::vector<std::string> log;

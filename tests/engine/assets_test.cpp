@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
 
 #include "engine/particles/particle_system.h"
+#include "engine/platform/render_target.h"
 #include "engine/scene/sprite.h"
 #include "engine/textures/png_header.h"
 #include "engine/textures/texture.h"
@@ -200,6 +202,73 @@ TEST_F(Particles, ARateFarAboveTheFrameRateFillsTheSystemAndTheFrameStillEnds) {
     ParticleSystem* p = layer->add_child(ParticleSystem::create("flood.plist"));
     step(3);
     EXPECT_EQ(p->particles().size(), 50u);
+}
+
+TEST_F(Particles, EmissionLastsItsDurationToTheFrame) {
+    // One particle a frame at 60 a second; none dies during the test.
+    assets_.put("steady.plist", std::string("<plist><dict><key>maxParticles</key><integer>1000</integer>"
+                                            "<key>emissionRate</key><real>60</real><key>lifespan</key><real>100</real>"
+                                            "<key>duration</key><real>1</real></dict></plist>"));
+    director().set_animation_interval(0.016666668f);
+    Layer* layer = run_layer_scene();
+    for (const float duration : {1.0f, 0.8f, 0.5f, 0.3f}) {
+        SCOPED_TRACE(duration);
+        auto system = ParticleSystem::create("steady.plist");
+        if (duration != 1.0f) system->set_duration(duration);
+        ParticleSystem* p = layer->add_child(std::move(system));
+        const int frames = static_cast<int>(std::lround(duration * 60));
+        step(frames - 1);
+        EXPECT_TRUE(p->emitting());
+        step(1);
+        EXPECT_FALSE(p->emitting());
+        step(10);
+        EXPECT_EQ(p->particles().size(), static_cast<std::size_t>(frames));
+    }
+}
+
+TEST_F(Particles, AParticleLivesItsLifespanToTheFrame) {
+    // A single particle, born in the first frame (which ages it by that frame).
+    director().set_animation_interval(0.016666668f);
+    Layer* layer = run_layer_scene();
+    for (const float lifespan : {1.0f, 0.8f, 0.25f, 2.0f}) {
+        SCOPED_TRACE(lifespan);
+        const std::string file = "one_" + std::to_string(lifespan) + ".plist";
+        assets_.put(file, "<plist><dict><key>maxParticles</key><integer>1</integer><key>emissionRate</key>"
+                          "<real>1000</real><key>duration</key><real>0.01</real><key>lifespan</key><real>" +
+                              std::to_string(lifespan) + "</real></dict></plist>");
+        ParticleSystem* p = layer->add_child(ParticleSystem::create(file));
+        const int frames = static_cast<int>(std::lround(lifespan * 60));
+        step(frames - 1);
+        EXPECT_EQ(p->particles().size(), 1u);
+        step(1);
+        EXPECT_TRUE(p->particles().empty());
+        EXPECT_FALSE(p->simulating());
+    }
+}
+
+TEST_F(Particles, LargeValuesThatAddUpBeyondAFloatNeverReachTheRenderer) {
+    // Each value is a finite float the file may hold; base plus variance, or speed gathered over
+    // frames, is not.
+    std::string keys;
+    for (const char* key : {"speed", "speedVariance", "gravityY", "startSize", "startSizeVariance", "rotationStart",
+                            "rotationStartVariance"})
+        keys += std::string("<key>") + key + "</key><real>3e38</real>";
+    assets_.put("wild.plist", "<plist><dict>" + keys + "<key>angleVariance</key><real>180</real></dict></plist>");
+    struct Vertices : RenderTarget {
+        void draw_quad(const Quad&) override {}
+        void draw_triangles(const Texture*, const ParticleVertex* v, std::size_t count, bool) override {
+            for (std::size_t i = 0; i < count; ++i)
+                if (!std::isfinite(v[i].position.x) || !std::isfinite(v[i].position.y)) ++non_finite;
+        }
+        int non_finite = 0;
+    } target;
+    Layer* layer = run_layer_scene();
+    layer->add_child(ParticleSystem::create("wild.plist"))->set_position(384, 512);
+    for (int frame = 0; frame < 10; ++frame) {
+        step();
+        director().draw(target);
+    }
+    EXPECT_EQ(target.non_finite, 0);
 }
 
 TEST_F(Particles, DurationOverrideAndFallbackForABrokenFile) {

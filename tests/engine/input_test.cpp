@@ -156,6 +156,32 @@ TEST_F(Input, DisabledItemPassesTheTouchToTheLayerAndCallbacksFireOncePerTapInsi
     }
 }
 
+TEST_F(Input, AnItemShrunkToNothingHoldsNoPoint) {
+    // A button that grows in from scale 0, or whose menu or parent is still at 0, covers nothing.
+    add_image("button.png", 100, 100);
+    Layer* layer = run_layer_scene();
+    listen(*layer, "layer", true, false);
+    Menu* menu = add_menu(*layer, "button", {400, 400}, 1);
+    auto* item = static_cast<MenuItem*>(menu->children_in_order()[0]);
+    Node* parent = layer;
+    const std::vector<std::function<void(float)>> shrinkers = {
+        [&](float s) { item->set_scale(s); }, [&](float s) { item->set_scale_x(s); },
+        [&](float s) { menu->set_scale(1, s); }, [&](float s) { parent->set_scale(s); }};
+    for (std::size_t i = 0; i < shrinkers.size(); ++i) {
+        SCOPED_TRACE(i);
+        shrinkers[i](0);
+        for (const Vec2 p : {Vec2{10, 1000}, Vec2{700, 50}, Vec2{0, 0}}) {
+            log.clear();
+            tap(p.x, p.y);
+            EXPECT_EQ(log, (std::vector<std::string>{"layer.began", "layer.ended"})) << p.x << "," << p.y;
+        }
+        shrinkers[i](1);
+        log.clear();
+        tap(410, 410);
+        EXPECT_EQ(log, (std::vector<std::string>{"button.tapped"}));
+    }
+}
+
 TEST_F(Input, ListenersLiveOnlyWhileTheirNodeRunsAndDieWithIt) {
     add_image("dot.png", 20, 20);
     auto detached = Sprite::create("dot.png");
@@ -167,6 +193,50 @@ TEST_F(Input, ListenersLiveOnlyWhileTheirNodeRunsAndDieWithIt) {
     const std::size_t before = director().events().listener_count();
     detached.reset();
     EXPECT_EQ(director().events().listener_count(), before - 1);
+}
+
+TEST_F(Input, AHandlerMayRemoveListenersWhileTheTouchIsDelivered) {
+    // Each listener names itself from its own captures after the removal: those must still be
+    // alive while the handler runs.
+    add_image("dot.png", 20, 20);
+    Layer* layer = run_layer_scene();
+    Sprite* top = layer->add_child(Sprite::create("dot.png"), 2);
+    Sprite* middle = layer->add_child(Sprite::create("dot.png"), 1);
+    EventDispatcher& events = director().events();
+    const auto add = [&](Node& node, std::string name, bool swallow, std::function<void(const std::string&)> on) {
+        auto l = std::make_unique<TouchListener>();
+        l->on_began = [this, name, on](const Touch&) {
+            if (on) on("began");
+            log.push_back(name + ".began");
+            return true;
+        };
+        l->on_moved = [this, name, on](const Touch&) {
+            if (on) on("moved");
+            log.push_back(name + ".moved");
+        };
+        l->on_ended = [this, name](const Touch&) { log.push_back(name + ".ended"); };
+        l->set_swallow_touches(swallow);
+        events.add_touch_listener(std::move(l), node);
+    };
+    // Removed in its own touch down: it claims nothing and swallows nothing.
+    add(*top, "top", true, [&](const std::string& event) {
+        if (event == "began") events.remove_listeners(top);
+    });
+    // Removes itself on the first move and the layer's listener with it.
+    add(*middle, "middle", false, [&](const std::string& event) {
+        if (event == "moved") {
+            events.remove_listeners(middle);
+            events.remove_listeners(layer);
+        }
+    });
+    listen(*layer, "layer", true, false);
+
+    down(1, 1);
+    move(2, 2);
+    move(3, 3);
+    up(3, 3);
+    EXPECT_EQ(log, (std::vector<std::string>{"top.began", "middle.began", "layer.began", "middle.moved"}));
+    EXPECT_EQ(events.listener_count(), 0u);
 }
 
 TEST_F(Input, ATouchWhoseSceneIsReplacedWhileItIsDownEndsWithNoCall) {

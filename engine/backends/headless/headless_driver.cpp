@@ -1,6 +1,8 @@
 #include "engine/backends/headless/headless_driver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/platform/application.h"
 #include "engine/platform/director.h"
@@ -37,10 +39,21 @@ void HeadlessDriver::step(int frames) {
     }
 }
 
+namespace {
+
+// Frames of `interval` that make up `seconds`, with a small tolerance so that 1.0 s at 1/60 s is
+// 60 frames, not 61. A count too large to hold saturates: such a run goes on until the game ends.
+long long frames_for(double seconds, double interval) {
+    const double frames = std::ceil(seconds / interval - 1e-6);
+    if (!(frames > 0)) return 0;
+    constexpr long long most = std::numeric_limits<long long>::max();
+    return frames >= static_cast<double>(most) ? most : static_cast<long long>(frames);
+}
+
+}  // namespace
+
 void HeadlessDriver::run_for(double seconds) {
-    const double interval = director().animation_interval();
-    // Frames needed, with a small tolerance so that 1.0 s at 1/60 s is 60 frames, not 61.
-    const auto frames = static_cast<long long>(std::ceil(seconds / interval - 1e-6));
+    const long long frames = frames_for(seconds, director().animation_interval());
     for (long long i = 0; i < frames && !ended(); ++i) step(1);
 }
 
@@ -61,11 +74,10 @@ void HeadlessDriver::tap(Vec2 p) {
 }
 
 void HeadlessDriver::drag(Vec2 from, Vec2 to, double seconds) {
-    const double interval = director().animation_interval();
-    const auto moves = std::max<long long>(1, static_cast<long long>(std::ceil(seconds / interval - 1e-6)));
+    const long long moves = std::max(1LL, frames_for(seconds, director().animation_interval()));
     touch_down(from);
     step(1);
-    for (long long i = 1; i <= moves; ++i) {
+    for (long long i = 1; i <= moves && !ended(); ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(moves);
         touch_move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
         step(1);

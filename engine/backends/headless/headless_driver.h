@@ -37,7 +37,7 @@ public:
     // Steps frames; each advances the game by its frame interval (and draws into the render
     // target, if one is set).
     void step(int frames = 1);
-    // Steps frames until at least `seconds` of game time have passed.
+    // Steps frames until at least `seconds` of game time have passed, or the game ends.
     void run_for(double seconds);
 
     // Input in design units (origin bottom left). Each call delivers one event, no frame.
@@ -47,6 +47,7 @@ public:
     // Down, one frame, up, one frame.
     void tap(Vec2 design_point);
     // Down, a move every frame along the line for `seconds`, up; one frame after each event.
+    // The moves stop early if the game ends.
     void drag(Vec2 from, Vec2 to, double seconds);
     // A key release, no frame.
     void key_release(KeyCode code = KeyCode::back);
