@@ -3,8 +3,8 @@
 # clicks at letterboxed window positions press the game's buttons (also after a resize), clicks
 # in the bars press nothing, key releases reach the game, and the game ending the application
 # closes the window with status 0. A second run survives odd window sizes and input outside the
-# window, and quits with Ctrl+Q; a third is closed by its close button. First of all: with no
-# display at all, a clear message, status 1.
+# window, and quits with Ctrl+Q; a third plays on past a corrupt image and is closed by its close
+# button. First of all: with no display at all, a clear message, status 1.
 # Usage: desktop_window_test.sh TIARA ASSET_DIR. Exits 77 (skipped) without Xvfb or xdotool.
 set -u
 tiara=$1
@@ -166,16 +166,26 @@ kill -0 $game 2>/dev/null || fail "the runner died after the clicks and drags"
 xdotool key --window "$window" ctrl+q
 expect_exit "Ctrl+Q"
 
-# Run 3: the window's close button ends the run with status 0.
+# Run 3: a corrupt image (the loading screen's background cut short) is reported by name while
+# the game goes on; then the window's close button ends the run with status 0.
+mkdir "$work/assets"
+ln -s "$(cd "$assets" && pwd)"/* "$work/assets/"
+rm "$work/assets/Portrait_BG.png"
+head -c 2000 "$assets/Portrait_BG.png" >"$work/assets/Portrait_BG.png"
+"$tiara" --assets "$work/assets" --mute --window 300x400 >"$work/log" 2>&1 &
+game=$!
+wait_for "screen lodingscreen" 10
+wait_for "Portrait_BG.png" 5
+window=$(xdotool search --sync --pid $game | head -n 1)
+sleep 0.5
+kill -0 $game 2>/dev/null || fail "the runner died on a corrupt image"
 if command -v python3 >/dev/null 2>&1; then
-    "$tiara" --assets "$assets" --mute --window 300x400 >"$work/log" 2>&1 &
-    game=$!
-    wait_for "screen lodingscreen" 10
-    window=$(xdotool search --sync --pid $game | head -n 1)
     close_window || fail "could not ask the window to close"
     expect_exit "the window was closed"
     grep -q "quit" "$work/log" || fail "no quit line after the window was closed"
 else
     echo "note: no python3, so the close-button check did not run"
+    xdotool key --window "$window" ctrl+q
+    expect_exit "Ctrl+Q"
 fi
 echo "PASS"
