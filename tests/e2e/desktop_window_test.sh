@@ -3,8 +3,9 @@
 # clicks at letterboxed window positions press the game's buttons (also after a resize), clicks
 # in the bars press nothing, key releases reach the game, and the game ending the application
 # closes the window with status 0. A second run survives odd window sizes and input outside the
-# window, and quits with Ctrl+Q; a third plays on past a corrupt image and is closed by its close
-# button. First of all: with no display at all, a clear message, status 1.
+# window, and quits with Ctrl+Q; a third, on the software renderer, plays on past a corrupt image
+# and is closed by its close button. First of all: with no display at all, a clear message,
+# status 1.
 # Usage: desktop_window_test.sh TIARA ASSET_DIR. Exits 77 (skipped) without Xvfb or xdotool.
 set -u
 tiara=$1
@@ -97,6 +98,11 @@ x11.XSendEvent(display, event.xclient.window, 0, 0, ctypes.byref(event))
 x11.XFlush(display)
 PY
 }
+# brightness X Y W H: the mean of a window rectangle's pixels, 0 (black) to 255.
+brightness() {
+    import -window "$window" "$work/window.png" 2>/dev/null
+    convert "$work/window.png" -crop "$3x$4+$1+$2" +repage -format "%[fx:int(255*mean)]" info:
+}
 # channels X Y: sets r, g and b to the colour at window pixel (X, Y).
 channels() {
     set -- $(pixel "$1" "$2" | tr , ' ')
@@ -166,19 +172,25 @@ kill -0 $game 2>/dev/null || fail "the runner died after the clicks and drags"
 xdotool key --window "$window" ctrl+q
 expect_exit "Ctrl+Q"
 
-# Run 3: a corrupt image (the loading screen's background cut short) is reported by name while
-# the game goes on; then the window's close button ends the run with status 0.
+# Run 3, on SDL's software renderer (what the runner falls back to without a GPU driver): a
+# corrupt image (the loading screen's background cut short) is reported by name while the game
+# goes on, letterboxed; then the window's close button ends the run with status 0. A 400 x 400
+# window shows the design at 300 x 400 between 50-pixel bars.
 mkdir "$work/assets"
 ln -s "$(cd "$assets" && pwd)"/* "$work/assets/"
 rm "$work/assets/Portrait_BG.png"
 head -c 2000 "$assets/Portrait_BG.png" >"$work/assets/Portrait_BG.png"
-"$tiara" --assets "$work/assets" --mute --window 300x400 >"$work/log" 2>&1 &
+SDL_RENDER_DRIVER=software "$tiara" --assets "$work/assets" --mute --window 400x400 >"$work/log" 2>&1 &
 game=$!
 wait_for "screen lodingscreen" 10
+grep -q "renderer software" "$work/log" || fail "not on the software renderer"
 wait_for "Portrait_BG.png" 5
 window=$(xdotool search --sync --pid $game | head -n 1)
 sleep 0.5
 kill -0 $game 2>/dev/null || fail "the runner died on a corrupt image"
+[ "$(brightness 0 0 50 400)" = "0" ] || fail "the software renderer's left bar is not black"
+[ "$(brightness 350 0 50 400)" = "0" ] || fail "the software renderer's right bar is not black"
+[ "$(brightness 50 0 300 400)" -gt 20 ] || fail "the software renderer's design area is dark"
 if command -v python3 >/dev/null 2>&1; then
     close_window || fail "could not ask the window to close"
     expect_exit "the window was closed"
