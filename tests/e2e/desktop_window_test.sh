@@ -174,12 +174,14 @@ expect_exit "Ctrl+Q"
 
 # Run 3, on SDL's software renderer (what the runner falls back to without a GPU driver): a
 # corrupt image (the loading screen's background cut short) is reported by name while the game
-# goes on, letterboxed; then the window's close button ends the run with status 0. A 400 x 400
-# window shows the design at 300 x 400 between 50-pixel bars.
+# goes on, letterboxed; a 3 s stall (the runner stopped) is not made up for afterwards, so the
+# game time falls behind the wall time; then the window's close button ends the run with status
+# 0. A 400 x 400 window shows the design at 300 x 400 between 50-pixel bars.
 mkdir "$work/assets"
 ln -s "$(cd "$assets" && pwd)"/* "$work/assets/"
 rm "$work/assets/Portrait_BG.png"
 head -c 2000 "$assets/Portrait_BG.png" >"$work/assets/Portrait_BG.png"
+started=$(date +%s.%N)
 SDL_RENDER_DRIVER=software "$tiara" --assets "$work/assets" --mute --window 400x400 >"$work/log" 2>&1 &
 game=$!
 wait_for "screen lodingscreen" 10
@@ -191,13 +193,21 @@ kill -0 $game 2>/dev/null || fail "the runner died on a corrupt image"
 [ "$(brightness 0 0 50 400)" = "0" ] || fail "the software renderer's left bar is not black"
 [ "$(brightness 350 0 50 400)" = "0" ] || fail "the software renderer's right bar is not black"
 [ "$(brightness 50 0 300 400)" -gt 20 ] || fail "the software renderer's design area is dark"
+kill -STOP $game
+sleep 3
+kill -CONT $game
+sleep 0.5
 if command -v python3 >/dev/null 2>&1; then
     close_window || fail "could not ask the window to close"
-    expect_exit "the window was closed"
-    grep -q "quit" "$work/log" || fail "no quit line after the window was closed"
+    expect_exit "the window was closed after a stall"
 else
     echo "note: no python3, so the close-button check did not run"
     xdotool key --window "$window" ctrl+q
-    expect_exit "Ctrl+Q"
+    expect_exit "Ctrl+Q after a stall"
 fi
+wall=$(echo "$(date +%s.%N) $started" | awk '{print $1 - $2}')
+game_time=$(sed -n 's/^\[\([0-9.]*\)\] quit$/\1/p' "$work/log")
+[ -n "$game_time" ] || fail "no quit line"
+awk -v t="$game_time" -v w="$wall" 'BEGIN { exit !(t < w - 2) }' ||
+    fail "the game made up for the stall: game time $game_time s in $wall s"
 echo "PASS"
