@@ -1,4 +1,5 @@
-// Stopping one effect by its id, on SDL2_mixer (dummy device) and in the recorder.
+// Sound effects on SDL2_mixer (dummy device): channels, gain, stopping one by its id or all;
+// and stopping one in the recorder.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -53,6 +54,34 @@ TEST(SdlAudio, StopEffectHaltsOnlyTheEffectWithThatId) {
     EXPECT_EQ(Mix_Playing(-1), 1);
     audio.stop_effect(chime);
     EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// Each effect on a channel of its own at its gain; once every channel is busy a further effect is
+// dropped (id 0) without failing; stop-all halts the effects and leaves the music looping.
+TEST(SdlAudio, EffectsShareOutTheChannelsAndStopAllSparesTheMusic) {
+    MemoryAssetSource assets;
+    assets.put("tune.wav", silent_wav());
+    assets.put("hiss.wav", silent_wav());
+    sdl::SdlAudio audio(assets, false);
+    if (!audio.audible()) GTEST_SKIP() << "no audio device, not even the dummy one";
+
+    audio.play_music("tune.wav", true);
+    audio.set_music_volume(0.5f);
+    audio.set_effects_volume(0.5f);
+    const unsigned first = audio.play_effect("hiss.wav", true, 1, -1, 0.5f);
+    ASSERT_NE(first, 0u);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4);  // gain 0.5 at effects volume 0.5
+    int dropped = 0;
+    for (int i = 1; i < 80; ++i) dropped += audio.play_effect("hiss.wav", true, 1, 0, 1) == 0;
+    EXPECT_EQ(Mix_Playing(-1), Mix_AllocateChannels(-1));
+    EXPECT_EQ(dropped, 80 - Mix_AllocateChannels(-1));
+    EXPECT_GT(dropped, 0);
+
+    audio.stop_all_effects();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_NE(audio.play_effect("hiss.wav", false, 1, 0, 1), 0u);  // channels free again
 }
 
 TEST(RecordingAudio, AStoppedEffectIsNamedByTheFileItPlayed) {

@@ -3,7 +3,9 @@
 # clicks at letterboxed window positions press the game's buttons (also after a resize), clicks
 # in the bars press nothing, key releases reach the game, and the game ending the application
 # closes the window with status 0. A second run survives odd window sizes and input outside the
-# window, and quits with Ctrl+Q. First of all: with no display at all, a clear message, status 1.
+# window, and quits with Ctrl+Q; a third, on the software renderer, plays on past a corrupt image
+# and is closed by its close button. First of all: with no display at all, a clear message,
+# status 1.
 # Usage: desktop_window_test.sh TIARA ASSET_DIR. Exits 77 (skipped) without Xvfb or xdotool.
 set -u
 tiara=$1
@@ -65,6 +67,41 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 pixel() {
     import -window "$window" "$work/window.png" 2>/dev/null
     convert "$work/window.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" -crop "1x1+$1+$2" info:
+}
+# close_window: asks the runner's window to close, as a window manager's close button does
+# (WM_DELETE_WINDOW), through libX11 from python3's ctypes.
+close_window() {
+    python3 - "$window" <<'PY'
+import ctypes, sys
+x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]
+x11.XFlush.argtypes = [ctypes.c_void_p]
+display = x11.XOpenDisplay(None)
+if not display:
+    sys.exit("cannot open the display")
+event = XEvent()
+event.xclient.type = 33  # ClientMessage
+event.xclient.window = int(sys.argv[1])
+event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.xclient.format = 32
+event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x11.XSendEvent(display, event.xclient.window, 0, 0, ctypes.byref(event))
+x11.XFlush(display)
+PY
+}
+# brightness X Y W H: the mean of a window rectangle's pixels, 0 (black) to 255.
+brightness() {
+    import -window "$window" "$work/window.png" 2>/dev/null
+    convert "$work/window.png" -crop "$3x$4+$1+$2" +repage -format "%[fx:int(255*mean)]" info:
 }
 # channels X Y: sets r, g and b to the colour at window pixel (X, Y).
 channels() {
@@ -134,4 +171,43 @@ sleep 0.3
 kill -0 $game 2>/dev/null || fail "the runner died after the clicks and drags"
 xdotool key --window "$window" ctrl+q
 expect_exit "Ctrl+Q"
+
+# Run 3, on SDL's software renderer (what the runner falls back to without a GPU driver): a
+# corrupt image (the loading screen's background cut short) is reported by name while the game
+# goes on, letterboxed; a 3 s stall (the runner stopped) is not made up for afterwards, so the
+# game time falls behind the wall time; then the window's close button ends the run with status
+# 0. A 400 x 400 window shows the design at 300 x 400 between 50-pixel bars.
+mkdir "$work/assets"
+ln -s "$(cd "$assets" && pwd)"/* "$work/assets/"
+rm "$work/assets/Portrait_BG.png"
+head -c 2000 "$assets/Portrait_BG.png" >"$work/assets/Portrait_BG.png"
+started=$(date +%s.%N)
+SDL_RENDER_DRIVER=software "$tiara" --assets "$work/assets" --mute --window 400x400 >"$work/log" 2>&1 &
+game=$!
+wait_for "screen lodingscreen" 10
+grep -q "renderer software" "$work/log" || fail "not on the software renderer"
+wait_for "Portrait_BG.png" 5
+window=$(xdotool search --sync --pid $game | head -n 1)
+sleep 0.5
+kill -0 $game 2>/dev/null || fail "the runner died on a corrupt image"
+[ "$(brightness 0 0 50 400)" = "0" ] || fail "the software renderer's left bar is not black"
+[ "$(brightness 350 0 50 400)" = "0" ] || fail "the software renderer's right bar is not black"
+[ "$(brightness 50 0 300 400)" -gt 20 ] || fail "the software renderer's design area is dark"
+kill -STOP $game
+sleep 3
+kill -CONT $game
+sleep 0.5
+if command -v python3 >/dev/null 2>&1; then
+    close_window || fail "could not ask the window to close"
+    expect_exit "the window was closed after a stall"
+else
+    echo "note: no python3, so the close-button check did not run"
+    xdotool key --window "$window" ctrl+q
+    expect_exit "Ctrl+Q after a stall"
+fi
+wall=$(echo "$(date +%s.%N) $started" | awk '{print $1 - $2}')
+game_time=$(sed -n 's/^\[\([0-9.]*\)\] quit$/\1/p' "$work/log")
+[ -n "$game_time" ] || fail "no quit line"
+awk -v t="$game_time" -v w="$wall" 'BEGIN { exit !(t < w - 2) }' ||
+    fail "the game made up for the stall: game time $game_time s in $wall s"
 echo "PASS"

@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/placeholder_overlay.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/backends/sdl/bitmap_font.h"
 #include "engine/backends/sdl/sdl_renderer.h"
@@ -94,9 +95,11 @@ void PlaceholderOverlay::draw(SdlRenderer& renderer, double now) const {
 
         const std::string lines[2] = {"HOST PLACEHOLDER", shown.label};
         // Both lines fit the box with a margin, and never grow past 5 design units a font pixel.
-        const float fit_w = box.w * 0.9f / BitmapFont::width(lines[1], 1);
+        // Whole output pixels a font pixel: fractional ones leave gaps that break up the letters.
+        const float widest = std::max(BitmapFont::width(lines[0], 1), BitmapFont::width(lines[1], 1));
+        const float fit_w = box.w * 0.9f / widest;
         const float fit_h = box.h * 0.8f / (2 * (BitmapFont::glyph_height + 4));
-        const float scale = std::max(1.0f, std::min({5 * unit, fit_w, fit_h}));
+        const float scale = std::max(1.0f, std::floor(std::min({5 * unit, fit_w, fit_h})));
         const float line_height = (BitmapFont::glyph_height + 4) * scale;
         float y = box.y + box.h / 2 - line_height;
         if (slot == Slot::page) SDL_SetRenderDrawColor(sdl, 255, 255, 255, 255);
