@@ -1,7 +1,6 @@
 // Touch handling of the dress-up screen: the home buttons, the category column, putting items on
 // and the rewarded unlock of badged items, the badge checker, and the finish.
 #include "engine/particles/particle_system.h"
-#include "engine/platform/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "game/dressup_section.h"
@@ -9,13 +8,6 @@
 #include "host/video_bridge.h"
 
 using namespace dressup;
-using tiara::Director;
-
-namespace {
-
-void play_effect(const char* file) { Director::instance().audio().play_effect(file, false, 1.0f, 0.0f, 1.0f); }
-
-}  // namespace
 
 // Every test runs even after an earlier hit, so one tap can handle two overlapping items; only a
 // locked item's unlock ends the handling (flowers go on being put on).

@@ -12,14 +12,6 @@ using tiara::Director;
 using tiara::Sprite;
 using tiara::Vec2;
 
-namespace {
-
-void play_flower_sound() {
-    Director::instance().audio().play_effect("P042_flower.mp3", false, 1.0f, 0.0f, 1.0f);
-}
-
-}  // namespace
-
 bool Exit_PopUp_Ad_View::init() {
     if (!Layer::init()) return false;
     set_keyboard_enabled(true);
@@ -58,14 +50,14 @@ bool Exit_PopUp_Ad_View::on_touch_began(const tiara::Touch& touch) {
     if (yes_button->bounding_box().contains(p)) {
         closing_touch_ = true;
         open_check = 0;
-        play_flower_sound();
+        play_effect("P042_flower.mp3");
         AdBridge::Show_Banner_Top();
         AdBridge::Hide_BoxAD();
         Director::instance().replace_scene(level_screen::scene());
     } else if (no_button->bounding_box().contains(p)) {
         open_check = 0;
         closing_touch_ = true;
-        play_flower_sound();
+        play_effect("P042_flower.mp3");
         // Parked far outside the window (engine units); the pop-up itself stays until the scene ends.
         const Vec2 away{2000, 20000};
         bg_menu->set_position(away);
@@ -76,7 +68,7 @@ bool Exit_PopUp_Ad_View::on_touch_began(const tiara::Touch& touch) {
         AdBridge::Show_Banner_Top();
         AdBridge::Hide_BoxAD();
     } else if (more_button->bounding_box().contains(p)) {
-        play_flower_sound();
+        play_effect("P042_flower.mp3");
         AdBridge::Show_MoreGames();
     }
     return true;

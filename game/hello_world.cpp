@@ -46,7 +46,7 @@ bool HelloWorld::init() {
 }
 
 void HelloWorld::animation_apply(float) {
-    Director::instance().audio().play_effect("welcome.mp3", false, 1.0f, 0.0f, 1.0f);
+    play_effect("welcome.mp3");
 
     character_->run_action(act::repeat_forever(
         act::sequence(act::scale_to(1.0, base_scale(1.02f)), act::scale_to(1.0, base_scale(1.0f)))));

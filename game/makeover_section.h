@@ -138,9 +138,6 @@ private:
     void place_off_page(Tool tool, double x);
     void settle(double off_page_x, bool going_back);
 
-    // Sound effects: pitch 1, pan 0, gain 1.
-    // Returns the effect's id.
-    static unsigned play(const char* file, bool loop = false);
     static void stop_effect(unsigned id);
     static void stop_all_effects();
 

@@ -13,10 +13,6 @@ using makeover::index;
 using makeover::Tool;
 using tiara::Vec2;
 
-unsigned makeover_section::play(const char* file, bool loop) {
-    return tiara::Director::instance().audio().play_effect(file, loop, 1.0f, 0.0f, 1.0f);
-}
-
 void makeover_section::stop_effect(unsigned id) { tiara::Director::instance().audio().stop_effect(id); }
 
 void makeover_section::stop_all_effects() { tiara::Director::instance().audio().stop_all_effects(); }
@@ -54,10 +50,10 @@ void makeover_section::run_squash_pulse(tiara::Sprite& sprite) {
 void makeover_section::pick_up(Tool tool) {
     const auto& how = makeover::kPickUp[index(tool)];
     if (how.voice) {
-        const unsigned sound = play(how.voice, how.voice_loops);
+        const unsigned sound = play_effect(how.voice, how.voice_loops);
         if (how.voice_loops) looping_sound = sound;
     }
-    if (how.plays_picked) play("tools_picked.mp3");
+    if (how.plays_picked) play_effect("tools_picked.mp3");
     active_flag(tool) = 1;
     if (how.closes_eyes) eye_close_sprite->set_visible(true);
     tiara::Sprite& held = *in_hand[index(tool)];

@@ -20,8 +20,6 @@ namespace {
 
 constexpr double tool_step_seconds = 0.5;
 
-void play_effect(const char* file) { Director::instance().audio().play_effect(file, false, 1.0f, 0.0f, 1.0f); }
-
 }  // namespace
 
 bool makeup_section::on_touch_began(const tiara::Touch& touch) {

@@ -45,9 +45,11 @@ tiara::TouchListener* ScreenLayer::register_touch_listener(tiara::Node& bind_to,
     return Director::instance().events().add_touch_listener(std::move(listener), bind_to);
 }
 
-void ScreenLayer::play_tap_sound() {
-    Director::instance().audio().play_effect("Button_Click.mp3", false, 1.0f, 0.0f, 1.0f);
+unsigned ScreenLayer::play_effect(const char* file, bool loop) {
+    return Director::instance().audio().play_effect(file, loop, 1.0f, 0.0f, 1.0f);
 }
+
+void ScreenLayer::play_tap_sound() { play_effect("Button_Click.mp3"); }
 
 void ScreenLayer::game_vedio_show() { play_tap_sound(); }
 

@@ -72,7 +72,10 @@ protected:
     // three touch handlers.
     tiara::TouchListener* register_touch_listener(tiara::Node& bind_to, bool swallow = false);
 
-    // "Button_Click.mp3" with loop off, pitch 1, pan 0, gain 1.
+    // A sound effect with pitch 1, pan 0 and gain 1, as every effect of the game plays; returns
+    // its id.
+    static unsigned play_effect(const char* file, bool loop = false);
+    // "Button_Click.mp3", played once.
     static void play_tap_sound();
 
     // The trailer button (menu at (-200, 873)) and the more-games button (menu at the design point
