@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "host/ad_bridge.h"
 
@@ -59,19 +58,12 @@ void dressup_section::add_looks() {
 
 // Down and Up menus, the panel, the category column and the second home button.
 void dressup_section::add_controls() {
-    auto down = tiara::MenuItem::create("Down_Button.png", "Down_Button.png", [this] { next_method(); });
-    down->set_scale(sx_, sy_);
-    down_item_ = down.get();
-    auto down_menu = tiara::Menu::create(std::move(down));
-    down_menu->set_position(design(735, 185.651337));
-    down_menu_ = add_child(std::move(down_menu), 2);
-
-    auto up = tiara::MenuItem::create("Up_Button.png", "Up_Button.png", [this] { prev_method(); });
-    up->set_scale(sx_, sy_);
-    up_item_ = up.get();
-    auto up_menu = tiara::Menu::create(std::move(up));
-    up_menu->set_position(design(7300, 764));
-    up_menu_ = add_child(std::move(up_menu), 2);
+    const ImageMenu down = add_image_menu("Down_Button.png", [this] { next_method(); }, design(735, 185.651337), 2);
+    down_item_ = down.item;
+    down_menu_ = down.menu;
+    const ImageMenu up = add_image_menu("Up_Button.png", [this] { prev_method(); }, design(7300, 764), 2);
+    up_item_ = up.item;
+    up_menu_ = up.menu;
 
     panel_ = add_sprite("comman_Panel.png", design(712, 479), 0, 1.1f, 1.0f);
 

@@ -8,7 +8,6 @@
 
 #include "engine/actions/actions.h"
 #include "engine/particles/particle_system.h"
-#include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "host/ad_bridge.h"
 
@@ -108,17 +107,12 @@ void makeover_section::add_panel() {
     panel = add_sprite("makeover_Panel.png", design(384, 81), 2);
     page = 1;
 
-    const auto add_control = [this](const char* image, void (makeover_section::*handler)(),
-                                     Vec2 at, tiara::MenuItem*& item, tiara::Menu*& menu) {
-        auto made = tiara::MenuItem::create(image, image, [this, handler] { (this->*handler)(); });
-        made->set_scale(sx_, sy_);
-        item = made.get();
-        auto holder = tiara::Menu::create(std::move(made));
-        holder->set_position(at);
-        menu = add_child(std::move(holder), 3);
-    };
-    add_control("Next_Button.png", &makeover_section::next_method, design(737, 230), next_item, next_menu);
-    add_control("Back_Button.png", &makeover_section::prev_method, design(5000, 225), back_item, back_menu);
+    const ImageMenu next = add_image_menu("Next_Button.png", [this] { next_method(); }, design(737, 230), 3);
+    next_item = next.item;
+    next_menu = next.menu;
+    const ImageMenu back = add_image_menu("Back_Button.png", [this] { prev_method(); }, design(5000, 225), 3);
+    back_item = back.item;
+    back_menu = back.menu;
 
     using Handler = void (makeover_section::*)();
     constexpr Handler kHandlers[makeover::kToolCount] = {
@@ -131,13 +125,10 @@ void makeover_section::add_panel() {
     for (Tool tool : makeover::kButtonBuildOrder) {
         const auto& button = makeover::kPanel[index(tool)];
         const Handler handler = kHandlers[index(tool)];
-        auto item = tiara::MenuItem::create(button.image, button.image,
-                                            [this, handler] { (this->*handler)(); });
-        item->set_scale(button.scale * sx_, button.scale * sy_);
-        tool_items[index(tool)] = item.get();
-        auto menu = tiara::Menu::create(std::move(item));
-        menu->set_position(design(button.build_x, button.row_y));
-        tool_menus[index(tool)] = add_child(std::move(menu), 2);
+        const ImageMenu made = add_image_menu(button.image, [this, handler] { (this->*handler)(); },
+                                              design(button.build_x, button.row_y), 2, button.scale);
+        tool_items[index(tool)] = made.item;
+        tool_menus[index(tool)] = made.menu;
     }
 }
 

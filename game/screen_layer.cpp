@@ -34,6 +34,17 @@ tiara::Sprite* ScreenLayer::add_sprite(const std::string& image, Vec2 at, int z,
     return add_child(std::move(sprite), z);
 }
 
+ImageMenu ScreenLayer::add_image_menu(const char* image, std::function<void()> on_tap, Vec2 at, int z, float f) {
+    auto item = tiara::MenuItem::create(image, image, std::move(on_tap));
+    item->set_scale(f * sx_, f * sy_);
+    ImageMenu made;
+    made.item = item.get();
+    auto menu = tiara::Menu::create(std::move(item));
+    menu->set_position(at);
+    made.menu = add_child(std::move(menu), z);
+    return made;
+}
+
 Vec2 ScreenLayer::touch_location(const tiara::Touch& touch) { return touch.location(); }
 
 tiara::TouchListener* ScreenLayer::register_touch_listener(tiara::Node& bind_to, bool swallow) {
@@ -59,20 +70,15 @@ void ScreenLayer::more_show() {
 }
 
 void ScreenLayer::game_trailer_create(double more_x, double more_y) {
-    auto trailer = tiara::MenuItem::create("loding_scr_Game_Trailor.png", "loding_scr_Game_Trailor.png",
-                                           [this] { game_vedio_show(); });
-    trailer->set_scale(sx_ * 0.7f, sy_ * 0.7f);
-    trailer_item_ = trailer.get();
-    auto trailer_menu = tiara::Menu::create(std::move(trailer));
-    trailer_menu->set_position(design(-200, 873));
-    trailer_menu_ = add_child(std::move(trailer_menu), 1);
+    const ImageMenu trailer =
+        add_image_menu("loding_scr_Game_Trailor.png", [this] { game_vedio_show(); }, design(-200, 873), 1, 0.7f);
+    trailer_item_ = trailer.item;
+    trailer_menu_ = trailer.menu;
 
-    auto more = tiara::MenuItem::create("more_one_More.png", "more_one_More.png", [this] { more_show(); });
-    more->set_scale(sx_ * 1.1f, sy_ * 1.1f);
-    more_item_ = more.get();
-    auto more_menu = tiara::Menu::create(std::move(more));
-    more_menu->set_position(design(more_x, more_y));
-    more_menu_ = add_child(std::move(more_menu), 1);
+    const ImageMenu more =
+        add_image_menu("more_one_More.png", [this] { more_show(); }, design(more_x, more_y), 1, 1.1f);
+    more_item_ = more.item;
+    more_menu_ = more.menu;
 }
 
 bool ScreenLayer::open_exit_popup(bool with_tap_sound) {

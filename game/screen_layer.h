@@ -3,6 +3,7 @@
 // rule that opens the exit pop-up.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -23,6 +24,12 @@ class TouchListener;
 struct ScreenScale {
     float sx = 0;
     float sy = 0;
+};
+
+// A menu holding one image item, as the screens build their buttons.
+struct ImageMenu {
+    tiara::MenuItem* item = nullptr;
+    tiara::Menu* menu = nullptr;
 };
 
 class ScreenLayer : public tiara::Layer {
@@ -65,6 +72,10 @@ protected:
     float base_scale(float f = 1.0f) const;
     // A sprite of `image` at the screen point `at`, scaled by (fx * sx, fy * sy), added at z.
     tiara::Sprite* add_sprite(const std::string& image, tiara::Vec2 at, int z = 0, float fx = 1.0f, float fy = 1.0f);
+    // A one-item menu at the screen point `at`, added at z. The item shows `image` when normal and
+    // when selected, is scaled by (f * sx, f * sy) and calls on_tap.
+    ImageMenu add_image_menu(const char* image, std::function<void()> on_tap, tiara::Vec2 at, int z,
+                             float f = 1.0f);
     // The touch's location converted to scene coordinates.
     static tiara::Vec2 touch_location(const tiara::Touch& touch);
 
