@@ -1,6 +1,5 @@
 // Touch handling of the dress-up screen: the home buttons, the category column, putting items on
 // and the rewarded unlock of badged items, the badge checker, and the finish.
-#include "engine/particles/particle_system.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "game/dressup_section.h"
@@ -39,11 +38,7 @@ bool dressup_section::on_touch_began(const tiara::Touch& touch) {
 void dressup_section::put_on(Category c, int n) {
     play_effect("Change_Sound.mp3");
     nodes(c).worn->set_texture(numbered(info(c).worn_pattern, n));
-    auto burst = tiara::ParticleSystem::create("multicolor_dot.plist");
-    burst->set_position(win_size_.width * 0.5f, win_size_.height * 0.5f);
-    burst->set_scale(sx_, sy_);
-    burst->set_duration(0.8f);
-    add_child(std::move(burst), 10);
+    add_particles("multicolor_dot.plist", {win_size_.width * 0.5f, win_size_.height * 0.5f}, 10, 1.0f, 0.8f);
 }
 
 void dressup_section::Get_Free_Video() { VideoBridge::Show_Video(); }
@@ -80,8 +75,5 @@ void dressup_section::finish() {
     }
     hide_all_badges();
 
-    auto cover = tiara::ParticleSystem::create("coverBackParticles.plist");
-    cover->set_position(design(384, 512));
-    cover->set_scale(sx_, sy_);
-    add_child(std::move(cover), 10);
+    add_particles("coverBackParticles.plist", design(384, 512), 10);
 }

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/actions/actions.h"
-#include "engine/particles/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "host/ad_bridge.h"
 
@@ -52,14 +51,6 @@ void makeover_section::on_exit() {
     if (shower_active == 1 || green_shower_active == 1)
         stop_effect(looping_sound);
     ScreenLayer::on_exit();
-}
-
-tiara::ParticleSystem* makeover_section::add_particles(const char* file, Vec2 at, float scale,
-                                                       int z) {
-    auto system = tiara::ParticleSystem::create(file);
-    system->set_position(at);
-    system->set_scale(scale * sx_, scale * sy_);
-    return add_child(std::move(system), z);
 }
 
 void makeover_section::animate_hair_remover() {
@@ -147,11 +138,11 @@ void makeover_section::add_in_hand_tools() {
 
     held(Tool::soap, "Sponge.png", 0);
     held(Tool::shower, "Shower_Use.png", 3)->set_anchor({0.2f, 0.8f});
-    shower_particles = add_particles("shower_particle.plist", far, 1.2f, 0);
+    shower_particles = add_particles("shower_particle.plist", far, 0, 1.2f);
     nozzle_hitbox = hidden_area("Blackhead_Bandage_Button.png");
     held(Tool::towel, "Towell_Use.png", 3);
     held(Tool::bandage, "Blackhead_Bandage_Use.png", 3);
-    steam_particles = add_particles("steam.plist", far, 1.0f, 0);
+    steam_particles = add_particles("steam.plist", far, 0);
     held(Tool::steam, "Steem_Use.png", 3);
     held(Tool::hair_remover, "Hair_Remover_Use_01.png", 3);
     animate_hair_remover();
@@ -159,7 +150,7 @@ void makeover_section::add_in_hand_tools() {
     held(Tool::pimple_remover, "Pimpal_Remover_Use.png", 3);
     popper_hitbox = hidden_area("Pimpal.png");
     held(Tool::mask_brush, "Green_Mask_Brush.png", 3);
-    sparkle_trail = add_particles("cleanParticles.plist", {200000, 200000}, 1.0f, 0);
+    sparkle_trail = add_particles("cleanParticles.plist", {200000, 200000}, 0);
     held(Tool::final_touch, "finaltouchBrush_Use.png", 3);
     cucumber_on_eye = add_sprite("Cucumber_Eye.png", design(355, 540), 1);
     cucumber_on_eye->set_visible(false);

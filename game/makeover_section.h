@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "game/makeover_tools.h"
 #include "game/screen_layer.h"
@@ -130,7 +131,6 @@ private:
     void add_in_hand_tools();
     // The hair remover's two-frame animation, running for the life of the screen.
     void animate_hair_remover();
-    tiara::ParticleSystem* add_particles(const char* file, tiara::Vec2 at, float scale, int z);
 
     // Paging.
     void slide(Tool tool, tiara::Vec2 to);
@@ -154,6 +154,7 @@ private:
     void fly_back(Tool tool);
     void schedule_put_back(float delay);
     void park_in_hand(Tool tool);
-    // A one-shot system at a screen point, scale sx / sy; a duration below 0 keeps the file's.
-    void add_burst(const char* file, tiara::Vec2 at, float duration, int z);
+    // A one-shot system at a screen point, scale sx / sy, kept as last_burst; with no duration it
+    // keeps the file's.
+    void add_burst(const char* file, tiara::Vec2 at, std::optional<float> duration, int z);
 };

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/actions/actions.h"
-#include "engine/particles/particle_system.h"
 #include "engine/platform/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
@@ -28,17 +27,13 @@ bool makeover_section::on_touch_began(const tiara::Touch& touch) {
     if (cucumber_state == 2 && cucumber_on_eye->bounding_box().contains(p)) {
         cucumber_state = 1;
         cucumber_on_eye->set_visible(false);
-        add_burst("progressDoneParticles.plist", design(384, 512), -1, 0);
+        add_burst("progressDoneParticles.plist", design(384, 512), std::nullopt, 0);
     }
     return true;
 }
 
-void makeover_section::add_burst(const char* file, Vec2 at, float duration, int z) {
-    auto system = tiara::ParticleSystem::create(file);
-    system->set_position(at);
-    system->set_scale(sx_, sy_);
-    if (duration >= 0) system->set_duration(duration);
-    last_burst = add_child(std::move(system), z);
+void makeover_section::add_burst(const char* file, Vec2 at, std::optional<float> duration, int z) {
+    last_burst = add_particles(file, at, z, 1.0f, duration);
 }
 
 void makeover_section::run_squash_pulse(tiara::Sprite& sprite) {

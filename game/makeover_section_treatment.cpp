@@ -138,10 +138,7 @@ void makeover_section::on_touch_moved(const tiara::Touch& touch) {
             if (!meets(*hair, *plucker_hitbox)) continue;
             if (hair->scale_x() > base_scale(0.8f)) {
                 // A new system on every move over a hair still standing.
-                auto plucked = tiara::ParticleSystem::create("eyebrow.plist");
-                plucked->set_position(hair->position());
-                plucked->set_scale(0.5f * sx_, 0.5f * sy_);
-                last_burst = add_child(std::move(plucked), 0);
+                last_burst = add_particles("eyebrow.plist", hair->position(), 0, 0.5f);
                 hair->run_action(act::scale_to(1.0, shrunk(*hair)));
             } else {
                 scale_now(*hair, 0);
@@ -217,7 +214,7 @@ void makeover_section::on_touch_ended(const tiara::Touch&) {
     if (shower_active == 1) {
         const bool rinsed = std::all_of(bubbles.begin(), bubbles.begin() + makeover::kRinseTestedBubbles,
                                         [](const tiara::Sprite* b) { return b->scale_x() == 0; });
-        if (rinsed) add_burst("progressDoneParticles.plist", centre, -1, 0);
+        if (rinsed) add_burst("progressDoneParticles.plist", centre, std::nullopt, 0);
         if (meets(*nozzle_hitbox, *eye_close_sprite)) {
             for (tiara::Sprite* drop : water_drops) drop->set_visible(true);
         }
@@ -257,7 +254,7 @@ void makeover_section::on_touch_ended(const tiara::Touch&) {
         });
         if (clear) {
             play_effect("ohwow.mp3");
-            add_burst("progressDoneParticles.plist", centre, -1, 0);
+            add_burst("progressDoneParticles.plist", centre, std::nullopt, 0);
         }
     }
     if (hair_remover_active == 1) {

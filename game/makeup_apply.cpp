@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/actions/actions.h"
-#include "engine/particles/particle_system.h"
 #include "engine/platform/director.h"
 #include "engine/scene/sprite.h"
 #include "game/dressup_section.h"
@@ -117,11 +116,7 @@ void makeup_section::finishing_step(Category c) {
     if (info.tool.stops_effects) Director::instance().audio().stop_all_effects();
     play_effect(info.tool.finishing_sound);
 
-    auto burst = tiara::ParticleSystem::create("giftPurchased.plist");
-    burst->set_position(design(384, 512));
-    burst->set_scale(sx_, sy_);
-    burst->set_duration(0.4f);
-    last_emitter_ = add_child(std::move(burst), 0);
+    last_emitter_ = add_particles("giftPurchased.plist", design(384, 512), 0, 1.0f, 0.4f);
 }
 
 void makeup_section::GetFree_Checker(float) {

@@ -1,5 +1,6 @@
 #include "game/screen_layer.h"
 
+#include "engine/particles/particle_system.h"
 #include "engine/platform/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
@@ -32,6 +33,15 @@ tiara::Sprite* ScreenLayer::add_sprite(const std::string& image, Vec2 at, int z,
     sprite->set_position(at);
     sprite->set_scale(fx * sx_, fy * sy_);
     return add_child(std::move(sprite), z);
+}
+
+tiara::ParticleSystem* ScreenLayer::add_particles(const char* file, Vec2 at, int z, float f,
+                                                  std::optional<float> duration) {
+    auto system = tiara::ParticleSystem::create(file);
+    system->set_position(at);
+    system->set_scale(f * sx_, f * sy_);
+    if (duration) system->set_duration(*duration);
+    return add_child(std::move(system), z);
 }
 
 ImageMenu ScreenLayer::add_image_menu(const char* image, std::function<void()> on_tap, Vec2 at, int z, float f) {

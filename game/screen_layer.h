@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "engine/core/geometry.h"
@@ -16,6 +17,7 @@
 namespace tiara {
 class Menu;
 class MenuItem;
+class ParticleSystem;
 class Sprite;
 class TouchListener;
 }  // namespace tiara
@@ -72,6 +74,10 @@ protected:
     float base_scale(float f = 1.0f) const;
     // A sprite of `image` at the screen point `at`, scaled by (fx * sx, fy * sy), added at z.
     tiara::Sprite* add_sprite(const std::string& image, tiara::Vec2 at, int z = 0, float fx = 1.0f, float fy = 1.0f);
+    // A particle system of `file` at the screen point `at`, scaled by (f * sx, f * sy), added at z.
+    // A duration, where given, replaces the file's emission duration.
+    tiara::ParticleSystem* add_particles(const char* file, tiara::Vec2 at, int z, float f = 1.0f,
+                                         std::optional<float> duration = std::nullopt);
     // A one-item menu at the screen point `at`, added at z. The item shows `image` when normal and
     // when selected, is scaled by (f * sx, f * sy) and calls on_tap.
     ImageMenu add_image_menu(const char* image, std::function<void()> on_tap, tiara::Vec2 at, int z,
