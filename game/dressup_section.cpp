@@ -2,19 +2,12 @@
 // the drawing order.
 #include "game/dressup_section.h"
 
-#include <cstdio>
-
 #include "engine/scene/sprite.h"
+#include "game/numbered.h"
 #include "host/ad_bridge.h"
 
 using namespace dressup;
 using tiara::Sprite;
-
-std::string dressup::numbered(const char* pattern, int n) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
 
 bool dressup_section::init() {
     if (!Layer::init()) return false;

@@ -4,6 +4,7 @@
 #include "engine/scene/sprite.h"
 #include "game/dressup_section.h"
 #include "game/game_state.h"
+#include "game/numbered.h"
 #include "host/video_bridge.h"
 
 using namespace dressup;

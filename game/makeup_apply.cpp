@@ -9,6 +9,7 @@
 #include "game/dressup_section.h"
 #include "game/game_state.h"
 #include "game/makeup_section.h"
+#include "game/numbered.h"
 #include "host/video_bridge.h"
 
 namespace act = tiara::actions;
@@ -56,13 +57,13 @@ bool makeup_section::item_chosen(Category c, int n) {
     if (!info.has_tool) {
         cat.face->set_visible(true);
         play_effect("Change_Sound.mp3");
-        cat.face->set_texture(makeup::numbered(info.face_image, n));
+        cat.face->set_texture(numbered(info.face_image, n));
         return true;
     }
 
     cat.tool_state = 1;
     play_effect("Change_Sound.mp3");
-    if (info.tool.numbered) cat.tool->set_texture(makeup::numbered(info.tool.image, n));
+    if (info.tool.numbered) cat.tool->set_texture(numbered(info.tool.image, n));
     // An earlier stroke cut short by a category choice may still be running on the tool; left
     // running, it would carry the waiting tool off along its path.
     cat.tool->stop_all_actions();
@@ -109,7 +110,7 @@ void makeup_section::finishing_step(Category c) {
     const makeup::CategoryInfo& info = makeup::info(c);
     CategoryNodes& cat = nodes(c);
     // The number chosen when the step runs, which may be newer than the one stroked.
-    cat.face->set_texture(makeup::numbered(info.face_image, cat.chosen_number));
+    cat.face->set_texture(numbered(info.face_image, cat.chosen_number));
     // Only the step of the last stroke still running frees the category: after a category choice
     // the tool may have been brought in again, waiting or stroking, and must keep its state.
     if (--cat.strokes_pending == 0 && cat.tool_state == 2) cat.tool_state = 0;

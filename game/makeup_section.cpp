@@ -4,6 +4,7 @@
 
 #include "engine/scene/sprite.h"
 #include "game/game_state.h"
+#include "game/numbered.h"
 #include "host/ad_bridge.h"
 
 using makeup::Category;
@@ -62,7 +63,7 @@ void makeup_section::add_face() {
 void makeup_section::add_tools() {
     for (Category c : makeup::tool_add_order) {
         const makeup::ToolInfo& tool = makeup::info(c).tool;
-        const std::string image = tool.numbered ? makeup::numbered(tool.image, 1) : tool.image;
+        const std::string image = tool.numbered ? numbered(tool.image, 1) : tool.image;
         nodes(c).tool = add_sprite(image, design(59000, 417));
     }
 }
@@ -95,7 +96,7 @@ void makeup_section::add_items() {
             const bool on_view = c == Category::eye_lens && n <= makeup::slot_count;
             const double x = on_view ? makeup::item_on_view_x : makeup::item_waiting_x;
             nodes(c).items[n - 1] =
-                add_sprite(makeup::numbered(info.item_image, n), design(x, makeup::slot_y[makeup::slot_of(n) - 1]));
+                add_sprite(numbered(info.item_image, n), design(x, makeup::slot_y[makeup::slot_of(n) - 1]));
         }
     }
 }
