@@ -8,17 +8,9 @@
 namespace act = tiara::actions;
 using namespace dressup;
 
-void dressup_section::allbutton_desabled() {
-    set_touch_enabled(false);
-    down_item_->set_enabled(false);
-    up_item_->set_enabled(false);
-}
+void dressup_section::allbutton_desabled() { set_buttons_enabled(false, {down_item_, up_item_}); }
 
-void dressup_section::allbutton_enabled(float) {
-    set_touch_enabled(true);
-    down_item_->set_enabled(true);
-    up_item_->set_enabled(true);
-}
+void dressup_section::allbutton_enabled(float) { set_buttons_enabled(true, {down_item_, up_item_}); }
 
 void dressup_section::next_object_change() {
     for (CategoryNodes& cat : categories_) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "game/makeover_tools.h"
 #include "game/screen_layer.h"
@@ -146,6 +147,8 @@ private:
     static void scale_now(tiara::Sprite& sprite, float scale);
 
     // Pick-up.
+    // The tool buttons in their lock order, then Next and Back.
+    std::vector<tiara::MenuItem*> panel_items() const;
     void pick_up(Tool tool);
     void run_squash_pulse(tiara::Sprite& sprite);
 

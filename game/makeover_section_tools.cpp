@@ -87,18 +87,15 @@ void makeover_section::green_shower_method() { pick_up(Tool::green_shower); }
 void makeover_section::cucumberButton_Method() { pick_up(Tool::cucumber); }
 void makeover_section::lotion_method() { pick_up(Tool::final_touch); }
 
-// The built-in touch flag goes off with the items, but the screen's own listener keeps
-// hit-testing the face: only the menu items are locked.
-void makeover_section::allbutton_desabled() {
-    set_touch_enabled(false);
-    for (Tool tool : makeover::kLockOrder) tool_items[index(tool)]->set_enabled(false);
-    next_item->set_enabled(false);
-    back_item->set_enabled(false);
+std::vector<tiara::MenuItem*> makeover_section::panel_items() const {
+    std::vector<tiara::MenuItem*> items;
+    for (Tool tool : makeover::kLockOrder) items.push_back(tool_items[index(tool)]);
+    items.push_back(next_item);
+    items.push_back(back_item);
+    return items;
 }
 
-void makeover_section::allbutton_enabled() {
-    set_touch_enabled(true);
-    for (Tool tool : makeover::kLockOrder) tool_items[index(tool)]->set_enabled(true);
-    next_item->set_enabled(true);
-    back_item->set_enabled(true);
-}
+// The screen's own listener keeps hit-testing the face: only the panel's menu items are locked.
+void makeover_section::allbutton_desabled() { set_buttons_enabled(false, panel_items()); }
+
+void makeover_section::allbutton_enabled() { set_buttons_enabled(true, panel_items()); }

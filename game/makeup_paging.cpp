@@ -153,14 +153,6 @@ void makeup_section::down_prev_method() {
     }
 }
 
-void makeup_section::allbutton_desabled() {
-    set_touch_enabled(false);
-    down_item_->set_enabled(false);
-    up_item_->set_enabled(false);
-}
+void makeup_section::allbutton_desabled() { set_buttons_enabled(false, {down_item_, up_item_}); }
 
-void makeup_section::allbutton_enabled(float) {
-    set_touch_enabled(true);
-    down_item_->set_enabled(true);
-    up_item_->set_enabled(true);
-}
+void makeup_section::allbutton_enabled(float) { set_buttons_enabled(true, {down_item_, up_item_}); }

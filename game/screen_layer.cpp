@@ -91,6 +91,11 @@ void ScreenLayer::game_trailer_create(double more_x, double more_y) {
     more_menu_ = more.menu;
 }
 
+void ScreenLayer::set_buttons_enabled(bool enabled, const std::vector<tiara::MenuItem*>& items) {
+    set_touch_enabled(enabled);
+    for (tiara::MenuItem* item : items) item->set_enabled(enabled);
+}
+
 bool ScreenLayer::open_exit_popup(bool with_tap_sound) {
     // A screen already on its way out (YES or the makeup hand-off, carried out at the next frame)
     // opens none: its pop-up would go with it and leave open_check set on the next screen.

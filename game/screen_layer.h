@@ -8,6 +8,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/input/touch.h"
@@ -98,6 +99,11 @@ protected:
     // The trailer button (menu at (-200, 873)) and the more-games button (menu at the design point
     // (more_x, more_y), kept in double precision like every design value), both menus at z-order 1.
     void game_trailer_create(double more_x, double more_y);
+
+    // The input lock behind allbutton_desabled / allbutton_enabled: the layer's built-in touch flag
+    // and the items, in order. The screen's own touch listener is not affected, so its sprite
+    // buttons stay live during the lock.
+    void set_buttons_enabled(bool enabled, const std::vector<tiara::MenuItem*>& items);
 
     // The back-key rule: if no exit pop-up is open and the screen is not being replaced,
     // (optionally) play the tap sound and add a new one at z-order 2000. Returns true if a pop-up
