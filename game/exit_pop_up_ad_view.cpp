@@ -48,16 +48,10 @@ bool Exit_PopUp_Ad_View::on_touch_began(const tiara::Touch& touch) {
     touch_point_ = touch_location(touch);
     const Vec2 p = touch_point_;
     if (yes_button->bounding_box().contains(p)) {
-        closing_touch_ = true;
-        open_check = 0;
-        play_effect("P042_flower.mp3");
-        AdBridge::Show_Banner_Top();
-        AdBridge::Hide_BoxAD();
+        close();
         Director::instance().replace_scene(level_screen::scene());
     } else if (no_button->bounding_box().contains(p)) {
-        open_check = 0;
-        closing_touch_ = true;
-        play_effect("P042_flower.mp3");
+        close();
         // Parked far outside the window (engine units); the pop-up itself stays until the scene ends.
         const Vec2 away{2000, 20000};
         bg_menu->set_position(away);
@@ -65,8 +59,6 @@ bool Exit_PopUp_Ad_View::on_touch_began(const tiara::Touch& touch) {
         no_button->set_position(away);
         more_button->set_position(away);
         box->set_position(away);
-        AdBridge::Show_Banner_Top();
-        AdBridge::Hide_BoxAD();
     } else if (more_button->bounding_box().contains(p)) {
         play_effect("P042_flower.mp3");
         AdBridge::Show_MoreGames();
@@ -79,6 +71,14 @@ void Exit_PopUp_Ad_View::on_touch_moved(const tiara::Touch& touch) { touch_point
 void Exit_PopUp_Ad_View::on_touch_ended(const tiara::Touch& touch) {
     touch_point_ = touch_location(touch);
     end_closing_touch();
+}
+
+void Exit_PopUp_Ad_View::close() {
+    open_check = 0;
+    closing_touch_ = true;
+    play_effect("P042_flower.mp3");
+    AdBridge::Show_Banner_Top();
+    AdBridge::Hide_BoxAD();
 }
 
 void Exit_PopUp_Ad_View::end_closing_touch() {
