@@ -1,6 +1,6 @@
 #include "game/exit_pop_up_ad_view.h"
 
-#include "engine/input/event_dispatcher.h"
+#include "engine/input/touch_listener.h"
 #include "engine/platform/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"

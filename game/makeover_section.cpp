@@ -3,9 +3,6 @@
 // draw in the order added here.
 #include "game/makeover_section.h"
 
-#include <string>
-#include <utility>
-
 #include "engine/actions/actions.h"
 #include "engine/scene/sprite.h"
 #include "host/ad_bridge.h"

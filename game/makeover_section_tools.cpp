@@ -1,7 +1,5 @@
 // A finger coming down: the home sprite, peeling the bandage, lifting the cucumber; the eleven
 // tool buttons that put a tool in hand; and the input lock over the panel.
-#include <utility>
-
 #include "engine/actions/actions.h"
 #include "engine/platform/director.h"
 #include "engine/scene/menu.h"

@@ -6,6 +6,7 @@
 // started on every move that finds its target in range; earlier ones on the same sprite keep
 // running until a move sets that sprite's scale at once.
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/actions/actions.h"
 #include "engine/particles/particle_system.h"

@@ -2,6 +2,7 @@
 // rewarded-video lock, eye lenses applied at once, applicators brought in and stroked over the
 // face, the finishing steps, the home button and the hand-off to the dress-up section.
 #include <string>
+#include <vector>
 
 #include "engine/actions/actions.h"
 #include "engine/platform/director.h"

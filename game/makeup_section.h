@@ -7,7 +7,6 @@
 
 #include <array>
 #include <memory>
-#include <string>
 
 #include "game/makeup_categories.h"
 #include "game/screen_layer.h"
