@@ -96,11 +96,10 @@ void ScreenLayer::set_buttons_enabled(bool enabled, const std::vector<tiara::Men
     for (tiara::MenuItem* item : items) item->set_enabled(enabled);
 }
 
-bool ScreenLayer::open_exit_popup(bool with_tap_sound) {
+void ScreenLayer::open_exit_popup(bool with_tap_sound) {
     // A screen already on its way out (YES or the makeup hand-off, carried out at the next frame)
     // opens none: its pop-up would go with it and leave open_check set on the next screen.
-    if (open_check != 0 || Director::instance().has_pending_scene()) return false;
+    if (open_check != 0 || Director::instance().has_pending_scene()) return;
     if (with_tap_sound) play_tap_sound();
     if (auto popup = Exit_PopUp_Ad_View::create()) add_child(std::move(popup), 2000);
-    return true;
 }

@@ -1,6 +1,7 @@
-// The frame every screen shares: factory and scene(), measuring against the 768 x 1024 design,
-// the single touch listener, the tap sound, the trailer and more-games buttons, and the back-key
-// rule that opens the exit pop-up.
+// The frame every screen shares: factory and scene(), measuring against the 768 x 1024 design and
+// placing sprites, menus and particle systems by it, the single touch listener, sound effects and
+// the tap sound, the trailer and more-games buttons, the input lock, and the back-key rule that
+// opens the exit pop-up.
 #pragma once
 
 #include <functional>
@@ -105,10 +106,9 @@ protected:
     // buttons stay live during the lock.
     void set_buttons_enabled(bool enabled, const std::vector<tiara::MenuItem*>& items);
 
-    // The back-key rule: if no exit pop-up is open and the screen is not being replaced,
-    // (optionally) play the tap sound and add a new one at z-order 2000. Returns true if a pop-up
-    // was opened.
-    bool open_exit_popup(bool with_tap_sound);
+    // The back-key rule: unless an exit pop-up is open or the screen is being replaced, play the
+    // tap sound (if asked) and add a new exit pop-up at z-order 2000.
+    void open_exit_popup(bool with_tap_sound);
 
     tiara::Vec2 touch_point_;
     tiara::Size win_size_;
