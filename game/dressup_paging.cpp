@@ -70,12 +70,9 @@ void dressup_section::category_switch(Category c) {
     up_menu_->set_position(design(7230, 764));
     next_object_change();
     const bool shoes = c == Category::shoes;
-    for (int n = 1; n <= 4; ++n) {
-        if (shoes)
-            move_item(c, n, open_seconds, shoe_column_x, shoe_rows[row_index(n)]);
-        else
-            move_item(c, n, open_seconds, column_x, common_rows[row_index(n)]);
-    }
+    const double x = shoes ? shoe_column_x : column_x;
+    const auto& rows = shoes ? shoe_rows : common_rows;
+    for (int n = 1; n <= 4; ++n) move_item(c, n, open_seconds, x, rows[row_index(n)]);
     schedule_once(&dressup_section::allbutton_enabled, unlock_seconds);
 }
 

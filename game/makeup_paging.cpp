@@ -35,10 +35,12 @@ void makeup_section::choose_category(Category chosen) {
     // A waiting tool may still be sliding in; left running, the slide would bring it back on view
     // with its state at 0, answering no tap. A stroking tool goes on along its path, and its
     // finishing step still comes.
-    for (Category c : makeup::tool_park_order)
-        if (nodes(c).tool_state == 1) nodes(c).tool->stop_all_actions();
-    for (Category c : makeup::tool_park_order) nodes(c).tool_state = 0;
-    for (Category c : makeup::tool_park_order) nodes(c).tool->set_position(20000, 20000);
+    for (Category c : makeup::tool_park_order) {
+        CategoryNodes& cat = nodes(c);
+        if (cat.tool_state == 1) cat.tool->stop_all_actions();
+        cat.tool_state = 0;
+        cat.tool->set_position(20000, 20000);
+    }
 
     down_menu_->set_position(design(720, 219));
     up_menu_->set_position(design(7300, 765));
