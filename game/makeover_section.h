@@ -139,16 +139,14 @@ private:
     void place_off_page(Tool tool, double x);
     void settle(double off_page_x, bool going_back);
 
-    static void stop_effect(unsigned id);
-    static void stop_all_effects();
-
     // Sets a face sprite's scale at once. The scale-tos still running on it (the only actions a
     // face sprite runs) are stopped, or the next frame would undo this.
     static void scale_now(tiara::Sprite& sprite, float scale);
 
-    // Pick-up.
-    // The tool buttons in their lock order, then Next and Back.
+    // Input lock: the tool buttons in their lock order, then Next and Back.
     std::vector<tiara::MenuItem*> panel_items() const;
+
+    // Pick-up.
     void pick_up(Tool tool);
     void run_squash_pulse(tiara::Sprite& sprite);
 

@@ -1,7 +1,6 @@
 // A finger coming down: the home sprite, peeling the bandage, lifting the cucumber; the eleven
 // tool buttons that put a tool in hand; and the input lock over the panel.
 #include "engine/actions/actions.h"
-#include "engine/platform/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "game/makeover_section.h"
@@ -9,10 +8,6 @@
 using makeover::index;
 using makeover::Tool;
 using tiara::Vec2;
-
-void makeover_section::stop_effect(unsigned id) { tiara::Director::instance().audio().stop_effect(id); }
-
-void makeover_section::stop_all_effects() { tiara::Director::instance().audio().stop_all_effects(); }
 
 bool makeover_section::on_touch_began(const tiara::Touch& touch) {
     const Vec2 p = touch_location(touch);

@@ -115,7 +115,7 @@ void makeup_section::finishing_step(Category c) {
     // Only the step of the last stroke still running frees the category: after a category choice
     // the tool may have been brought in again, waiting or stroking, and must keep its state.
     if (--cat.strokes_pending == 0 && cat.tool_state == 2) cat.tool_state = 0;
-    if (info.tool.stops_effects) Director::instance().audio().stop_all_effects();
+    if (info.tool.stops_effects) stop_all_effects();
     play_effect(info.tool.finishing_sound);
 
     last_emitter_ = add_particles("giftPurchased.plist", design(384, 512), 0, 1.0f, 0.4f);

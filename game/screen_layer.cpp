@@ -70,6 +70,10 @@ unsigned ScreenLayer::play_effect(const char* file, bool loop) {
     return Director::instance().audio().play_effect(file, loop, 1.0f, 0.0f, 1.0f);
 }
 
+void ScreenLayer::stop_effect(unsigned id) { Director::instance().audio().stop_effect(id); }
+
+void ScreenLayer::stop_all_effects() { Director::instance().audio().stop_all_effects(); }
+
 void ScreenLayer::play_tap_sound() { play_effect("Button_Click.mp3"); }
 
 void ScreenLayer::game_vedio_show() { play_tap_sound(); }

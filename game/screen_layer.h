@@ -94,6 +94,8 @@ protected:
     // A sound effect with pitch 1, pan 0 and gain 1, as every effect of the game plays; returns
     // its id.
     static unsigned play_effect(const char* file, bool loop = false);
+    static void stop_effect(unsigned id);
+    static void stop_all_effects();
     // "Button_Click.mp3", played once.
     static void play_tap_sound();
 
