@@ -19,7 +19,6 @@ void ScreenLayer::measure_screen() {
     win_size_ = Director::instance().window_size();
     sx_ = win_size_.width / 768.0f;
     sy_ = win_size_.height * (1.0f / 1024.0f);
-    screen_scale_ = {sx_, sy_};
 }
 
 Vec2 ScreenLayer::design(double x, double y) const {

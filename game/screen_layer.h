@@ -62,7 +62,7 @@ public:
     void game_vedio_show();
     void more_show();
 
-    const ScreenScale& screen_scale() const { return screen_scale_; }
+    ScreenScale screen_scale() const { return {sx_, sy_}; }
     tiara::Size window_size() const { return win_size_; }
 
 protected:
@@ -114,7 +114,7 @@ protected:
 
     tiara::Vec2 touch_point_;
     tiara::Size win_size_;
-    ScreenScale screen_scale_;
+    // The two ScreenScale factors, held once here and read by every placement.
     float sx_ = 0;
     float sy_ = 0;
 
