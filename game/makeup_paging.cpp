@@ -42,8 +42,7 @@ void makeup_section::choose_category(Category chosen) {
         cat.tool->set_position(20000, 20000);
     }
 
-    down_menu_->set_position(design(720, 219));
-    up_menu_->set_position(design(7300, 765));
+    place_down_up(1);
 
     next_object_move();
     for (int n = 1; n <= makeup::slot_count; ++n) slide_item(chosen, n, makeup::item_on_view_x);
@@ -77,8 +76,7 @@ void makeup_section::next_method() {
     for (Category c : makeup::table_order) {
         if (nodes(c).selected != 1) continue;
         ++item_page_;
-        down_menu_->set_position(design(7300, 219));
-        up_menu_->set_position(design(720, 765));
+        place_down_up(2);
         if (item_page_ == 2) {
             if (*makeup::info(c).unlock == 1) {
                 // Page 2 shows items 6, 8 and 10 in slots 1, 3 and 5.
@@ -104,8 +102,7 @@ void makeup_section::prev_method() {
     for (Category c : makeup::table_order) {
         if (nodes(c).selected != 1) continue;
         --item_page_;
-        down_menu_->set_position(design(720, 219));
-        up_menu_->set_position(design(7300, 765));
+        place_down_up(1);
         if (item_page_ == 1) {
             if (*makeup::info(c).unlock == 1) {
                 for (int k = 1; k <= makeup::slot_count; ++k) {
@@ -122,6 +119,12 @@ void makeup_section::prev_method() {
             schedule_once(&makeup_section::allbutton_enabled, lock_seconds);
         }
     }
+}
+
+void makeup_section::place_down_up(int page) {
+    // Each stands on view only where it has somewhere to go; the other waits off the right edge.
+    down_menu_->set_position(design(page == 1 ? 720 : 7300, 219));
+    up_menu_->set_position(design(page == 1 ? 7300 : 720, 765));
 }
 
 void makeup_section::place_bar(int page) {
