@@ -16,6 +16,10 @@ constexpr double open_seconds = 0.8;
 constexpr double page_seconds = 1.0;
 constexpr float unlock_seconds = 1.2f;
 
+// Where a category's button and its Down button bring its items (Up always uses the common rows).
+double column_for(Category c) { return c == Category::shoes ? shoe_column_x : column_x; }
+const std::array<double, 4>& rows_for(Category c) { return c == Category::shoes ? shoe_rows : common_rows; }
+
 }  // namespace
 
 void dressup_section::allbutton_desabled() { set_buttons_enabled(false, {down_item_, up_item_}); }
@@ -69,10 +73,7 @@ void dressup_section::category_switch(Category c) {
     down_menu_->set_position(design(735, 185));
     up_menu_->set_position(design(7230, 764));
     next_object_change();
-    const bool shoes = c == Category::shoes;
-    const double x = shoes ? shoe_column_x : column_x;
-    const auto& rows = shoes ? shoe_rows : common_rows;
-    for (int n = 1; n <= 4; ++n) move_item(c, n, open_seconds, x, rows[row_index(n)]);
+    for (int n = 1; n <= 4; ++n) move_item(c, n, open_seconds, column_for(c), rows_for(c)[row_index(n)]);
     schedule_once(&dressup_section::allbutton_enabled, unlock_seconds);
 }
 
@@ -83,10 +84,8 @@ void dressup_section::next_method() {
     const CategoryInfo* open = open_category();
     if (!open) return;
     const Category c = open->category;
-    // Down pages shoes on their own rows (Up does not).
-    const bool shoes = c == Category::shoes;
-    const double x = shoes ? shoe_column_x : column_x;
-    const auto& rows = shoes ? shoe_rows : common_rows;
+    const double x = column_for(c);
+    const auto& rows = rows_for(c);
 
     ++page_;
     if (page_ == 2) {
