@@ -58,7 +58,8 @@ public:
     virtual void on_touch_moved(const tiara::Touch& touch);
     virtual void on_touch_ended(const tiara::Touch& touch);
 
-    // Trailer / more-games callbacks of game_trailer_create.
+    // Trailer / more-games callbacks of game_trailer_create; the loading screen's own more-games
+    // sprite shares more_show.
     void game_vedio_show();
     void more_show();
 
