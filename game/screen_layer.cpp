@@ -46,12 +46,10 @@ tiara::ParticleSystem* ScreenLayer::add_particles(const char* file, Vec2 at, int
 ImageMenu ScreenLayer::add_image_menu(const char* image, std::function<void()> on_tap, Vec2 at, int z, float f) {
     auto item = tiara::MenuItem::create(image, image, std::move(on_tap));
     item->set_scale(f * sx_, f * sy_);
-    ImageMenu made;
-    made.item = item.get();
+    tiara::MenuItem* const held_item = item.get();
     auto menu = tiara::Menu::create(std::move(item));
     menu->set_position(at);
-    made.menu = add_child(std::move(menu), z);
-    return made;
+    return {held_item, add_child(std::move(menu), z)};
 }
 
 Vec2 ScreenLayer::touch_location(const tiara::Touch& touch) { return touch.location(); }
