@@ -73,34 +73,23 @@ void dressup_section::add_panel_items() {
     for (Category c : item_build_order) {
         const CategoryInfo& cat = info(c);
         for (int n = 1; n <= items_per_category; ++n) {
-            auto item = Sprite::create(numbered(cat.item_pattern, n));
-            item->set_scale(cat.item_scale * sx_, cat.item_scale * sy_);
-            nodes(c).items[n - 1] = add_child(std::move(item), 0);
-        }
-    }
-    for (const CategoryInfo& cat : categories) {
-        for (int n = 1; n <= items_per_category; ++n) {
-            const bool shown = cat.category == Category::dress && n <= 4;
-            nodes(cat.category).items[n - 1]->set_position(
-                design(shown ? column_x : parked_x, common_rows[row_index(n)]));
+            const bool shown = c == Category::dress && n <= 4;
+            const tiara::Vec2 at = design(shown ? column_x : parked_x, common_rows[row_index(n)]);
+            nodes(c).items[n - 1] = add_sprite(numbered(cat.item_pattern, n), at, 0, cat.item_scale, cat.item_scale);
         }
     }
 }
 
 // Four hidden badges per category, all on the spots of dress items 2 (badges 1, 3) and 4 (2, 4).
 void dressup_section::add_badges() {
-    for (int n = 1; n <= badges_per_category; ++n) {
-        for (Category c : badge_build_order) {
-            auto badge = Sprite::create("Get_free_50.png");
-            badge->set_scale(0.8f * sx_, 0.8f * sy_);
-            badge->set_visible(false);
-            nodes(c).badges[n - 1] = add_child(std::move(badge), 0);
-        }
-    }
     const CategoryNodes& dress = nodes(Category::dress);
-    for (CategoryNodes& cat : categories_) {
-        for (int n = 1; n <= badges_per_category; ++n)
-            cat.badges[n - 1]->set_position(dress.items[n % 2 == 1 ? 1 : 3]->position());
+    for (int n = 1; n <= badges_per_category; ++n) {
+        const tiara::Vec2 at = dress.items[n % 2 == 1 ? 1 : 3]->position();
+        for (Category c : badge_build_order) {
+            Sprite* badge = add_sprite("Get_free_50.png", at, 0, 0.8f, 0.8f);
+            badge->set_visible(false);
+            nodes(c).badges[n - 1] = badge;
+        }
     }
     // Shown whatever GetFree_Dress says; for a freed category the checker hides them 0.1 s later.
     dress.badges[0]->set_visible(true);
