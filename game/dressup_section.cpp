@@ -31,7 +31,7 @@ bool dressup_section::init() {
 
 // Background, finish and home buttons, the character, her makeup and the seven worn items.
 void dressup_section::add_looks() {
-    const tiara::Vec2 centre{win_size_.width * 0.5f, win_size_.height * 0.5f};
+    const tiara::Vec2 centre = window_centre();
     background_ = add_sprite("dressup_bg.png", centre, 0);
     finish_button_ = add_sprite("coman_next_Button.png", design(708, 880), 0);
     home_button_ = add_sprite("level_btn_final.png", design(67, 880), 0);

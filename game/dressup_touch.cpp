@@ -39,7 +39,7 @@ bool dressup_section::on_touch_began(const tiara::Touch& touch) {
 void dressup_section::put_on(Category c, int n) {
     play_effect("Change_Sound.mp3");
     nodes(c).worn->set_texture(numbered(info(c).worn_pattern, n));
-    add_particles("multicolor_dot.plist", {win_size_.width * 0.5f, win_size_.height * 0.5f}, 10, 1.0f, 0.8f);
+    add_particles("multicolor_dot.plist", window_centre(), 10, 1.0f, 0.8f);
 }
 
 void dressup_section::Get_Free_Video() { VideoBridge::Show_Video(); }

@@ -26,7 +26,7 @@ bool Exit_PopUp_Ad_View::init() {
     auto item = tiara::MenuItem::create("lt_Exit_trans-bg.png", "lt_Exit_trans-bg.png", [this] { bg_METHOD(); });
     bg_item = item.get();
     auto menu = tiara::Menu::create(std::move(item));
-    bg_item->set_position(win_size_.width / 2, win_size_.height / 2);
+    bg_item->set_position(window_centre());
     menu->set_position(0, 0);
     bg_menu = add_child(std::move(menu), 0);
 

@@ -18,7 +18,7 @@ bool HelloWorld::init() {
     set_keyboard_enabled(true);
     set_touch_enabled(true);
     measure_screen();
-    const Vec2 centre{win_size_.width / 2, win_size_.height / 2};
+    const Vec2 centre = window_centre();
 
     background_ = add_sprite("main_BG.png", centre);
 

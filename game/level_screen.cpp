@@ -25,7 +25,7 @@ bool level_screen::init() {
 
     set_touch_enabled(true);
     measure_screen();
-    const Vec2 centre{win_size_.width / 2, win_size_.height / 2};
+    const Vec2 centre = window_centre();
 
     background_ = add_sprite("level_BG.png", centre);
 

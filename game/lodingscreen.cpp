@@ -15,7 +15,7 @@ bool lodingscreen::init() {
     if (!Layer::init()) return false;
     set_touch_enabled(true);
     measure_screen();
-    const Vec2 centre{win_size_.width / 2, win_size_.height / 2};
+    const Vec2 centre = window_centre();
 
     background_ = add_sprite("Portrait_BG.png", centre);
 

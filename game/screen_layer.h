@@ -73,6 +73,8 @@ protected:
     void measure_screen();
     // A design point (X, Y) as the screen point (X * sx, Y * sy), computed in double precision.
     tiara::Vec2 design(double x, double y) const;
+    // The middle of the window as measured: the design point (384, 512) under the launch view.
+    tiara::Vec2 window_centre() const { return {win_size_.width / 2, win_size_.height / 2}; }
     // The uniform scale for pulses: f * (sx + sy) / 2.
     float base_scale(float f = 1.0f) const;
     // A sprite of `image` at the screen point `at`, scaled by (fx * sx, fy * sy), added at z.
