@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "game/game_state.h"
 
@@ -71,9 +70,6 @@ inline constexpr int row_index(int n) { return (n - 1) % 4; }
 
 // Items 2, 4, 6 and 8 need a rewarded video while their category is locked.
 inline constexpr bool badged_item(int n) { return n == 2 || n == 4 || n == 6 || n == 8; }
-
-// A printf pattern formatted with one number: numbered("Dress_Use (%d).png", 2).
-std::string numbered(const char* pattern, int n);
 
 // The makeup layers on the character's face; the numbered ones take their number from the shared
 // state at build.

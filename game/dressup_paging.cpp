@@ -8,17 +8,23 @@
 namespace act = tiara::actions;
 using namespace dressup;
 
-void dressup_section::allbutton_desabled() {
-    set_touch_enabled(false);
-    down_item_->set_enabled(false);
-    up_item_->set_enabled(false);
-}
+namespace {
 
-void dressup_section::allbutton_enabled(float) {
-    set_touch_enabled(true);
-    down_item_->set_enabled(true);
-    up_item_->set_enabled(true);
-}
+// How long the items take to slide: opening a category, then turning a page. A badge appears
+// after the same time, as its item arrives.
+constexpr double open_seconds = 0.8;
+constexpr double page_seconds = 1.0;
+constexpr float unlock_seconds = 1.2f;
+
+// Where a category's button and its Down button bring its items (Up always uses the common rows).
+double column_for(Category c) { return c == Category::shoes ? shoe_column_x : column_x; }
+const std::array<double, 4>& rows_for(Category c) { return c == Category::shoes ? shoe_rows : common_rows; }
+
+}  // namespace
+
+void dressup_section::allbutton_desabled() { set_buttons_enabled(false, {down_item_, up_item_}); }
+
+void dressup_section::allbutton_enabled(float) { set_buttons_enabled(true, {down_item_, up_item_}); }
 
 void dressup_section::next_object_change() {
     for (CategoryNodes& cat : categories_) {
@@ -59,7 +65,7 @@ const CategoryInfo* dressup_section::open_category() const {
 void dressup_section::category_switch(Category c) {
     allbutton_desabled();
     hide_all_badges();
-    if (*info(c).unlock_state == 1) show_badges_after(c, 1, 2, 0.8);
+    if (*info(c).unlock_state == 1) show_badges_after(c, 1, 2, open_seconds);
     play_tap_sound();
     for (CategoryNodes& cat : categories_) cat.selected = 0;
     nodes(c).selected = 1;
@@ -67,14 +73,8 @@ void dressup_section::category_switch(Category c) {
     down_menu_->set_position(design(735, 185));
     up_menu_->set_position(design(7230, 764));
     next_object_change();
-    const bool shoes = c == Category::shoes;
-    for (int n = 1; n <= 4; ++n) {
-        if (shoes)
-            move_item(c, n, 0.8, shoe_column_x, shoe_rows[row_index(n)]);
-        else
-            move_item(c, n, 0.8, column_x, common_rows[row_index(n)]);
-    }
-    schedule_once(&dressup_section::allbutton_enabled, 1.2f);
+    for (int n = 1; n <= 4; ++n) move_item(c, n, open_seconds, column_for(c), rows_for(c)[row_index(n)]);
+    schedule_once(&dressup_section::allbutton_enabled, unlock_seconds);
 }
 
 void dressup_section::next_method() {
@@ -84,25 +84,23 @@ void dressup_section::next_method() {
     const CategoryInfo* open = open_category();
     if (!open) return;
     const Category c = open->category;
-    // Down pages shoes on their own rows (Up does not).
-    const bool shoes = c == Category::shoes;
-    const double x = shoes ? shoe_column_x : column_x;
-    const auto& rows = shoes ? shoe_rows : common_rows;
+    const double x = column_for(c);
+    const auto& rows = rows_for(c);
 
     ++page_;
     if (page_ == 2) {
-        if (*open->unlock_state == 1) show_badges_after(c, 3, 4, 1.0);
+        if (*open->unlock_state == 1) show_badges_after(c, 3, 4, page_seconds);
         up_menu_->set_position(design(730, 764));
-        for (int n = 1; n <= 4; ++n) move_item(c, n, 1.0, parked_x, rows[row_index(n)]);
-        for (int n = 5; n <= 8; ++n) move_item(c, n, 1.0, x, rows[row_index(n)]);
-        schedule_once(&dressup_section::allbutton_enabled, 1.2f);
+        for (int n = 1; n <= 4; ++n) move_item(c, n, page_seconds, parked_x, rows[row_index(n)]);
+        for (int n = 5; n <= 8; ++n) move_item(c, n, page_seconds, x, rows[row_index(n)]);
+        schedule_once(&dressup_section::allbutton_enabled, unlock_seconds);
     } else if (page_ == 3) {
         down_menu_->set_position(design(7300, 185));
-        for (int n = 5; n <= 8; ++n) move_item(c, n, 1.0, parked_x, rows[row_index(n)]);
-        move_item(c, 9, 1.0, x, rows[0]);
+        for (int n = 5; n <= 8; ++n) move_item(c, n, page_seconds, parked_x, rows[row_index(n)]);
+        move_item(c, 9, page_seconds, x, rows[0]);
         // Item 10 takes the common row 2 even for shoes, so shoe items 9 and 10 stand unevenly.
-        move_item(c, 10, 1.0, column_x, common_rows[1]);
-        schedule_once(&dressup_section::allbutton_enabled, 1.2f);
+        move_item(c, 10, page_seconds, column_x, common_rows[1]);
+        schedule_once(&dressup_section::allbutton_enabled, unlock_seconds);
     }
 }
 
@@ -118,17 +116,17 @@ void dressup_section::prev_method() {
     // Going back shows the badges whatever the unlock state; the checker hides a freed
     // category's badges again within 0.1 s.
     if (page_ == 1) {
-        show_badges_after(c, 1, 2, 1.0);
+        show_badges_after(c, 1, 2, page_seconds);
         up_menu_->set_position(design(7230, 764));
-        for (int n = 5; n <= 8; ++n) move_item(c, n, 1.0, parked_x, common_rows[row_index(n)]);
-        for (int n = 1; n <= 4; ++n) move_item(c, n, 1.0, column_x, common_rows[row_index(n)]);
-        schedule_once(&dressup_section::allbutton_enabled, 1.2f);
+        for (int n = 5; n <= 8; ++n) move_item(c, n, page_seconds, parked_x, common_rows[row_index(n)]);
+        for (int n = 1; n <= 4; ++n) move_item(c, n, page_seconds, column_x, common_rows[row_index(n)]);
+        schedule_once(&dressup_section::allbutton_enabled, unlock_seconds);
     } else if (page_ == 2) {
         down_menu_->set_position(design(735, 185));
-        show_badges_after(c, 3, 4, 1.0);
-        move_item(c, 9, 1.0, parked_x, common_rows[0]);
-        move_item(c, 10, 1.0, parked_x, common_rows[1]);
-        for (int n = 5; n <= 8; ++n) move_item(c, n, 1.0, column_x, common_rows[row_index(n)]);
-        schedule_once(&dressup_section::allbutton_enabled, 1.2f);
+        show_badges_after(c, 3, 4, page_seconds);
+        move_item(c, 9, page_seconds, parked_x, common_rows[0]);
+        move_item(c, 10, page_seconds, parked_x, common_rows[1]);
+        for (int n = 5; n <= 8; ++n) move_item(c, n, page_seconds, column_x, common_rows[row_index(n)]);
+        schedule_once(&dressup_section::allbutton_enabled, unlock_seconds);
     }
 }

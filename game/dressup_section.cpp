@@ -2,20 +2,12 @@
 // the drawing order.
 #include "game/dressup_section.h"
 
-#include <cstdio>
-
-#include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
+#include "game/numbered.h"
 #include "host/ad_bridge.h"
 
 using namespace dressup;
 using tiara::Sprite;
-
-std::string dressup::numbered(const char* pattern, int n) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
 
 bool dressup_section::init() {
     if (!Layer::init()) return false;
@@ -39,7 +31,7 @@ bool dressup_section::init() {
 
 // Background, finish and home buttons, the character, her makeup and the seven worn items.
 void dressup_section::add_looks() {
-    const tiara::Vec2 centre{win_size_.width * 0.5f, win_size_.height * 0.5f};
+    const tiara::Vec2 centre = window_centre();
     background_ = add_sprite("dressup_bg.png", centre, 0);
     finish_button_ = add_sprite("coman_next_Button.png", design(708, 880), 0);
     home_button_ = add_sprite("level_btn_final.png", design(67, 880), 0);
@@ -59,19 +51,12 @@ void dressup_section::add_looks() {
 
 // Down and Up menus, the panel, the category column and the second home button.
 void dressup_section::add_controls() {
-    auto down = tiara::MenuItem::create("Down_Button.png", "Down_Button.png", [this] { next_method(); });
-    down->set_scale(sx_, sy_);
-    down_item_ = down.get();
-    auto down_menu = tiara::Menu::create(std::move(down));
-    down_menu->set_position(design(735, 185.651337));
-    down_menu_ = add_child(std::move(down_menu), 2);
-
-    auto up = tiara::MenuItem::create("Up_Button.png", "Up_Button.png", [this] { prev_method(); });
-    up->set_scale(sx_, sy_);
-    up_item_ = up.get();
-    auto up_menu = tiara::Menu::create(std::move(up));
-    up_menu->set_position(design(7300, 764));
-    up_menu_ = add_child(std::move(up_menu), 2);
+    const ImageMenu down = add_image_menu("Down_Button.png", [this] { next_method(); }, design(735, 185.651337), 2);
+    down_item_ = down.item;
+    down_menu_ = down.menu;
+    const ImageMenu up = add_image_menu("Up_Button.png", [this] { prev_method(); }, design(7300, 764), 2);
+    up_item_ = up.item;
+    up_menu_ = up.menu;
 
     panel_ = add_sprite("comman_Panel.png", design(712, 479), 0, 1.1f, 1.0f);
 
@@ -88,34 +73,23 @@ void dressup_section::add_panel_items() {
     for (Category c : item_build_order) {
         const CategoryInfo& cat = info(c);
         for (int n = 1; n <= items_per_category; ++n) {
-            auto item = Sprite::create(numbered(cat.item_pattern, n));
-            item->set_scale(cat.item_scale * sx_, cat.item_scale * sy_);
-            nodes(c).items[n - 1] = add_child(std::move(item), 0);
-        }
-    }
-    for (const CategoryInfo& cat : categories) {
-        for (int n = 1; n <= items_per_category; ++n) {
-            const bool shown = cat.category == Category::dress && n <= 4;
-            nodes(cat.category).items[n - 1]->set_position(
-                design(shown ? column_x : parked_x, common_rows[row_index(n)]));
+            const bool shown = c == Category::dress && n <= 4;
+            const tiara::Vec2 at = design(shown ? column_x : parked_x, common_rows[row_index(n)]);
+            nodes(c).items[n - 1] = add_sprite(numbered(cat.item_pattern, n), at, 0, cat.item_scale, cat.item_scale);
         }
     }
 }
 
 // Four hidden badges per category, all on the spots of dress items 2 (badges 1, 3) and 4 (2, 4).
 void dressup_section::add_badges() {
-    for (int n = 1; n <= badges_per_category; ++n) {
-        for (Category c : badge_build_order) {
-            auto badge = Sprite::create("Get_free_50.png");
-            badge->set_scale(0.8f * sx_, 0.8f * sy_);
-            badge->set_visible(false);
-            nodes(c).badges[n - 1] = add_child(std::move(badge), 0);
-        }
-    }
     const CategoryNodes& dress = nodes(Category::dress);
-    for (CategoryNodes& cat : categories_) {
-        for (int n = 1; n <= badges_per_category; ++n)
-            cat.badges[n - 1]->set_position(dress.items[n % 2 == 1 ? 1 : 3]->position());
+    for (int n = 1; n <= badges_per_category; ++n) {
+        const tiara::Vec2 at = dress.items[n % 2 == 1 ? 1 : 3]->position();
+        for (Category c : badge_build_order) {
+            Sprite* badge = add_sprite("Get_free_50.png", at, 0, 0.8f, 0.8f);
+            badge->set_visible(false);
+            nodes(c).badges[n - 1] = badge;
+        }
     }
     // Shown whatever GetFree_Dress says; for a freed category the checker hides them 0.1 s later.
     dress.badges[0]->set_visible(true);

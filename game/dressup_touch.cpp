@@ -1,21 +1,13 @@
 // Touch handling of the dress-up screen: the home buttons, the category column, putting items on
 // and the rewarded unlock of badged items, the badge checker, and the finish.
-#include "engine/particles/particle_system.h"
-#include "engine/platform/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "game/dressup_section.h"
 #include "game/game_state.h"
+#include "game/numbered.h"
 #include "host/video_bridge.h"
 
 using namespace dressup;
-using tiara::Director;
-
-namespace {
-
-void play_effect(const char* file) { Director::instance().audio().play_effect(file, false, 1.0f, 0.0f, 1.0f); }
-
-}  // namespace
 
 // Every test runs even after an earlier hit, so one tap can handle two overlapping items; only a
 // locked item's unlock ends the handling (flowers go on being put on).
@@ -47,11 +39,7 @@ bool dressup_section::on_touch_began(const tiara::Touch& touch) {
 void dressup_section::put_on(Category c, int n) {
     play_effect("Change_Sound.mp3");
     nodes(c).worn->set_texture(numbered(info(c).worn_pattern, n));
-    auto burst = tiara::ParticleSystem::create("multicolor_dot.plist");
-    burst->set_position(win_size_.width * 0.5f, win_size_.height * 0.5f);
-    burst->set_scale(sx_, sy_);
-    burst->set_duration(0.8f);
-    add_child(std::move(burst), 10);
+    add_particles("multicolor_dot.plist", window_centre(), 10, 1.0f, 0.8f);
 }
 
 void dressup_section::Get_Free_Video() { VideoBridge::Show_Video(); }
@@ -88,8 +76,5 @@ void dressup_section::finish() {
     }
     hide_all_badges();
 
-    auto cover = tiara::ParticleSystem::create("coverBackParticles.plist");
-    cover->set_position(design(384, 512));
-    cover->set_scale(sx_, sy_);
-    add_child(std::move(cover), 10);
+    add_particles("coverBackParticles.plist", design(384, 512), 10);
 }

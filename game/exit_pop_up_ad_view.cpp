@@ -1,6 +1,6 @@
 #include "game/exit_pop_up_ad_view.h"
 
-#include "engine/input/event_dispatcher.h"
+#include "engine/input/touch_listener.h"
 #include "engine/platform/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
@@ -11,14 +11,6 @@
 using tiara::Director;
 using tiara::Sprite;
 using tiara::Vec2;
-
-namespace {
-
-void play_flower_sound() {
-    Director::instance().audio().play_effect("P042_flower.mp3", false, 1.0f, 0.0f, 1.0f);
-}
-
-}  // namespace
 
 bool Exit_PopUp_Ad_View::init() {
     if (!Layer::init()) return false;
@@ -34,7 +26,7 @@ bool Exit_PopUp_Ad_View::init() {
     auto item = tiara::MenuItem::create("lt_Exit_trans-bg.png", "lt_Exit_trans-bg.png", [this] { bg_METHOD(); });
     bg_item = item.get();
     auto menu = tiara::Menu::create(std::move(item));
-    bg_item->set_position(win_size_.width / 2, win_size_.height / 2);
+    bg_item->set_position(window_centre());
     menu->set_position(0, 0);
     bg_menu = add_child(std::move(menu), 0);
 
@@ -56,16 +48,10 @@ bool Exit_PopUp_Ad_View::on_touch_began(const tiara::Touch& touch) {
     touch_point_ = touch_location(touch);
     const Vec2 p = touch_point_;
     if (yes_button->bounding_box().contains(p)) {
-        closing_touch_ = true;
-        open_check = 0;
-        play_flower_sound();
-        AdBridge::Show_Banner_Top();
-        AdBridge::Hide_BoxAD();
+        close();
         Director::instance().replace_scene(level_screen::scene());
     } else if (no_button->bounding_box().contains(p)) {
-        open_check = 0;
-        closing_touch_ = true;
-        play_flower_sound();
+        close();
         // Parked far outside the window (engine units); the pop-up itself stays until the scene ends.
         const Vec2 away{2000, 20000};
         bg_menu->set_position(away);
@@ -73,10 +59,8 @@ bool Exit_PopUp_Ad_View::on_touch_began(const tiara::Touch& touch) {
         no_button->set_position(away);
         more_button->set_position(away);
         box->set_position(away);
-        AdBridge::Show_Banner_Top();
-        AdBridge::Hide_BoxAD();
     } else if (more_button->bounding_box().contains(p)) {
-        play_flower_sound();
+        play_effect("P042_flower.mp3");
         AdBridge::Show_MoreGames();
     }
     return true;
@@ -87,6 +71,14 @@ void Exit_PopUp_Ad_View::on_touch_moved(const tiara::Touch& touch) { touch_point
 void Exit_PopUp_Ad_View::on_touch_ended(const tiara::Touch& touch) {
     touch_point_ = touch_location(touch);
     end_closing_touch();
+}
+
+void Exit_PopUp_Ad_View::close() {
+    open_check = 0;
+    closing_touch_ = true;
+    play_effect("P042_flower.mp3");
+    AdBridge::Show_Banner_Top();
+    AdBridge::Hide_BoxAD();
 }
 
 void Exit_PopUp_Ad_View::end_closing_touch() {

@@ -33,6 +33,9 @@ private:
     friend class ScreenLayer;
     Exit_PopUp_Ad_View() : ScreenLayer("Exit_PopUp_Ad_View") {}
 
+    // What YES and NO share: the pop-up counts as closed, the chime plays and the banner returns in
+    // place of the box ad.
+    void close();
     // YES and NO stop the swallowing only once their own touch has ended, so the touch that
     // closes the pop-up never reaches the section beneath.
     void end_closing_touch();

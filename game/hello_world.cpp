@@ -18,7 +18,7 @@ bool HelloWorld::init() {
     set_keyboard_enabled(true);
     set_touch_enabled(true);
     measure_screen();
-    const Vec2 centre{win_size_.width / 2, win_size_.height / 2};
+    const Vec2 centre = window_centre();
 
     background_ = add_sprite("main_BG.png", centre);
 
@@ -46,7 +46,7 @@ bool HelloWorld::init() {
 }
 
 void HelloWorld::animation_apply(float) {
-    Director::instance().audio().play_effect("welcome.mp3", false, 1.0f, 0.0f, 1.0f);
+    play_effect("welcome.mp3");
 
     character_->run_action(act::repeat_forever(
         act::sequence(act::scale_to(1.0, base_scale(1.02f)), act::scale_to(1.0, base_scale(1.0f)))));

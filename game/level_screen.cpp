@@ -25,7 +25,7 @@ bool level_screen::init() {
 
     set_touch_enabled(true);
     measure_screen();
-    const Vec2 centre{win_size_.width / 2, win_size_.height / 2};
+    const Vec2 centre = window_centre();
 
     background_ = add_sprite("level_BG.png", centre);
 
@@ -58,28 +58,21 @@ Sprite* level_screen::add_swinging_button(const char* image, double x, double y,
     return raw;
 }
 
+void level_screen::open_section(std::unique_ptr<tiara::Scene> (*section_scene)()) {
+    // The interstitial request goes out before the sound and before the section is built.
+    AdBridge::Show_InterstitialAD();
+    play_tap_sound();
+    Director::instance().replace_scene(section_scene());
+}
+
 bool level_screen::on_touch_began(const tiara::Touch& touch) {
     const Vec2 p = touch_location(touch);
-    Director& director = Director::instance();
-    // The interstitial request goes out before the sound and the scene change.
-    if (spa_->bounding_box().contains(p)) {
-        AdBridge::Show_InterstitialAD();
-        play_tap_sound();
-        director.replace_scene(makeover_section::scene());
-    }
-    if (makeup_->bounding_box().contains(p)) {
-        AdBridge::Show_InterstitialAD();
-        play_tap_sound();
-        director.replace_scene(makeup_section::scene());
-    }
-    if (dressup_->bounding_box().contains(p)) {
-        AdBridge::Show_InterstitialAD();
-        play_tap_sound();
-        director.replace_scene(dressup_section::scene());
-    }
+    if (spa_->bounding_box().contains(p)) open_section(&makeover_section::scene);
+    if (makeup_->bounding_box().contains(p)) open_section(&makeup_section::scene);
+    if (dressup_->bounding_box().contains(p)) open_section(&dressup_section::scene);
     if (back_->bounding_box().contains(p)) {
         play_tap_sound();
-        director.replace_scene(HelloWorld::scene());
+        Director::instance().replace_scene(HelloWorld::scene());
     }
     return true;
 }

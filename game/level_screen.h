@@ -26,6 +26,8 @@ private:
 
     // A button sprite at a design point that swings forever: first, second, then back to 0 degrees.
     tiara::Sprite* add_swinging_button(const char* image, double x, double y, float first, float second);
+    // A section button's tap: an interstitial, the tap sound, then the section's scene.
+    void open_section(std::unique_ptr<tiara::Scene> (*section_scene)());
 
     tiara::Sprite* background_ = nullptr;
     tiara::Sprite* curtain_ = nullptr;

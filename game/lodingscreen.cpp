@@ -5,7 +5,6 @@
 #include "engine/scene/progress_bar.h"
 #include "engine/scene/sprite.h"
 #include "game/hello_world.h"
-#include "host/ad_bridge.h"
 
 namespace act = tiara::actions;
 using tiara::Director;
@@ -16,7 +15,7 @@ bool lodingscreen::init() {
     if (!Layer::init()) return false;
     set_touch_enabled(true);
     measure_screen();
-    const Vec2 centre{win_size_.width / 2, win_size_.height / 2};
+    const Vec2 centre = window_centre();
 
     background_ = add_sprite("Portrait_BG.png", centre);
 
@@ -66,9 +65,6 @@ void lodingscreen::progress_done(float) {
 bool lodingscreen::on_touch_began(const tiara::Touch& touch) {
     const Vec2 p = touch_location(touch);
     if (play_->bounding_box().contains(p)) Director::instance().replace_scene(HelloWorld::scene());
-    if (more_games_->bounding_box().contains(p)) {
-        play_tap_sound();
-        AdBridge::Show_MoreGames();
-    }
+    if (more_games_->bounding_box().contains(p)) more_show();
     return true;
 }

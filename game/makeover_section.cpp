@@ -3,12 +3,7 @@
 // draw in the order added here.
 #include "game/makeover_section.h"
 
-#include <string>
-#include <utility>
-
 #include "engine/actions/actions.h"
-#include "engine/particles/particle_system.h"
-#include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "host/ad_bridge.h"
 
@@ -53,14 +48,6 @@ void makeover_section::on_exit() {
     if (shower_active == 1 || green_shower_active == 1)
         stop_effect(looping_sound);
     ScreenLayer::on_exit();
-}
-
-tiara::ParticleSystem* makeover_section::add_particles(const char* file, Vec2 at, float scale,
-                                                       int z) {
-    auto system = tiara::ParticleSystem::create(file);
-    system->set_position(at);
-    system->set_scale(scale * sx_, scale * sy_);
-    return add_child(std::move(system), z);
 }
 
 void makeover_section::animate_hair_remover() {
@@ -108,17 +95,12 @@ void makeover_section::add_panel() {
     panel = add_sprite("makeover_Panel.png", design(384, 81), 2);
     page = 1;
 
-    const auto add_control = [this](const char* image, void (makeover_section::*handler)(),
-                                     Vec2 at, tiara::MenuItem*& item, tiara::Menu*& menu) {
-        auto made = tiara::MenuItem::create(image, image, [this, handler] { (this->*handler)(); });
-        made->set_scale(sx_, sy_);
-        item = made.get();
-        auto holder = tiara::Menu::create(std::move(made));
-        holder->set_position(at);
-        menu = add_child(std::move(holder), 3);
-    };
-    add_control("Next_Button.png", &makeover_section::next_method, design(737, 230), next_item, next_menu);
-    add_control("Back_Button.png", &makeover_section::prev_method, design(5000, 225), back_item, back_menu);
+    const ImageMenu next = add_image_menu("Next_Button.png", [this] { next_method(); }, design(737, 230), 3);
+    next_item = next.item;
+    next_menu = next.menu;
+    const ImageMenu back = add_image_menu("Back_Button.png", [this] { prev_method(); }, design(5000, 225), 3);
+    back_item = back.item;
+    back_menu = back.menu;
 
     using Handler = void (makeover_section::*)();
     constexpr Handler kHandlers[makeover::kToolCount] = {
@@ -131,13 +113,10 @@ void makeover_section::add_panel() {
     for (Tool tool : makeover::kButtonBuildOrder) {
         const auto& button = makeover::kPanel[index(tool)];
         const Handler handler = kHandlers[index(tool)];
-        auto item = tiara::MenuItem::create(button.image, button.image,
-                                            [this, handler] { (this->*handler)(); });
-        item->set_scale(button.scale * sx_, button.scale * sy_);
-        tool_items[index(tool)] = item.get();
-        auto menu = tiara::Menu::create(std::move(item));
-        menu->set_position(design(button.build_x, button.row_y));
-        tool_menus[index(tool)] = add_child(std::move(menu), 2);
+        const ImageMenu made = add_image_menu(button.image, [this, handler] { (this->*handler)(); },
+                                              design(button.build_x, button.row_y), 2, button.scale);
+        tool_items[index(tool)] = made.item;
+        tool_menus[index(tool)] = made.menu;
     }
 }
 
@@ -156,11 +135,11 @@ void makeover_section::add_in_hand_tools() {
 
     held(Tool::soap, "Sponge.png", 0);
     held(Tool::shower, "Shower_Use.png", 3)->set_anchor({0.2f, 0.8f});
-    shower_particles = add_particles("shower_particle.plist", far, 1.2f, 0);
+    shower_particles = add_particles("shower_particle.plist", far, 0, 1.2f);
     nozzle_hitbox = hidden_area("Blackhead_Bandage_Button.png");
     held(Tool::towel, "Towell_Use.png", 3);
     held(Tool::bandage, "Blackhead_Bandage_Use.png", 3);
-    steam_particles = add_particles("steam.plist", far, 1.0f, 0);
+    steam_particles = add_particles("steam.plist", far, 0);
     held(Tool::steam, "Steem_Use.png", 3);
     held(Tool::hair_remover, "Hair_Remover_Use_01.png", 3);
     animate_hair_remover();
@@ -168,7 +147,7 @@ void makeover_section::add_in_hand_tools() {
     held(Tool::pimple_remover, "Pimpal_Remover_Use.png", 3);
     popper_hitbox = hidden_area("Pimpal.png");
     held(Tool::mask_brush, "Green_Mask_Brush.png", 3);
-    sparkle_trail = add_particles("cleanParticles.plist", {200000, 200000}, 1.0f, 0);
+    sparkle_trail = add_particles("cleanParticles.plist", {200000, 200000}, 0);
     held(Tool::final_touch, "finaltouchBrush_Use.png", 3);
     cucumber_on_eye = add_sprite("Cucumber_Eye.png", design(355, 540), 1);
     cucumber_on_eye->set_visible(false);

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "game/makeover_tools.h"
 #include "game/screen_layer.h"
@@ -130,7 +132,6 @@ private:
     void add_in_hand_tools();
     // The hair remover's two-frame animation, running for the life of the screen.
     void animate_hair_remover();
-    tiara::ParticleSystem* add_particles(const char* file, tiara::Vec2 at, float scale, int z);
 
     // Paging.
     void slide(Tool tool, tiara::Vec2 to);
@@ -138,15 +139,12 @@ private:
     void place_off_page(Tool tool, double x);
     void settle(double off_page_x, bool going_back);
 
-    // Sound effects: pitch 1, pan 0, gain 1.
-    // Returns the effect's id.
-    static unsigned play(const char* file, bool loop = false);
-    static void stop_effect(unsigned id);
-    static void stop_all_effects();
-
     // Sets a face sprite's scale at once. The scale-tos still running on it (the only actions a
     // face sprite runs) are stopped, or the next frame would undo this.
     static void scale_now(tiara::Sprite& sprite, float scale);
+
+    // Input lock: the tool buttons in their lock order, then Next and Back.
+    std::vector<tiara::MenuItem*> panel_items() const;
 
     // Pick-up.
     void pick_up(Tool tool);
@@ -157,6 +155,7 @@ private:
     void fly_back(Tool tool);
     void schedule_put_back(float delay);
     void park_in_hand(Tool tool);
-    // A one-shot system at a screen point, scale sx / sy; a duration below 0 keeps the file's.
-    void add_burst(const char* file, tiara::Vec2 at, float duration, int z);
+    // A one-shot system at a screen point, scale sx / sy, kept as last_burst; with no duration it
+    // keeps the file's.
+    void add_burst(const char* file, tiara::Vec2 at, std::optional<float> duration, int z);
 };

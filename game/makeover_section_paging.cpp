@@ -5,8 +5,6 @@
 // The whole panel, tool buttons included, is locked while it turns: a tool picked from a sliding
 // button would leave Next and Back free once the settle ran, and its put-back would bring its
 // button to its slot on whatever page the panel had reached by then.
-#include <utility>
-
 #include "engine/actions/actions.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"

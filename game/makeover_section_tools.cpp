@@ -1,10 +1,6 @@
 // A finger coming down: the home sprite, peeling the bandage, lifting the cucumber; the eleven
 // tool buttons that put a tool in hand; and the input lock over the panel.
-#include <utility>
-
 #include "engine/actions/actions.h"
-#include "engine/particles/particle_system.h"
-#include "engine/platform/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "game/makeover_section.h"
@@ -12,14 +8,6 @@
 using makeover::index;
 using makeover::Tool;
 using tiara::Vec2;
-
-unsigned makeover_section::play(const char* file, bool loop) {
-    return tiara::Director::instance().audio().play_effect(file, loop, 1.0f, 0.0f, 1.0f);
-}
-
-void makeover_section::stop_effect(unsigned id) { tiara::Director::instance().audio().stop_effect(id); }
-
-void makeover_section::stop_all_effects() { tiara::Director::instance().audio().stop_all_effects(); }
 
 bool makeover_section::on_touch_began(const tiara::Touch& touch) {
     const Vec2 p = touch_location(touch);
@@ -32,17 +20,13 @@ bool makeover_section::on_touch_began(const tiara::Touch& touch) {
     if (cucumber_state == 2 && cucumber_on_eye->bounding_box().contains(p)) {
         cucumber_state = 1;
         cucumber_on_eye->set_visible(false);
-        add_burst("progressDoneParticles.plist", design(384, 512), -1, 0);
+        add_burst("progressDoneParticles.plist", design(384, 512), std::nullopt, 0);
     }
     return true;
 }
 
-void makeover_section::add_burst(const char* file, Vec2 at, float duration, int z) {
-    auto system = tiara::ParticleSystem::create(file);
-    system->set_position(at);
-    system->set_scale(sx_, sy_);
-    if (duration >= 0) system->set_duration(duration);
-    last_burst = add_child(std::move(system), z);
+void makeover_section::add_burst(const char* file, Vec2 at, std::optional<float> duration, int z) {
+    last_burst = add_particles(file, at, z, 1.0f, duration);
 }
 
 void makeover_section::run_squash_pulse(tiara::Sprite& sprite) {
@@ -54,10 +38,10 @@ void makeover_section::run_squash_pulse(tiara::Sprite& sprite) {
 void makeover_section::pick_up(Tool tool) {
     const auto& how = makeover::kPickUp[index(tool)];
     if (how.voice) {
-        const unsigned sound = play(how.voice, how.voice_loops);
+        const unsigned sound = play_effect(how.voice, how.voice_loops);
         if (how.voice_loops) looping_sound = sound;
     }
-    if (how.plays_picked) play("tools_picked.mp3");
+    if (how.plays_picked) play_effect("tools_picked.mp3");
     active_flag(tool) = 1;
     if (how.closes_eyes) eye_close_sprite->set_visible(true);
     tiara::Sprite& held = *in_hand[index(tool)];
@@ -96,18 +80,15 @@ void makeover_section::green_shower_method() { pick_up(Tool::green_shower); }
 void makeover_section::cucumberButton_Method() { pick_up(Tool::cucumber); }
 void makeover_section::lotion_method() { pick_up(Tool::final_touch); }
 
-// The built-in touch flag goes off with the items, but the screen's own listener keeps
-// hit-testing the face: only the menu items are locked.
-void makeover_section::allbutton_desabled() {
-    set_touch_enabled(false);
-    for (Tool tool : makeover::kLockOrder) tool_items[index(tool)]->set_enabled(false);
-    next_item->set_enabled(false);
-    back_item->set_enabled(false);
+std::vector<tiara::MenuItem*> makeover_section::panel_items() const {
+    std::vector<tiara::MenuItem*> items;
+    for (Tool tool : makeover::kLockOrder) items.push_back(tool_items[index(tool)]);
+    items.push_back(next_item);
+    items.push_back(back_item);
+    return items;
 }
 
-void makeover_section::allbutton_enabled() {
-    set_touch_enabled(true);
-    for (Tool tool : makeover::kLockOrder) tool_items[index(tool)]->set_enabled(true);
-    next_item->set_enabled(true);
-    back_item->set_enabled(true);
-}
+// The screen's own listener keeps hit-testing the face: only the panel's menu items are locked.
+void makeover_section::allbutton_desabled() { set_buttons_enabled(false, panel_items()); }
+
+void makeover_section::allbutton_enabled() { set_buttons_enabled(true, panel_items()); }

@@ -6,6 +6,7 @@
 // started on every move that finds its target in range; earlier ones on the same sprite keep
 // running until a move sets that sprite's scale at once.
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/actions/actions.h"
 #include "engine/particles/particle_system.h"
@@ -138,10 +139,7 @@ void makeover_section::on_touch_moved(const tiara::Touch& touch) {
             if (!meets(*hair, *plucker_hitbox)) continue;
             if (hair->scale_x() > base_scale(0.8f)) {
                 // A new system on every move over a hair still standing.
-                auto plucked = tiara::ParticleSystem::create("eyebrow.plist");
-                plucked->set_position(hair->position());
-                plucked->set_scale(0.5f * sx_, 0.5f * sy_);
-                last_burst = add_child(std::move(plucked), 0);
+                last_burst = add_particles("eyebrow.plist", hair->position(), 0, 0.5f);
                 hair->run_action(act::scale_to(1.0, shrunk(*hair)));
             } else {
                 scale_now(*hair, 0);
@@ -201,7 +199,7 @@ void makeover_section::on_touch_ended(const tiara::Touch&) {
     if (soap_active == 1) {
         eye_close_sprite->set_visible(false);
         stop_all_effects();
-        play("cool.mp3");
+        play_effect("cool.mp3");
         add_burst("successMiniGame.plist", centre, 0.2f, 7);
         finish(Tool::soap);
     }
@@ -210,19 +208,19 @@ void makeover_section::on_touch_ended(const tiara::Touch&) {
                                      [](const tiara::Sprite* d) { return d->scale_x() == 0; });
         if (dry) add_burst("level_pa.plist", centre, 0.3f, 7);
         stop_all_effects();
-        play("wow.mp3");
+        play_effect("wow.mp3");
         eye_close_sprite->set_visible(false);
         finish(Tool::towel);
     }
     if (shower_active == 1) {
         const bool rinsed = std::all_of(bubbles.begin(), bubbles.begin() + makeover::kRinseTestedBubbles,
                                         [](const tiara::Sprite* b) { return b->scale_x() == 0; });
-        if (rinsed) add_burst("progressDoneParticles.plist", centre, -1, 0);
+        if (rinsed) add_burst("progressDoneParticles.plist", centre, std::nullopt, 0);
         if (meets(*nozzle_hitbox, *eye_close_sprite)) {
             for (tiara::Sprite* drop : water_drops) drop->set_visible(true);
         }
         stop_all_effects();
-        play("wow.mp3");
+        play_effect("wow.mp3");
         nozzle_hitbox->set_position({200000, 20000});
         eye_close_sprite->set_visible(false);
         shower_particles->set_position({20000, 20000});
@@ -230,7 +228,7 @@ void makeover_section::on_touch_ended(const tiara::Touch&) {
     }
     if (steam_active == 1) {
         stop_all_effects();
-        play("cool.mp3");
+        play_effect("cool.mp3");
         add_burst("cofee_pa1.plist", centre, 0.2f, 7);
         eye_close_sprite->set_visible(false);
         steam_particles->set_position({20000, 20000});
@@ -240,7 +238,7 @@ void makeover_section::on_touch_ended(const tiara::Touch&) {
         const bool on_nose = meets(*bandage_on_face, *in_hand[index(Tool::bandage)]);
         if (on_nose) {
             bandage_placed = 1;
-            play("cool.mp3");
+            play_effect("cool.mp3");
             bandage_on_face->set_visible(true);
         }
         fly_back(Tool::bandage);
@@ -256,8 +254,8 @@ void makeover_section::on_touch_ended(const tiara::Touch&) {
             return s->scale_x() < base_scale(5.0f);
         });
         if (clear) {
-            play("ohwow.mp3");
-            add_burst("progressDoneParticles.plist", centre, -1, 0);
+            play_effect("ohwow.mp3");
+            add_burst("progressDoneParticles.plist", centre, std::nullopt, 0);
         }
     }
     if (hair_remover_active == 1) {
@@ -269,12 +267,12 @@ void makeover_section::on_touch_ended(const tiara::Touch&) {
         eye_close_sprite->set_visible(false);
         finish(Tool::mask_brush);
         if (green_mask->opacity() > 250) {
-            play("ohwow.mp3");
+            play_effect("ohwow.mp3");
             add_burst("level_pa.plist", centre, 0.3f, 7);
         }
     }
     if (final_touch_active == 1) {
-        play("pretty.mp3");
+        play_effect("pretty.mp3");
         sparkle_trail->set_position({200000, 20000});
         fly_back(Tool::final_touch);
         add_burst("cleanParticles.plist", centre, 0.7f, 0);
@@ -285,7 +283,7 @@ void makeover_section::on_touch_ended(const tiara::Touch&) {
     }
     if (green_shower_active == 1) {
         stop_all_effects();
-        play("wow.mp3");
+        play_effect("wow.mp3");
         nozzle_hitbox->set_position({200000, 20000});
         eye_close_sprite->set_visible(false);
         shower_particles->set_position({20000, 20000});

@@ -2,14 +2,15 @@
 // rewarded-video lock, eye lenses applied at once, applicators brought in and stroked over the
 // face, the finishing steps, the home button and the hand-off to the dress-up section.
 #include <string>
+#include <vector>
 
 #include "engine/actions/actions.h"
-#include "engine/particles/particle_system.h"
 #include "engine/platform/director.h"
 #include "engine/scene/sprite.h"
 #include "game/dressup_section.h"
 #include "game/game_state.h"
 #include "game/makeup_section.h"
+#include "game/numbered.h"
 #include "host/video_bridge.h"
 
 namespace act = tiara::actions;
@@ -19,8 +20,6 @@ using tiara::Director;
 namespace {
 
 constexpr double tool_step_seconds = 0.5;
-
-void play_effect(const char* file) { Director::instance().audio().play_effect(file, false, 1.0f, 0.0f, 1.0f); }
 
 }  // namespace
 
@@ -59,13 +58,13 @@ bool makeup_section::item_chosen(Category c, int n) {
     if (!info.has_tool) {
         cat.face->set_visible(true);
         play_effect("Change_Sound.mp3");
-        cat.face->set_texture(makeup::numbered(info.face_image, n));
+        cat.face->set_texture(numbered(info.face_image, n));
         return true;
     }
 
     cat.tool_state = 1;
     play_effect("Change_Sound.mp3");
-    if (info.tool.numbered) cat.tool->set_texture(makeup::numbered(info.tool.image, n));
+    if (info.tool.numbered) cat.tool->set_texture(numbered(info.tool.image, n));
     // An earlier stroke cut short by a category choice may still be running on the tool; left
     // running, it would carry the waiting tool off along its path.
     cat.tool->stop_all_actions();
@@ -112,18 +111,14 @@ void makeup_section::finishing_step(Category c) {
     const makeup::CategoryInfo& info = makeup::info(c);
     CategoryNodes& cat = nodes(c);
     // The number chosen when the step runs, which may be newer than the one stroked.
-    cat.face->set_texture(makeup::numbered(info.face_image, cat.chosen_number));
+    cat.face->set_texture(numbered(info.face_image, cat.chosen_number));
     // Only the step of the last stroke still running frees the category: after a category choice
     // the tool may have been brought in again, waiting or stroking, and must keep its state.
     if (--cat.strokes_pending == 0 && cat.tool_state == 2) cat.tool_state = 0;
-    if (info.tool.stops_effects) Director::instance().audio().stop_all_effects();
+    if (info.tool.stops_effects) stop_all_effects();
     play_effect(info.tool.finishing_sound);
 
-    auto burst = tiara::ParticleSystem::create("giftPurchased.plist");
-    burst->set_position(design(384, 512));
-    burst->set_scale(sx_, sy_);
-    burst->set_duration(0.4f);
-    last_emitter_ = add_child(std::move(burst), 0);
+    last_emitter_ = add_particles("giftPurchased.plist", design(384, 512), 0, 1.0f, 0.4f);
 }
 
 void makeup_section::GetFree_Checker(float) {

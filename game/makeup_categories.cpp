@@ -1,7 +1,5 @@
 #include "game/makeup_categories.h"
 
-#include <cstdio>
-
 #include "game/game_state.h"
 
 namespace makeup {
@@ -39,12 +37,6 @@ const std::array<CategoryInfo, category_count>& categories() {
           {{235, 505}, {336, 502}, {418, 508}, {519, 524}, {900, 524}}, 10, "wow.mp3", true}},
     }};
     return table;
-}
-
-std::string numbered(const char* pattern, int n) {
-    char name[128];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
 }
 
 }  // namespace makeup

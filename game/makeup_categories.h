@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace makeup {
@@ -86,8 +85,5 @@ inline constexpr double item_on_view_x = 718.399353;
 inline constexpr double item_waiting_x = 900;
 // The slot (1 to 5) of item n (1 to 10).
 inline int slot_of(int n) { return (n - 1) % slot_count + 1; }
-
-// A "%d" pattern with the number filled in.
-std::string numbered(const char* pattern, int n);
 
 }  // namespace makeup

@@ -35,13 +35,14 @@ void makeup_section::choose_category(Category chosen) {
     // A waiting tool may still be sliding in; left running, the slide would bring it back on view
     // with its state at 0, answering no tap. A stroking tool goes on along its path, and its
     // finishing step still comes.
-    for (Category c : makeup::tool_park_order)
-        if (nodes(c).tool_state == 1) nodes(c).tool->stop_all_actions();
-    for (Category c : makeup::tool_park_order) nodes(c).tool_state = 0;
-    for (Category c : makeup::tool_park_order) nodes(c).tool->set_position(20000, 20000);
+    for (Category c : makeup::tool_park_order) {
+        CategoryNodes& cat = nodes(c);
+        if (cat.tool_state == 1) cat.tool->stop_all_actions();
+        cat.tool_state = 0;
+        cat.tool->set_position(20000, 20000);
+    }
 
-    down_menu_->set_position(design(720, 219));
-    up_menu_->set_position(design(7300, 765));
+    place_down_up(1);
 
     next_object_move();
     for (int n = 1; n <= makeup::slot_count; ++n) slide_item(chosen, n, makeup::item_on_view_x);
@@ -75,8 +76,7 @@ void makeup_section::next_method() {
     for (Category c : makeup::table_order) {
         if (nodes(c).selected != 1) continue;
         ++item_page_;
-        down_menu_->set_position(design(7300, 219));
-        up_menu_->set_position(design(720, 765));
+        place_down_up(2);
         if (item_page_ == 2) {
             if (*makeup::info(c).unlock == 1) {
                 // Page 2 shows items 6, 8 and 10 in slots 1, 3 and 5.
@@ -102,8 +102,7 @@ void makeup_section::prev_method() {
     for (Category c : makeup::table_order) {
         if (nodes(c).selected != 1) continue;
         --item_page_;
-        down_menu_->set_position(design(720, 219));
-        up_menu_->set_position(design(7300, 765));
+        place_down_up(1);
         if (item_page_ == 1) {
             if (*makeup::info(c).unlock == 1) {
                 for (int k = 1; k <= makeup::slot_count; ++k) {
@@ -120,6 +119,12 @@ void makeup_section::prev_method() {
             schedule_once(&makeup_section::allbutton_enabled, lock_seconds);
         }
     }
+}
+
+void makeup_section::place_down_up(int page) {
+    // Each stands on view only where it has somewhere to go; the other waits off the right edge.
+    down_menu_->set_position(design(page == 1 ? 720 : 7300, 219));
+    up_menu_->set_position(design(page == 1 ? 7300 : 720, 765));
 }
 
 void makeup_section::place_bar(int page) {
@@ -153,14 +158,6 @@ void makeup_section::down_prev_method() {
     }
 }
 
-void makeup_section::allbutton_desabled() {
-    set_touch_enabled(false);
-    down_item_->set_enabled(false);
-    up_item_->set_enabled(false);
-}
+void makeup_section::allbutton_desabled() { set_buttons_enabled(false, {down_item_, up_item_}); }
 
-void makeup_section::allbutton_enabled(float) {
-    set_touch_enabled(true);
-    down_item_->set_enabled(true);
-    up_item_->set_enabled(true);
-}
+void makeup_section::allbutton_enabled(float) { set_buttons_enabled(true, {down_item_, up_item_}); }

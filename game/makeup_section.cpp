@@ -2,13 +2,12 @@
 // the build steps below is the drawing order.
 #include "game/makeup_section.h"
 
-#include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "game/game_state.h"
+#include "game/numbered.h"
 #include "host/ad_bridge.h"
 
 using makeup::Category;
-using makeup::DesignPoint;
 using tiara::Sprite;
 
 bool makeup_section::init() {
@@ -64,28 +63,23 @@ void makeup_section::add_face() {
 void makeup_section::add_tools() {
     for (Category c : makeup::tool_add_order) {
         const makeup::ToolInfo& tool = makeup::info(c).tool;
-        const std::string image = tool.numbered ? makeup::numbered(tool.image, 1) : tool.image;
+        const std::string image = tool.numbered ? numbered(tool.image, 1) : tool.image;
         nodes(c).tool = add_sprite(image, design(59000, 417));
     }
 }
 
 void makeup_section::add_bar_and_panel_buttons() {
-    auto add_menu = [this](const char* image, DesignPoint at, int z, void (makeup_section::*handler)(),
-                           tiara::MenuItem** item_out) {
-        auto item = tiara::MenuItem::create(image, image, [this, handler] { (this->*handler)(); });
-        item->set_scale(sx_, sy_);
-        if (item_out) *item_out = item.get();
-        auto menu = tiara::Menu::create(std::move(item));
-        menu->set_position(design(at.x, at.y));
-        return add_child(std::move(menu), z);
-    };
-    bar_next_menu_ = add_menu("Next_Button.png", {721.425049, 80.830727}, 1, &makeup_section::down_next_method,
-                              nullptr);
-    bar_back_menu_ = add_menu("Back_Button.png", {4300.657238, 80.830727}, 1, &makeup_section::down_prev_method,
-                              nullptr);
+    bar_next_menu_ =
+        add_image_menu("Next_Button.png", [this] { down_next_method(); }, design(721.425049, 80.830727), 1).menu;
+    bar_back_menu_ =
+        add_image_menu("Back_Button.png", [this] { down_prev_method(); }, design(4300.657238, 80.830727), 1).menu;
     // The Down button is built 9 units lower than where paging puts it.
-    down_menu_ = add_menu("Down_Button.png", {720, 210}, 5, &makeup_section::next_method, &down_item_);
-    up_menu_ = add_menu("Up_Button.png", {7300, 765}, 5, &makeup_section::prev_method, &up_item_);
+    const ImageMenu down = add_image_menu("Down_Button.png", [this] { next_method(); }, design(720, 210), 5);
+    down_item_ = down.item;
+    down_menu_ = down.menu;
+    const ImageMenu up = add_image_menu("Up_Button.png", [this] { prev_method(); }, design(7300, 765), 5);
+    up_item_ = up.item;
+    up_menu_ = up.menu;
 }
 
 void makeup_section::add_category_buttons() {
@@ -102,7 +96,7 @@ void makeup_section::add_items() {
             const bool on_view = c == Category::eye_lens && n <= makeup::slot_count;
             const double x = on_view ? makeup::item_on_view_x : makeup::item_waiting_x;
             nodes(c).items[n - 1] =
-                add_sprite(makeup::numbered(info.item_image, n), design(x, makeup::slot_y[makeup::slot_of(n) - 1]));
+                add_sprite(numbered(info.item_image, n), design(x, makeup::slot_y[makeup::slot_of(n) - 1]));
         }
     }
 }

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <memory>
-#include <string>
 
 #include "game/makeup_categories.h"
 #include "game/screen_layer.h"
@@ -77,6 +76,8 @@ private:
 
     // Paging.
     void choose_category(makeup::Category c);
+    // The Down and Up menus for item page 1 or 2.
+    void place_down_up(int page);
     void place_bar(int page);
     void slide_item(makeup::Category c, int n, double x);
     void show_badge_after_wait(makeup::Category c, int slot);

@@ -1,5 +1,6 @@
 #include "game/screen_layer.h"
 
+#include "engine/particles/particle_system.h"
 #include "engine/platform/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
@@ -18,7 +19,6 @@ void ScreenLayer::measure_screen() {
     win_size_ = Director::instance().window_size();
     sx_ = win_size_.width / 768.0f;
     sy_ = win_size_.height * (1.0f / 1024.0f);
-    screen_scale_ = {sx_, sy_};
 }
 
 Vec2 ScreenLayer::design(double x, double y) const {
@@ -34,6 +34,24 @@ tiara::Sprite* ScreenLayer::add_sprite(const std::string& image, Vec2 at, int z,
     return add_child(std::move(sprite), z);
 }
 
+tiara::ParticleSystem* ScreenLayer::add_particles(const char* file, Vec2 at, int z, float f,
+                                                  std::optional<float> duration) {
+    auto system = tiara::ParticleSystem::create(file);
+    system->set_position(at);
+    system->set_scale(f * sx_, f * sy_);
+    if (duration) system->set_duration(*duration);
+    return add_child(std::move(system), z);
+}
+
+ImageMenu ScreenLayer::add_image_menu(const char* image, std::function<void()> on_tap, Vec2 at, int z, float f) {
+    auto item = tiara::MenuItem::create(image, image, std::move(on_tap));
+    item->set_scale(f * sx_, f * sy_);
+    tiara::MenuItem* const held_item = item.get();
+    auto menu = tiara::Menu::create(std::move(item));
+    menu->set_position(at);
+    return {held_item, add_child(std::move(menu), z)};
+}
+
 Vec2 ScreenLayer::touch_location(const tiara::Touch& touch) { return touch.location(); }
 
 tiara::TouchListener* ScreenLayer::register_touch_listener(tiara::Node& bind_to, bool swallow) {
@@ -45,9 +63,15 @@ tiara::TouchListener* ScreenLayer::register_touch_listener(tiara::Node& bind_to,
     return Director::instance().events().add_touch_listener(std::move(listener), bind_to);
 }
 
-void ScreenLayer::play_tap_sound() {
-    Director::instance().audio().play_effect("Button_Click.mp3", false, 1.0f, 0.0f, 1.0f);
+unsigned ScreenLayer::play_effect(const char* file, bool loop) {
+    return Director::instance().audio().play_effect(file, loop, 1.0f, 0.0f, 1.0f);
 }
+
+void ScreenLayer::stop_effect(unsigned id) { Director::instance().audio().stop_effect(id); }
+
+void ScreenLayer::stop_all_effects() { Director::instance().audio().stop_all_effects(); }
+
+void ScreenLayer::play_tap_sound() { play_effect("Button_Click.mp3"); }
 
 void ScreenLayer::game_vedio_show() { play_tap_sound(); }
 
@@ -57,27 +81,26 @@ void ScreenLayer::more_show() {
 }
 
 void ScreenLayer::game_trailer_create(double more_x, double more_y) {
-    auto trailer = tiara::MenuItem::create("loding_scr_Game_Trailor.png", "loding_scr_Game_Trailor.png",
-                                           [this] { game_vedio_show(); });
-    trailer->set_scale(sx_ * 0.7f, sy_ * 0.7f);
-    trailer_item_ = trailer.get();
-    auto trailer_menu = tiara::Menu::create(std::move(trailer));
-    trailer_menu->set_position(design(-200, 873));
-    trailer_menu_ = add_child(std::move(trailer_menu), 1);
+    const ImageMenu trailer =
+        add_image_menu("loding_scr_Game_Trailor.png", [this] { game_vedio_show(); }, design(-200, 873), 1, 0.7f);
+    trailer_item_ = trailer.item;
+    trailer_menu_ = trailer.menu;
 
-    auto more = tiara::MenuItem::create("more_one_More.png", "more_one_More.png", [this] { more_show(); });
-    more->set_scale(sx_ * 1.1f, sy_ * 1.1f);
-    more_item_ = more.get();
-    auto more_menu = tiara::Menu::create(std::move(more));
-    more_menu->set_position(design(more_x, more_y));
-    more_menu_ = add_child(std::move(more_menu), 1);
+    const ImageMenu more =
+        add_image_menu("more_one_More.png", [this] { more_show(); }, design(more_x, more_y), 1, 1.1f);
+    more_item_ = more.item;
+    more_menu_ = more.menu;
 }
 
-bool ScreenLayer::open_exit_popup(bool with_tap_sound) {
+void ScreenLayer::set_buttons_enabled(bool enabled, const std::vector<tiara::MenuItem*>& items) {
+    set_touch_enabled(enabled);
+    for (tiara::MenuItem* item : items) item->set_enabled(enabled);
+}
+
+void ScreenLayer::open_exit_popup(bool with_tap_sound) {
     // A screen already on its way out (YES or the makeup hand-off, carried out at the next frame)
     // opens none: its pop-up would go with it and leave open_check set on the next screen.
-    if (open_check != 0 || Director::instance().has_pending_scene()) return false;
+    if (open_check != 0 || Director::instance().has_pending_scene()) return;
     if (with_tap_sound) play_tap_sound();
     if (auto popup = Exit_PopUp_Ad_View::create()) add_child(std::move(popup), 2000);
-    return true;
 }

@@ -1,16 +1,12 @@
 #include "tests/game/dressup_fixture.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 
 #include "engine/platform/director.h"
+#include "game/numbered.h"
 
-std::string DressupTest::item(const char* pattern, int n) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
+std::string DressupTest::item(const char* pattern, int n) { return numbered(pattern, n); }
 
 tiara::Node& DressupTest::only(const std::string& image) const {
     const std::vector<tiara::Node*> found = nodes_with(image);

@@ -330,8 +330,8 @@ TEST_F(DressupItemsTest, AnyKeyAndBothHomeButtonsOpenOnePopUp) {
     }
 }
 
-// Mended: in a window wider than the design the side bars take touches too, and the parked items
-// wait just beyond the right edge; a touch outside the window hits nothing.
+// Mended: the parked items wait just beyond the right edge, where a wide window's side bar used to
+// take touches; a touch that begins outside the design area now reaches nothing.
 TEST_F(DressupItemsTest, ATapBeyondTheWindowEdgeReachesNoParkedItem) {
     open();
     const std::vector<std::int32_t> states = unlock_states();

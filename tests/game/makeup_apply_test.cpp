@@ -7,6 +7,7 @@
 
 #include "engine/particles/particle_system.h"
 #include "game/game_state.h"
+#include "game/numbered.h"
 #include "tests/game/makeup_test_support.h"
 
 using namespace makeup_test;
@@ -197,7 +198,7 @@ TEST_F(MakeupItemTest, ATouchOnTwoItemsHandlesBothUnlessTheFirstIsLocked) {
         driver().step(24);
         const Vec2 p{766, slot_y[c.slot - 1]};  // just inside the window's right edge
         for (int n : {c.slot, c.slot + 5})
-            ASSERT_TRUE(only(makeup::numbered("Panel_Eye_Lance_Button (%d).png", n)).world_box().contains(p)) << n;
+            ASSERT_TRUE(only(numbered("Panel_Eye_Lance_Button (%d).png", n)).world_box().contains(p)) << n;
         clear_logs();
         instant_tap(p);
         EXPECT_EQ(face(category_views()[0])->image_name(), c.look);

@@ -1,6 +1,5 @@
 // The makeup screen as built: its rows in drawing order, where each stands, the panel and its
 // badges, the reset of the hand-off values, the badge checker, and the exit pop-up.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -8,18 +7,13 @@
 #include "engine/scene/menu.h"
 #include "game/exit_pop_up_ad_view.h"
 #include "game/game_state.h"
+#include "game/numbered.h"
 #include "tests/game/makeup_test_support.h"
 
 using namespace makeup_test;
 using tiara::Vec2;
 
 namespace {
-
-std::string numbered(const char* pattern, int n) {
-    char name[128];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
 
 // What a child of the screen shows: a menu by its item's image.
 std::string shown(const tiara::Node& n) {

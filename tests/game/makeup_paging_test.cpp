@@ -1,22 +1,16 @@
 // Choosing a category and paging: the item panel's Down and Up with their slides and badges, the
 // category bar's pages, and the lock of Down and Up.
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/numbered.h"
 #include "tests/game/makeup_test_support.h"
 
 using namespace makeup_test;
 
 namespace {
-
-std::string numbered(const char* pattern, int n) {
-    char name[128];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
 
 class MakeupPagingTest : public MakeupTest {
 protected:
