@@ -189,6 +189,54 @@ TEST_F(RenderTest, LetterboxKeepsTheDesignAreaAndClipsOutside) {
     EXPECT_TRUE(same(wide.pixel(128 - 5, 524), black));
 }
 
+TEST_F(RenderTest, ClearIsLeftOutOnlyWhereAnOpaqueImageCoversTheWholeOutput) {
+    // The software renderer skips the clear under an opaque image over the whole output; any
+    // pixel the image misses must still come out black, not what the last frame left there.
+    assets_.put("screen_red.png", png(768, 1024, {0, 0, 768, 1024}, red));
+    assets_.put("screen_blue.png", png(768, 1024, {0, 0, 768, 1024}, blue));
+    struct Case {
+        const char* name;
+        Vec2 position;
+        float scale;
+        std::uint8_t opacity;
+        Color top_left, bottom_right, centre;  // output pixels
+    };
+    const Color dim_blue{0, 0, 128, 255};
+    const std::vector<Case> cases = {
+        {"covers exactly", {384, 512}, 1, 255, blue, blue, blue},
+        {"one pixel short on the left", {385, 512}, 1, 255, black, blue, blue},
+        {"half a pixel short at the top", {384, 511.5f}, 1, 255, blue, blue, blue},
+        {"scaled past the edges", {384, 512}, 1.02f, 255, blue, blue, blue},
+        {"scaled inside the edges", {384, 512}, 0.98f, 255, black, black, blue},
+        {"half faded", {384, 512}, 1, 128, dim_blue, dim_blue, dim_blue},
+    };
+    Sprite* cover = add("screen_blue.png", {384, 512});
+    Sprite* last_frame = add("screen_red.png", {384, 512});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        last_frame->set_visible(true);
+        render();
+        ASSERT_TRUE(same(capture_.pixel(0, 0), red));
+        last_frame->set_visible(false);
+        cover->set_position(c.position);
+        cover->set_scale(c.scale);
+        cover->set_opacity(c.opacity);
+        render();
+        EXPECT_TRUE(same(capture_.pixel(0, 0), c.top_left, 3));
+        EXPECT_TRUE(same(capture_.pixel(767, 1023), c.bottom_right, 3));
+        EXPECT_TRUE(same(capture_.pixel(384, 512), c.centre, 3));
+    }
+    // Letterboxed, the bars are cleared (opaque black) although the image covers the design area.
+    FrameCapture wide({1024, 1024});
+    cover->set_position({384, 512});
+    cover->set_scale(1);
+    cover->set_opacity(255);
+    wide.render(Director::instance());
+    EXPECT_EQ(wide.pixel(5, 500).a, 255);
+    EXPECT_TRUE(same(wide.pixel(5, 500), black));
+    EXPECT_TRUE(same(wide.pixel(128 + 5, 500), blue));
+}
+
 // Counts what reaches the SDL renderer.
 TEST_F(RenderTest, OffScreenAndTransparentQuadsAreSkipped) {
     assets_.put("clear.png", png(50, 50, {0, 0, 0, 0}, red));

@@ -66,16 +66,49 @@ void SdlRenderer::begin(const AssetSource& assets, Size design, SDL_FRect viewpo
 }
 
 void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const View* view = director.view();
     begin(director.assets(), view ? view->visible_size() : View::default_frame, viewport);
     const SDL_Rect clip{static_cast<int>(std::lround(viewport.x)), static_cast<int>(std::lround(viewport.y)),
                         static_cast<int>(std::lround(viewport.w)), static_cast<int>(std::lround(viewport.h))};
     SDL_RenderSetClipRect(renderer_, &clip);
+    // The software renderer clears at the first draw, and not at all when that draw is an
+    // opaque image over the whole output: clearing costs as much as copying the image.
+    clear_pending_ = true;
+    const SDL_Rect output = output_rect();
+    if (accelerated_ || !SDL_RectEquals(&clip, &output)) clear_now();
     director.draw(*this);
+    clear_now();
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::clear_now() {
+    if (!clear_pending_) return;
+    clear_pending_ = false;
+    // SDL_RenderClear ignores the clip rectangle: the letterbox bars are cleared too.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+SDL_Rect SdlRenderer::output_rect() const {
+    SDL_Rect output{0, 0, 0, 0};
+    float scale_x = 0, scale_y = 0;
+    SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+    // Under a render scale, SDL's pixels are not ours: an empty rectangle covers nothing.
+    if (scale_x == 1 && scale_y == 1) SDL_GetRendererOutputSize(renderer_, &output.w, &output.h);
+    return output;
+}
+
+bool SdlRenderer::covers_output(const SDL_Rect& src, const SDL_FRect& dst) const {
+    // The destination in whole pixels as SDL's software renderer takes it: truncated.
+    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)};
+    const SDL_Rect output = output_rect();
+    if (output.w <= 0 || output.h <= 0) return false;
+    // A copy at its own size writes every pixel of its destination that lies on the output; a
+    // scaled one is relied on only where it needs no clipping.
+    if (src.w == to.w && src.h == to.h)
+        return to.x <= 0 && to.y <= 0 && to.x + to.w >= output.w && to.y + to.h >= output.h;
+    return SDL_RectEquals(&to, &output);
 }
 
 bool SdlRenderer::outside_viewport(const Vec2 (&corners)[4]) const {
@@ -203,6 +236,7 @@ void SdlRenderer::draw_quad(const Quad& q) {
         const SDL_FRect dst{min_x, min_y, max_x - min_x, max_y - min_y};
         SDL_SetTextureAlphaMod(tex, q.opacity);
         if (data && !accelerated_ && !(flip & SDL_FLIP_VERTICAL) && !data->spans().empty()) {
+            clear_now();
             // Software rendering pays per blended pixel: copy the image band by band, skipping
             // its empty runs and copying its opaque runs without blending.
             draw_spans(*data, src, dst, flip & SDL_FLIP_HORIZONTAL, q.opacity);
@@ -210,6 +244,8 @@ void SdlRenderer::draw_quad(const Quad& q) {
         }
         // Opaque images at full opacity are copied without blending, which is much cheaper.
         const bool plain_copy = data && data->opaque() && q.opacity == 255;
+        if (clear_pending_ && !(plain_copy && flip == SDL_FLIP_NONE && covers_output(src, dst))) clear_now();
+        clear_pending_ = false;
         if (plain_copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopyF(renderer_, tex, &src, &dst);
@@ -220,6 +256,7 @@ void SdlRenderer::draw_quad(const Quad& q) {
     }
 
     ++stats_.geometry;
+    clear_now();
     const SDL_Color colour{255, 255, 255, q.opacity};
     // Texture coordinates of bl, br, tr, tl.
     const SDL_FPoint uv[4] = {{tx0 / tw, ty1 / th}, {tx1 / tw, ty1 / th}, {tx1 / tw, ty0 / th}, {tx0 / tw, ty0 / th}};
@@ -261,6 +298,7 @@ void SdlRenderer::draw_spans(const SdlTexture& data, const SDL_Rect& src, const 
 void SdlRenderer::draw_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count,
                                  bool additive) {
     if (count < 3) return;
+    clear_now();
     // No texture: flat-coloured triangles.
     SDL_Texture* tex = nullptr;
     const SdlTexture* data = nullptr;

@@ -59,6 +59,12 @@ private:
     // The decoded image for `texture`, decoding it if needed; null draws the placeholder.
     const SdlTexture* prepare(const Texture& texture, bool trim);
     SDL_Texture* checker();
+    // Clears the output if draw_scene's clear still waits for the first draw.
+    void clear_now();
+    // The output in SDL's pixels; empty where they are not the ones this renderer computes.
+    SDL_Rect output_rect() const;
+    // Whether a copy of `src` onto `dst` (output pixels) writes every pixel of the output.
+    bool covers_output(const SDL_Rect& src, const SDL_FRect& dst) const;
     bool outside_viewport(const Vec2 (&corners)[4]) const;
     void draw_spans(const SdlTexture& data, const SDL_Rect& src, const SDL_FRect& dst, bool mirrored,
                     std::uint8_t opacity);
@@ -82,6 +88,7 @@ private:
     TexturePtr checker_;
     std::vector<SDL_Vertex> vertices_;
     Stats stats_;
+    bool clear_pending_ = false;
 };
 
 }  // namespace tiara::sdl
