@@ -6,7 +6,9 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/backends/sdl/frame_capture.h"
@@ -323,6 +325,104 @@ TEST_F(RenderTest, TurnedParticlesKeepTheirTurn) {
         for (Vec2 outside : {at(58, 0), at(-58, 0), at(0, 58), at(0, -58)})
             EXPECT_TRUE(same(pixel(outside), black, 4)) << outside.x << ", " << outside.y;
     }
+}
+
+// Software rendering: an image drawn at a steady scale is drawn from a copy made at that size.
+class ScaledCopyTest : public RenderTest {
+protected:
+    // A w x h PNG of 5-pixel blocks: opaque colours, half-transparent ones and a transparent
+    // gap wide enough to be skipped, so that the copy is drawn in opaque, blended and empty runs.
+    static Bytes pattern(int w, int h) {
+        SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int bx = x / 5, by = y / 5;
+                const Uint8 alpha = x > w / 3 && x < w / 2 ? 0 : ((bx + by) % 3 == 0 ? 128 : 255);
+                static_cast<Uint32*>(s->pixels)[y * s->w + x] =
+                    SDL_MapRGBA(s->format, Uint8(bx * 37), Uint8(by * 53), Uint8((bx + by) * 11), alpha);
+            }
+        return encode(*s);
+    }
+    static Bytes encode(SDL_Surface& s) {
+        Bytes buffer(static_cast<std::size_t>(s.w * s.h * 4 + 4096));
+        SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+        IMG_SavePNG_RW(&s, rw, 0);
+        buffer.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
+        SDL_RWclose(rw);
+        return buffer;
+    }
+    void draw() {
+        renderer_.draw_scene(Director::instance(), {0, 0, 768, 1024});
+        SDL_RenderFlush(sdl_.get());
+    }
+    std::vector<Uint32> pixels() const {
+        const auto* p = static_cast<const Uint32*>(surface_->pixels);
+        return std::vector<Uint32>(p, p + surface_->w * surface_->h);
+    }
+
+    SurfacePtr surface_{SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_ARGB8888)};
+    RendererPtr sdl_{SDL_CreateSoftwareRenderer(surface_.get())};
+    SdlRenderer renderer_{sdl_.get()};
+};
+
+TEST_F(ScaledCopyTest, CopyDrawsAsTheDirectScaledDraw) {
+    assets_.put("pattern.png", pattern(200, 120));
+    Sprite* s = add("pattern.png", {400, 500});
+    s->set_scale(1.1f, 1.7f);
+    s->set_opacity(200);
+    for (bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "plain");
+        s->set_flipped_x(mirrored);
+        draw();  // first at this size: drawn scaled
+        const std::vector<Uint32> direct = pixels();
+        draw();  // second: the copy is made and drawn
+        ASSERT_GT(renderer_.scaled_copies().bytes(), 0u);
+        const std::vector<Uint32> copied = pixels();
+        // Both sample nearest neighbours, but the direct draw rounds each band's edges on its
+        // own: a block edge may move by a pixel, so a pixel may match a neighbour instead.
+        auto colour = [&](const std::vector<Uint32>& image, int x, int y) {
+            Color c;
+            SDL_GetRGBA(image[static_cast<std::size_t>(y * 768 + x)], surface_->format, &c.r, &c.g, &c.b, &c.a);
+            return c;
+        };
+        int differing = 0, drawn = 0;
+        for (int y = 1; y < 1023; ++y)
+            for (int x = 1; x < 767; ++x) {
+                const Color c = colour(copied, x, y);
+                drawn += !same(c, black, 0);
+                bool matches = false;
+                for (int dy = -1; dy <= 1 && !matches; ++dy)
+                    for (int dx = -1; dx <= 1 && !matches; ++dx) matches = same(c, colour(direct, x + dx, y + dy));
+                differing += !matches;
+            }
+        EXPECT_GT(drawn, 200 * 120);
+        EXPECT_LT(differing, drawn / 1000);
+    }
+}
+
+TEST_F(ScaledCopyTest, CopiesStayWithinTheirBudget) {
+    // Five full-screen images at a steady scale need more than the budget; one more image's
+    // scale changes every frame and is never copied.
+    std::vector<Sprite*> steady;
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "layer" + std::to_string(i) + ".png";
+        assets_.put(name, png(768, 1024, {0, 0, 768, 1024}, {Uint8(40 * i), 0, 0, 255}));
+        steady.push_back(add(name, {384, 512}));
+        steady.back()->set_scale(1.02f);
+    }
+    assets_.put("pulse.png", pattern(300, 300));
+    Sprite* pulse = add("pulse.png", {384, 512});
+    ASSERT_GT(5 * 783u * 1044 * 4, renderer_.scaled_copies().budget());
+    std::size_t most = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE(frame);
+        pulse->set_scale(1.2f + 0.05f * float(frame));
+        draw();
+        ASSERT_LE(renderer_.scaled_copies().bytes(), renderer_.scaled_copies().budget());
+        most = std::max(most, renderer_.scaled_copies().bytes());
+    }
+    // Three of the steady layers fit the budget, and nothing of the pulsing image.
+    EXPECT_EQ(most, 3u * 783 * 1044 * 4);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ bool all_upright(const ParticleVertex* v, std::size_t count) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), token_(std::make_shared<int>(0)) {
+    : renderer_(renderer), token_(std::make_shared<int>(0)), scaled_(scaled_copy_budget) {
     SDL_RendererInfo info;
     accelerated_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
 }
@@ -63,6 +63,7 @@ void SdlRenderer::begin(const AssetSource& assets, Size design, SDL_FRect viewpo
     viewport_ = viewport;
     scale_ = design.width > 0 ? viewport.w / design.width : 1;
     stats_ = Stats{};
+    scaled_.next_frame();
 }
 
 void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport) {
@@ -227,23 +228,37 @@ void SdlRenderer::draw_quad(const Quad& q) {
         int flip = SDL_FLIP_NONE;
         if (p[1].x < p[0].x) flip |= SDL_FLIP_HORIZONTAL;
         if (p[3].y > p[0].y) flip |= SDL_FLIP_VERTICAL;
-        const SDL_Rect src{static_cast<int>(std::lround(tx0)), static_cast<int>(std::lround(ty0)),
-                           static_cast<int>(std::lround(tx1 - tx0)), static_cast<int>(std::lround(ty1 - ty0))};
+        SDL_Rect src{static_cast<int>(std::lround(tx0)), static_cast<int>(std::lround(ty0)),
+                     static_cast<int>(std::lround(tx1 - tx0)), static_cast<int>(std::lround(ty1 - ty0))};
         if (src.w <= 0 || src.h <= 0) {
             ++stats_.culled;
             return;
         }
-        const SDL_FRect dst{min_x, min_y, max_x - min_x, max_y - min_y};
+        SDL_FRect dst{min_x, min_y, max_x - min_x, max_y - min_y};
+        const std::vector<SdlTexture::Span>* spans = data ? &data->spans() : nullptr;
+        bool opaque = data && data->opaque();
+        // A whole image drawn scaled may be drawn from a copy made at that size, at its own size.
+        const int width = static_cast<int>(std::lround(dst.w)), height = static_cast<int>(std::lround(dst.h));
+        const bool whole = data && src.x == 0 && src.y == 0 && src.w == data->trim().w && src.h == data->trim().h;
+        if (whole && !accelerated_ && !(flip & SDL_FLIP_VERTICAL) && (width != src.w || height != src.h)) {
+            if (const ScaledCopies::Copy* copy = scaled_.find(renderer_, *data, width, height)) {
+                tex = copy->texture.get();
+                spans = &copy->spans;
+                opaque = copy->opaque;
+                src = SDL_Rect{0, 0, width, height};
+                dst = SDL_FRect{std::round(dst.x), std::round(dst.y), float(width), float(height)};
+            }
+        }
         SDL_SetTextureAlphaMod(tex, q.opacity);
-        if (data && !accelerated_ && !(flip & SDL_FLIP_VERTICAL) && !data->spans().empty()) {
+        if (spans && !accelerated_ && !(flip & SDL_FLIP_VERTICAL) && !spans->empty()) {
             clear_now();
             // Software rendering pays per blended pixel: copy the image band by band, skipping
             // its empty runs and copying its opaque runs without blending.
-            draw_spans(*data, src, dst, flip & SDL_FLIP_HORIZONTAL, q.opacity);
+            draw_spans(tex, *spans, src, dst, flip & SDL_FLIP_HORIZONTAL, q.opacity);
             return;
         }
         // Opaque images at full opacity are copied without blending, which is much cheaper.
-        const bool plain_copy = data && data->opaque() && q.opacity == 255;
+        const bool plain_copy = opaque && q.opacity == 255;
         if (clear_pending_ && !(plain_copy && flip == SDL_FLIP_NONE && covers_output(src, dst))) clear_now();
         clear_pending_ = false;
         if (plain_copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
@@ -267,9 +282,8 @@ void SdlRenderer::draw_quad(const Quad& q) {
     SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
 }
 
-void SdlRenderer::draw_spans(const SdlTexture& data, const SDL_Rect& src, const SDL_FRect& dst, bool mirrored,
-                             std::uint8_t opacity) {
-    SDL_Texture* tex = data.texture();
+void SdlRenderer::draw_spans(SDL_Texture* tex, const std::vector<SdlTexture::Span>& spans, const SDL_Rect& src,
+                             const SDL_FRect& dst, bool mirrored, std::uint8_t opacity) {
     const float sx = dst.w / static_cast<float>(src.w), sy = dst.h / static_cast<float>(src.h);
     // Edges are rounded to whole output pixels from the same formula, so that neighbouring
     // pieces meet without gaps or overlaps.
@@ -278,7 +292,7 @@ void SdlRenderer::draw_spans(const SdlTexture& data, const SDL_Rect& src, const 
         return static_cast<int>(std::lround(dst.x + offset * sx));
     };
     auto edge_y = [&](int row) { return static_cast<int>(std::lround(dst.y + float(row - src.y) * sy)); };
-    for (const SdlTexture::Span& span : data.spans()) {
+    for (const SdlTexture::Span& span : spans) {
         SDL_Rect part;
         if (!SDL_IntersectRect(&span.rect, &src, &part)) continue;
         const int a = edge_x(part.x), b = edge_x(part.x + part.w);

@@ -12,7 +12,9 @@
 
 #include <SDL.h>
 
+#include "engine/backends/sdl/scaled_copies.h"
 #include "engine/backends/sdl/sdl_handles.h"
+#include "engine/backends/sdl/sdl_texture.h"
 #include "engine/platform/render_target.h"
 
 namespace tiara {
@@ -21,8 +23,6 @@ class Director;
 }  // namespace tiara
 
 namespace tiara::sdl {
-
-class SdlTexture;
 
 class SdlRenderer : public RenderTarget {
 public:
@@ -33,7 +33,10 @@ public:
         int triangles = 0;     // particle triangles drawn
     };
 
-    // `renderer` is not owned and must outlive this object's draws.
+    // Bytes of pre-scaled image copies the software renderer keeps (four full-screen layers).
+    static constexpr std::size_t scaled_copy_budget = 4 * 768 * 1024 * 4;
+
+    // `renderer` is not owned and must outlive this object.
     explicit SdlRenderer(SDL_Renderer* renderer);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -54,6 +57,8 @@ public:
 
     // Counts since the last draw_scene or begin.
     const Stats& stats() const { return stats_; }
+    // Images drawn scaled at a steady size (software renderer): copies made at that size.
+    const ScaledCopies& scaled_copies() const { return scaled_; }
 
 private:
     // The decoded image for `texture`, decoding it if needed; null draws the placeholder.
@@ -66,8 +71,8 @@ private:
     // Whether a copy of `src` onto `dst` (output pixels) writes every pixel of the output.
     bool covers_output(const SDL_Rect& src, const SDL_FRect& dst) const;
     bool outside_viewport(const Vec2 (&corners)[4]) const;
-    void draw_spans(const SdlTexture& data, const SDL_Rect& src, const SDL_FRect& dst, bool mirrored,
-                    std::uint8_t opacity);
+    void draw_spans(SDL_Texture* tex, const std::vector<SdlTexture::Span>& spans, const SDL_Rect& src,
+                    const SDL_FRect& dst, bool mirrored, std::uint8_t opacity);
     // Particle squares as rectangle copies; `data` null draws them upright from `tex` (or flat
     // where that is null too).
     void draw_squares(const SdlTexture* data, SDL_Texture* tex, const ParticleVertex* vertices, std::size_t count,
@@ -87,6 +92,7 @@ private:
     bool accelerated_ = false;
     TexturePtr checker_;
     std::vector<SDL_Vertex> vertices_;
+    ScaledCopies scaled_;
     Stats stats_;
     bool clear_pending_ = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/sdl_texture.h"
 
+#include <atomic>
+
 #include <SDL_image.h>
 
 namespace tiara::sdl {
@@ -88,7 +90,9 @@ std::vector<SdlTexture::Span> find_spans(const SDL_Surface& s, const SDL_Rect& r
 
 std::unique_ptr<SdlTexture> SdlTexture::decode(SDL_Renderer* renderer, std::weak_ptr<const void> owner,
                                                const Bytes& bytes, bool trim) {
+    static std::atomic<std::uint64_t> decodes{0};
     std::unique_ptr<SdlTexture> t(new SdlTexture());
+    t->id_ = ++decodes;
     t->owner_ = std::move(owner);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SurfacePtr surface(rw ? IMG_Load_RW(rw, 1) : nullptr);

@@ -3,6 +3,7 @@
 // image keeps its full logical size and callers map their quads to trim().
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ public:
                                               const Bytes& bytes, bool trim);
     ~SdlTexture() override;
 
+    // Unique to this decode, so that copies made from it are never taken for another image's.
+    std::uint64_t id() const { return id_; }
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
     // Null when the image is fully transparent (or failed).
@@ -58,6 +61,7 @@ public:
 private:
     SdlTexture() = default;
 
+    std::uint64_t id_ = 0;
     std::weak_ptr<const void> owner_;
     TexturePtr texture_;
     int width_ = 0, height_ = 0;
