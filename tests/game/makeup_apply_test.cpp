@@ -133,6 +133,13 @@ protected:
         EXPECT_NEAR(tool.position().x, waiting_tool_point.x, 0.01);
         EXPECT_NEAR(tool.position().y, waiting_tool_point.y, 0.01);
     }
+    // Lips item 3 chosen on the opened screen: its lipstick comes sliding in. Returns the lipstick.
+    tiara::Node& choose_lips_item_3() {
+        show_item(view_of("lips"), 3);
+        tiara::Node& lipstick = only("Lips_Button_use (1).png");
+        tap_item(3);
+        return lipstick;
+    }
 };
 
 TEST_F(MakeupItemTest, ALockedEvenItemAsksForOneVideoAndFreesTheCategory) {
@@ -210,9 +217,7 @@ TEST_F(MakeupItemTest, ATouchOnTwoItemsHandlesBothUnlessTheFirstIsLocked) {
 TEST_F(MakeupItemTest, AWaitingOrStrokingToolIgnoresItsItemsAndASecondTap) {
     ASSERT_NE(open(), nullptr);
     const CategoryView& lips = view_of("lips");
-    show_item(lips, 3);
-    tiara::Node& lipstick = only("Lips_Button_use (1).png");
-    tap_item(3);
+    tiara::Node& lipstick = choose_lips_item_3();
     clear_logs();
     tap_item(5);
     EXPECT_TRUE(effects().empty());
@@ -258,10 +263,7 @@ TEST_F(MakeupItemTest, ACategoryChoiceParksASlidingToolForGood) {
     for (const char* next : {"eyelash", "lips"}) {
         SCOPED_TRACE(std::string("then ") + next);
         ASSERT_NE(open(), nullptr);
-        const CategoryView& lips = view_of("lips");
-        show_item(lips, 3);
-        tiara::Node& lipstick = only("Lips_Button_use (1).png");
-        tap_item(3);
+        tiara::Node& lipstick = choose_lips_item_3();
         driver().run_for(0.2);
         choose(view_of(next));
         expect_parked(lipstick);
@@ -281,9 +283,7 @@ TEST_F(MakeupItemTest, AFinishingStepComesAtItsTimeWhateverTheCategoryDoesMeanwh
         SCOPED_TRACE(stroke_again ? "second stroke" : "new tool left waiting");
         ASSERT_NE(open(), nullptr);
         const CategoryView& lips = view_of("lips");
-        show_item(lips, 3);
-        tiara::Node& lipstick = only("Lips_Button_use (1).png");
-        tap_item(3);
+        tiara::Node& lipstick = choose_lips_item_3();
         driver().run_for(0.5);
         instant_tap(waiting_tool_point);
         int frames = 0;
@@ -331,9 +331,7 @@ TEST_F(MakeupItemTest, AFinishingStepComesAtItsTimeWhateverTheCategoryDoesMeanwh
 TEST_F(MakeupItemTest, AToolBroughtInDuringAnEarlierStrokeWaitsForItsTap) {
     ASSERT_NE(open(), nullptr);
     const CategoryView& lips = view_of("lips");
-    show_item(lips, 3);
-    tiara::Node& lipstick = only("Lips_Button_use (1).png");
-    tap_item(3);
+    tiara::Node& lipstick = choose_lips_item_3();
     driver().run_for(0.5);
     instant_tap(waiting_tool_point);
     driver().run_for(0.2);
