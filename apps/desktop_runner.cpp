@@ -168,7 +168,7 @@ int run_desktop(const AppOptions& options) {
         if (minimised) continue;
 
         const Rect vp = view.viewport();
-        renderer.draw_scene(director, SDL_FRect{vp.x, vp.y, vp.width, vp.height});
+        renderer.draw_scene(director, SDL_FRect{vp.x, vp.y, vp.width, vp.height}, window->software_surface());
         overlay.draw(renderer, seconds_since(start));
         SDL_RenderPresent(window->renderer());
         if (!window->vsync()) {

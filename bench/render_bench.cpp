@@ -138,7 +138,7 @@ void BM_Backend(benchmark::State& state, const Frame& f) {
     SdlRenderer renderer(out.renderer.get());
     Director& d = game.driver.director();
     for (auto _ : state) {
-        renderer.draw_scene(d, {0, 0, design_w, design_h});
+        renderer.draw_scene(d, {0, 0, design_w, design_h}, out.surface.get());
         SDL_RenderFlush(out.renderer.get());
     }
     state.counters["quads"] = renderer.stats().quads;
@@ -165,7 +165,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         driver.step(1);
         Output out;
         SdlRenderer renderer(out.renderer.get());
-        renderer.draw_scene(driver.director(), {0, 0, design_w, design_h});
+        renderer.draw_scene(driver.director(), {0, 0, design_w, design_h}, out.surface.get());
         SDL_RenderFlush(out.renderer.get());
     }
 }

@@ -47,7 +47,7 @@ void FrameCapture::render(Director& director) {
         viewport = {(s.w - design.width * scale) / 2, (s.h - design.height * scale) / 2, design.width * scale,
                     design.height * scale};
     }
-    impl_->drawer->draw_scene(director, viewport);
+    impl_->drawer->draw_scene(director, viewport, impl_->surface.get());
     SDL_RenderFlush(impl_->renderer.get());
 }
 

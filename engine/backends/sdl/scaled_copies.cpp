@@ -67,6 +67,9 @@ ScaledCopies::Copy make_scaled_copy(SDL_Renderer* renderer, const SdlTexture& im
         return copy;
     }
     SDL_SetTextureBlendMode(copy.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceBlendMode(scaled.get(), copy.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!copy.opaque) SDL_SetSurfaceRLE(scaled.get(), 1);
+    copy.surface = std::move(scaled);
     copy.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     return copy;
 }

@@ -24,6 +24,7 @@ class ScaledCopies {
 public:
     struct Copy {
         TexturePtr texture;
+        SurfacePtr surface;  // for blits, as SdlTexture::surface()
         std::vector<SdlTexture::Span> spans;  // as SdlTexture::spans(); empty when opaque
         bool opaque = false;
         std::size_t bytes = 0;

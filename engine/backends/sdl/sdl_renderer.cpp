@@ -66,20 +66,36 @@ void SdlRenderer::begin(const AssetSource& assets, Size design, SDL_FRect viewpo
     scaled_.next_frame();
 }
 
-void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport) {
+void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface* target) {
     const View* view = director.view();
     begin(director.assets(), view ? view->visible_size() : View::default_frame, viewport);
     const SDL_Rect clip{static_cast<int>(std::lround(viewport.x)), static_cast<int>(std::lround(viewport.y)),
                         static_cast<int>(std::lround(viewport.w)), static_cast<int>(std::lround(viewport.h))};
     SDL_RenderSetClipRect(renderer_, &clip);
+    clip_ = clip;
+    const SDL_Rect output = output_rect();
+    // Blits bypass the renderer's viewport and scale: only where those change nothing.
+    target_ = !accelerated_ && target && target->w == output.w && target->h == output.h ? target : nullptr;
     // The software renderer clears at the first draw, and not at all when that draw is an
     // opaque image over the whole output: clearing costs as much as copying the image.
     clear_pending_ = true;
-    const SDL_Rect output = output_rect();
     if (accelerated_ || !SDL_RectEquals(&clip, &output)) clear_now();
     director.draw(*this);
     clear_now();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    target_ = nullptr;
+}
+
+void SdlRenderer::blit(SDL_Surface* image, const SDL_Rect& src, const SDL_Rect& to) {
+    // What the renderer still holds goes first; the renderer's clip rectangle is kept as found.
+    SDL_RenderFlush(renderer_);
+    SDL_Rect saved;
+    SDL_GetClipRect(target_, &saved);
+    SDL_SetClipRect(target_, &clip_);
+    SDL_Rect from = src, onto = to;
+    SDL_BlitSurface(image, &from, target_, &onto);
+    SDL_SetClipRect(target_, &saved);
+    ++stats_.blits;
 }
 
 void SdlRenderer::clear_now() {
@@ -103,13 +119,17 @@ bool SdlRenderer::covers_output(const SDL_Rect& src, const SDL_FRect& dst) const
     // The destination in whole pixels as SDL's software renderer takes it: truncated.
     const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                       static_cast<int>(dst.h)};
-    const SDL_Rect output = output_rect();
-    if (output.w <= 0 || output.h <= 0) return false;
     // A copy at its own size writes every pixel of its destination that lies on the output; a
     // scaled one is relied on only where it needs no clipping.
-    if (src.w == to.w && src.h == to.h)
-        return to.x <= 0 && to.y <= 0 && to.x + to.w >= output.w && to.y + to.h >= output.h;
-    return SDL_RectEquals(&to, &output);
+    if (src.w == to.w && src.h == to.h) return covers_output(to);
+    const SDL_Rect output = output_rect();
+    return output.w > 0 && output.h > 0 && SDL_RectEquals(&to, &output);
+}
+
+bool SdlRenderer::covers_output(const SDL_Rect& to) const {
+    const SDL_Rect output = output_rect();
+    return output.w > 0 && output.h > 0 && to.x <= 0 && to.y <= 0 && to.x + to.w >= output.w &&
+           to.y + to.h >= output.h;
 }
 
 bool SdlRenderer::outside_viewport(const Vec2 (&corners)[4]) const {
@@ -136,7 +156,7 @@ const SdlTexture* SdlRenderer::prepare(const Texture& texture, bool trim) {
         const bool reported = data && data->failed();
         std::optional<Bytes> bytes;
         if (assets_) bytes = assets_->read(texture.name());
-        auto decoded = SdlTexture::decode(renderer_, token_, bytes ? *bytes : Bytes{}, trim);
+        auto decoded = SdlTexture::decode(renderer_, token_, bytes ? *bytes : Bytes{}, trim, trim && !accelerated_);
         if (decoded->failed() && !reported)
             log_problem("image", texture.name(), decoded->error() + "; drawing a placeholder");
         if (decoded->texture() && accelerated_)
@@ -237,17 +257,29 @@ void SdlRenderer::draw_quad(const Quad& q) {
         SDL_FRect dst{min_x, min_y, max_x - min_x, max_y - min_y};
         const std::vector<SdlTexture::Span>* spans = data ? &data->spans() : nullptr;
         bool opaque = data && data->opaque();
+        SDL_Surface* surface = data ? data->surface() : nullptr;
         // A whole image drawn scaled may be drawn from a copy made at that size, at its own size.
         const int width = static_cast<int>(std::lround(dst.w)), height = static_cast<int>(std::lround(dst.h));
         const bool whole = data && src.x == 0 && src.y == 0 && src.w == data->trim().w && src.h == data->trim().h;
         if (whole && !accelerated_ && !(flip & SDL_FLIP_VERTICAL) && (width != src.w || height != src.h)) {
             if (const ScaledCopies::Copy* copy = scaled_.find(renderer_, *data, width, height)) {
                 tex = copy->texture.get();
+                surface = copy->surface.get();
                 spans = &copy->spans;
                 opaque = copy->opaque;
                 src = SDL_Rect{0, 0, width, height};
                 dst = SDL_FRect{std::round(dst.x), std::round(dst.y), float(width), float(height)};
             }
+        }
+        // At its own size and full opacity, onto a software output: blitted, placed as SDL's
+        // software renderer places a copy (truncated), so both paths put it on the same pixels.
+        const SDL_Rect onto{static_cast<int>(dst.x), static_cast<int>(dst.y), src.w, src.h};
+        if (target_ && surface && flip == SDL_FLIP_NONE && q.opacity == 255 && std::lround(dst.w) == src.w &&
+            std::lround(dst.h) == src.h) {
+            if (clear_pending_ && !(opaque && covers_output(onto))) clear_now();
+            clear_pending_ = false;
+            blit(surface, src, onto);
+            return;
         }
         SDL_SetTextureAlphaMod(tex, q.opacity);
         if (spans && !accelerated_ && !(flip & SDL_FLIP_VERTICAL) && !spans->empty()) {

@@ -31,6 +31,7 @@ public:
         int culled = 0;        // of those, skipped as off-screen or fully transparent
         int geometry = 0;      // drawn as triangles (rotated or sheared)
         int triangles = 0;     // particle triangles drawn
+        int blits = 0;         // images blitted straight onto a software output
     };
 
     // Bytes of pre-scaled image copies the software renderer keeps (four full-screen layers).
@@ -44,7 +45,9 @@ public:
 
     // Clears the output to black and draws the running scene with the design area (of the
     // director's view) on `viewport`, in output pixels with origin top left.
-    void draw_scene(Director& director, SDL_FRect viewport);
+    // `target`, when given, is the surface a software renderer draws onto: images are then
+    // blitted onto it directly where that gives the same pixels.
+    void draw_scene(Director& director, SDL_FRect viewport, SDL_Surface* target = nullptr);
 
     // The mapping used by draw_quad and draw_triangles; draw_scene sets it.
     void begin(const AssetSource& assets, Size design, SDL_FRect viewport);
@@ -70,7 +73,11 @@ private:
     SDL_Rect output_rect() const;
     // Whether a copy of `src` onto `dst` (output pixels) writes every pixel of the output.
     bool covers_output(const SDL_Rect& src, const SDL_FRect& dst) const;
+    // Whether `to` (output pixels) contains the whole output.
+    bool covers_output(const SDL_Rect& to) const;
     bool outside_viewport(const Vec2 (&corners)[4]) const;
+    // Blits `image`'s `src` part onto the target at `to`, of the same size.
+    void blit(SDL_Surface* image, const SDL_Rect& src, const SDL_Rect& to);
     void draw_spans(SDL_Texture* tex, const std::vector<SdlTexture::Span>& spans, const SDL_Rect& src,
                     const SDL_FRect& dst, bool mirrored, std::uint8_t opacity);
     // Particle squares as rectangle copies; `data` null draws them upright from `tex` (or flat
@@ -95,6 +102,8 @@ private:
     ScaledCopies scaled_;
     Stats stats_;
     bool clear_pending_ = false;
+    SDL_Surface* target_ = nullptr;
+    SDL_Rect clip_{0, 0, 0, 0};
 };
 
 }  // namespace tiara::sdl

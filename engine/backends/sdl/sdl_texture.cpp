@@ -11,6 +11,17 @@ bool has_32bit_alpha(const SDL_Surface& s) { return s.format->BytesPerPixel == 4
 
 }  // namespace
 
+SurfacePtr blit_surface(const SDL_Surface& source, const SDL_Rect& rect, bool opaque) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SdlTexture::pixel_format));
+    if (!s) return s;
+    const Uint8* from = static_cast<const Uint8*>(source.pixels) + rect.y * source.pitch + rect.x * 4;
+    SDL_ConvertPixels(rect.w, rect.h, source.format->format, from, source.pitch, SdlTexture::pixel_format, s->pixels,
+                      s->pitch);
+    SDL_SetSurfaceBlendMode(s.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!opaque) SDL_SetSurfaceRLE(s.get(), 1);
+    return s;
+}
+
 SDL_Rect opaque_bounds(const SDL_Surface& s) {
     const Uint32 amask = s.format->Amask;
     auto row = [&](int y) { return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch); };
@@ -89,7 +100,7 @@ std::vector<SdlTexture::Span> find_spans(const SDL_Surface& s, const SDL_Rect& r
 }
 
 std::unique_ptr<SdlTexture> SdlTexture::decode(SDL_Renderer* renderer, std::weak_ptr<const void> owner,
-                                               const Bytes& bytes, bool trim) {
+                                               const Bytes& bytes, bool trim, bool blittable) {
     static std::atomic<std::uint64_t> decodes{0};
     std::unique_ptr<SdlTexture> t(new SdlTexture());
     t->id_ = ++decodes;
@@ -125,6 +136,7 @@ std::unique_ptr<SdlTexture> SdlTexture::decode(SDL_Renderer* renderer, std::weak
                               pixels, pitch);
             SDL_UnlockTexture(t->texture_.get());
             SDL_SetTextureBlendMode(t->texture_.get(), SDL_BLENDMODE_BLEND);
+            if (blittable) t->surface_ = blit_surface(*surface, t->trim_, t->opaque_);
         } else {
             t->error_ = std::string("cannot create texture: ") + SDL_GetError();
             t->texture_.reset();

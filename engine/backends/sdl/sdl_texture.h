@@ -32,10 +32,11 @@ public:
     static constexpr Uint32 pixel_format = SDL_PIXELFORMAT_ARGB8888;
 
     // Decodes PNG (or any SDL_image format) bytes for `renderer`. `owner` expires when the
-    // renderer is destroyed (SDL then frees the texture itself). Never null: a file that does
-    // not decode gives a texture with failed() true and the reason in error().
+    // renderer is destroyed (SDL then frees the texture itself). With `blittable`, the kept
+    // pixels are also held as a surface for blits. Never null: a file that does not decode
+    // gives a texture with failed() true and the reason in error().
     static std::unique_ptr<SdlTexture> decode(SDL_Renderer* renderer, std::weak_ptr<const void> owner,
-                                              const Bytes& bytes, bool trim);
+                                              const Bytes& bytes, bool trim, bool blittable = false);
     ~SdlTexture() override;
 
     // Unique to this decode, so that copies made from it are never taken for another image's.
@@ -44,6 +45,10 @@ public:
     const std::string& error() const { return error_; }
     // Null when the image is fully transparent (or failed).
     SDL_Texture* texture() const { return texture_.get(); }
+    // The kept rectangle as a surface for blitting onto a software renderer's output, null
+    // unless decoded blittable. Run-length encoded on its first blit, which then skips the
+    // transparent runs and copies the opaque ones without blending.
+    SDL_Surface* surface() const { return surface_.get(); }
     // Decoded image size in pixels.
     int width() const { return width_; }
     int height() const { return height_; }
@@ -64,6 +69,7 @@ private:
     std::uint64_t id_ = 0;
     std::weak_ptr<const void> owner_;
     TexturePtr texture_;
+    SurfacePtr surface_;
     int width_ = 0, height_ = 0;
     SDL_Rect trim_{0, 0, 0, 0};
     bool opaque_ = false;
@@ -72,6 +78,9 @@ private:
     std::string error_;
 };
 
+// `rect` of a 32-bit surface with alpha as a blittable surface: copied without blending when
+// `opaque`, otherwise blended and run-length encoded.
+SurfacePtr blit_surface(const SDL_Surface& source, const SDL_Rect& rect, bool opaque);
 // The rectangle around the pixels whose alpha is not zero, in a 32-bit surface with alpha;
 // empty (w == 0) when every pixel is transparent.
 SDL_Rect opaque_bounds(const SDL_Surface& surface);

@@ -45,7 +45,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size size, 
         return nullptr;
     }
     SDL_RendererInfo info;
-    w->vsync_ = SDL_GetRendererInfo(w->renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    const bool known = SDL_GetRendererInfo(w->renderer_.get(), &info) == 0;
+    w->vsync_ = known && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    w->software_ = known && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_SetRenderDrawBlendMode(w->renderer_.get(), SDL_BLENDMODE_BLEND);
     return w;
 }
@@ -61,6 +63,11 @@ bool SdlWindow::on_display() { return !is_headless_driver(SDL_GetCurrentVideoDri
 std::string SdlWindow::renderer_name() const {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "unknown";
+}
+
+SDL_Surface* SdlWindow::software_surface() const {
+    // The software renderer takes the window's surface, and takes it anew after a resize.
+    return software_ ? SDL_GetWindowSurface(window_.get()) : nullptr;
 }
 
 Size SdlWindow::window_size() const {

@@ -31,6 +31,8 @@ public:
     // The renderer's name ("opengl", "software", ...) and whether presenting waits for the display.
     std::string renderer_name() const;
     bool vsync() const { return vsync_; }
+    // What SDL's software renderer draws onto (the window's own surface); null for a GPU one.
+    SDL_Surface* software_surface() const;
 
     Size window_size() const;
     Size drawable_size() const;
@@ -46,6 +48,7 @@ private:
     WindowPtr window_;
     RendererPtr renderer_;
     bool vsync_ = false;
+    bool software_ = false;
     bool fullscreen_ = false;
 };
 
