@@ -1,7 +1,7 @@
 // Drawing the game's most expensive frames with SDL's software renderer at 768 x 1024: through
-// the SDL backend (trimmed images, off-screen nodes skipped, particles copied as rectangles, no
-// clear under an opaque background) against the naive way (every image whole, every quad drawn
-// with plain SDL calls). And start-up to the loading screen's first frame against decoding that
+// the SDL backend (trimmed images blitted onto the renderer's surface, off-screen nodes skipped,
+// particles copied as rectangles, no clear under an opaque background) against the naive way
+// (every image whole, every quad drawn with plain SDL calls). And start-up to the loading screen's first frame against decoding that
 // screen's PNG files alone. Compare medians from the same run, its repetitions interleaved:
 //   render_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //                --benchmark_report_aggregates_only=true

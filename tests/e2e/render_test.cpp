@@ -76,7 +76,8 @@ protected:
 
 TEST_F(RenderTest, TrimmedImageLandsWhereTheFullImageWouldUnderEachTransform) {
     // The sprite's centre is at (400, 500); its image's block spans x 10..30 and y 20..30 from
-    // the image's top-left corner, i.e. design offsets (-40..-20, 20..30) from the centre.
+    // the image's top-left corner, i.e. design offsets (-40..-20, 20..30) from the centre; the
+    // points inside lie near the block's corners, so that a misplaced part of it shows.
     struct Case {
         const char* name;
         float sx, sy, rotation;
@@ -84,8 +85,8 @@ TEST_F(RenderTest, TrimmedImageLandsWhereTheFullImageWouldUnderEachTransform) {
         Vec2 inside, outside;  // offsets from the centre
     };
     const std::vector<Case> cases = {
-        {"plain", 1, 1, 0, false, {-30, 25}, {30, 25}},
-        {"mirrored", 1, 1, 0, true, {30, 25}, {-30, 25}},
+        {"plain", 1, 1, 0, false, {-38, 28}, {30, 25}},
+        {"mirrored", 1, 1, 0, true, {38, 28}, {-30, 25}},
         {"separate scales", 2, 0.5f, 0, false, {-60, 12}, {-30, 25}},
         {"rotated 90 clockwise", 1, 1, 90, false, {25, 30}, {-30, 25}},
         {"upside down", 1, -1, 0, false, {-30, -25}, {-30, 25}},
@@ -102,10 +103,10 @@ TEST_F(RenderTest, TrimmedImageLandsWhereTheFullImageWouldUnderEachTransform) {
     }
 }
 
-TEST_F(RenderTest, BandedImagesDrawEveryRowOnceWithTheirGapsLeftOut) {
-    // 200 x 60: an opaque red run, a transparent gap wide enough to be skipped, a blue run at
-    // half alpha. Drawn at scale 2 the 60 rows cross several bands, whose seams must neither
-    // leave a row out nor blend one twice.
+TEST_F(RenderTest, ImagesWithRunsDrawEveryPixelOnceWhicheverWayTheyAreDrawn) {
+    // 200 x 60: an opaque red run, a transparent gap, a blue run at half alpha. Blitted at its
+    // own size, scaled by the renderer, blitted from a scaled copy (the second frame at a
+    // scale), mirrored or faded by the renderer: no pixel left out, none blended twice.
     SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, 200, 60, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(image.get(), nullptr, SDL_MapRGBA(image->format, 0, 0, 0, 0));
     const SDL_Rect red_run{0, 0, 40, 60}, blue_run{100, 0, 60, 60};
@@ -116,24 +117,36 @@ TEST_F(RenderTest, BandedImagesDrawEveryRowOnceWithTheirGapsLeftOut) {
     IMG_SavePNG_RW(image.get(), rw, 0);
     bytes.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
     SDL_RWclose(rw);
-    assets_.put("bands.png", bytes);
+    assets_.put("runs.png", bytes);
 
-    // Centred at (400, 500) with scale 2 the image spans x 200..600 and y 440..560: red
-    // 200..280, gap 280..400, blue 400..520; mirrored, blue 280..400, gap 400..520, red 520..600.
-    Sprite* s = add("bands.png", {400, 500});
-    s->set_scale(2);
-    for (bool mirrored : {false, true}) {
-        SCOPED_TRACE(mirrored ? "mirrored" : "plain");
-        s->set_flipped_x(mirrored);
-        render();
-        const float red_x = mirrored ? 560 : 240, gap_x = mirrored ? 460 : 340, blue_x = mirrored ? 340 : 460;
-        for (int y = 441; y < 560; ++y) {
-            SCOPED_TRACE(y);
-            ASSERT_TRUE(same(at(red_x, y), red));
-            ASSERT_TRUE(same(at(gap_x, y), black));
-            const Color half = at(blue_x, y);
-            ASSERT_NEAR(half.b, 128, 3);
-            ASSERT_EQ(half.r, 0);
+    struct Case {
+        const char* name;
+        float scale;
+        bool mirrored;
+        std::uint8_t opacity;
+    };
+    Sprite* s = add("runs.png", {400, 500});
+    for (const Case& c : {Case{"own size", 1, false, 255}, Case{"scaled", 2, false, 255},
+                          Case{"mirrored", 2, true, 255}, Case{"faded", 1.5f, false, 254}}) {
+        s->set_scale(c.scale);
+        s->set_flipped_x(c.mirrored);
+        s->set_opacity(c.opacity);
+        for (int frame = 1; frame <= 2; ++frame) {
+            SCOPED_TRACE(std::string(c.name) + ", frame " + std::to_string(frame));
+            render();
+            // Centred at (400, 500): red, gap and blue runs 40, 60 and 60 image pixels wide from
+            // the left edge; mirrored, blue, gap and red from 40 image pixels in.
+            const float k = c.scale, left = 400 - 100 * k;
+            const float red_x = left + (c.mirrored ? 180 : 20) * k, gap_x = left + (c.mirrored ? 130 : 70) * k,
+                        blue_x = left + (c.mirrored ? 70 : 130) * k;
+            for (int y = static_cast<int>(500 - 30 * k) + 1; y < 500 + 30 * k; ++y) {
+                SCOPED_TRACE(y);
+                ASSERT_TRUE(same(at(red_x, y), red));
+                ASSERT_TRUE(same(at(gap_x, y), black));
+                const Color half = at(blue_x, y);
+                ASSERT_NEAR(half.b, 128, 3);
+                ASSERT_EQ(half.r, 0);
+            }
         }
     }
 }
@@ -331,7 +344,7 @@ TEST_F(RenderTest, TurnedParticlesKeepTheirTurn) {
 class ScaledCopyTest : public RenderTest {
 protected:
     // A w x h PNG of 5-pixel blocks: opaque colours, half-transparent ones and a transparent
-    // gap wide enough to be skipped, so that the copy is drawn in opaque, blended and empty runs.
+    // gap, so that the copy is drawn in opaque, blended and empty runs.
     static Bytes pattern(int w, int h) {
         SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
         for (int y = 0; y < h; ++y)
@@ -352,7 +365,7 @@ protected:
         return buffer;
     }
     void draw() {
-        renderer_.draw_scene(Director::instance(), {0, 0, 768, 1024});
+        renderer_.draw_scene(Director::instance(), {0, 0, 768, 1024}, surface_.get());
         SDL_RenderFlush(sdl_.get());
     }
     std::vector<Uint32> pixels() const {
@@ -369,17 +382,16 @@ TEST_F(ScaledCopyTest, CopyDrawsAsTheDirectScaledDraw) {
     assets_.put("pattern.png", pattern(200, 120));
     Sprite* s = add("pattern.png", {400, 500});
     s->set_scale(1.1f, 1.7f);
-    s->set_opacity(200);
-    for (bool mirrored : {false, true}) {
-        SCOPED_TRACE(mirrored ? "mirrored" : "plain");
-        s->set_flipped_x(mirrored);
-        draw();  // first at this size: drawn scaled
+    {
+        draw();  // first at this size: drawn scaled by the renderer
+        EXPECT_EQ(renderer_.stats().blits, 0);
         const std::vector<Uint32> direct = pixels();
-        draw();  // second: the copy is made and drawn
+        draw();  // second: the copy is made and blitted
         ASSERT_GT(renderer_.scaled_copies().bytes(), 0u);
+        EXPECT_EQ(renderer_.stats().blits, 1);
         const std::vector<Uint32> copied = pixels();
-        // Both sample nearest neighbours, but the direct draw rounds each band's edges on its
-        // own: a block edge may move by a pixel, so a pixel may match a neighbour instead.
+        // Both sample nearest neighbours, but not at the same offsets: a block edge may move by a
+        // pixel, so a pixel may match a neighbour instead.
         auto colour = [&](const std::vector<Uint32>& image, int x, int y) {
             Color c;
             SDL_GetRGBA(image[static_cast<std::size_t>(y * 768 + x)], surface_->format, &c.r, &c.g, &c.b, &c.a);

@@ -8,7 +8,7 @@ void ScaledCopies::next_frame() {
     asked_now_.clear();
 }
 
-const ScaledCopies::Copy* ScaledCopies::find(SDL_Renderer* renderer, const SdlTexture& image, int width, int height) {
+const ScaledCopies::Copy* ScaledCopies::find(const SdlTexture& image, int width, int height) {
     const Key key{image.id(), width, height};
     if (auto it = copies_.find(key); it != copies_.end()) {
         it->second.last_frame = frame_;
@@ -17,8 +17,8 @@ const ScaledCopies::Copy* ScaledCopies::find(SDL_Renderer* renderer, const SdlTe
     asked_now_.insert(key);
     const auto bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     if (!asked_before_.count(key) || !make_room(bytes)) return nullptr;
-    Copy copy = make_scaled_copy(renderer, image, width, height);
-    if (!copy.texture) return nullptr;
+    Copy copy = make_scaled_copy(image, width, height);
+    if (!copy.surface) return nullptr;
     bytes_ += copy.bytes;
     Entry& entry = copies_[key];
     entry.copy = std::move(copy);
@@ -40,35 +40,24 @@ bool ScaledCopies::make_room(std::size_t bytes) {
     return true;
 }
 
-ScaledCopies::Copy make_scaled_copy(SDL_Renderer* renderer, const SdlTexture& image, int width, int height) {
+ScaledCopies::Copy make_scaled_copy(const SdlTexture& image, int width, int height) {
     ScaledCopies::Copy copy;
-    SDL_Texture* source = image.texture();
+    SDL_Surface* source = image.surface();
     if (!source || width <= 0 || height <= 0) return copy;
     SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SdlTexture::pixel_format));
-    void* pixels = nullptr;
-    int pitch = 0;
-    // A software renderer's streaming texture locks onto its own pixels.
-    if (!scaled || SDL_LockTexture(source, nullptr, &pixels, &pitch) != 0) return copy;
-    const SDL_Rect& kept = image.trim();
-    SurfacePtr original(SDL_CreateRGBSurfaceWithFormatFrom(pixels, kept.w, kept.h, 32, pitch, SdlTexture::pixel_format));
+    // Locking undoes the source's run-length encoding for the copy; its next blit redoes it.
+    if (!scaled || SDL_LockSurface(source) != 0) return copy;
+    SurfacePtr original(SDL_CreateRGBSurfaceWithFormatFrom(source->pixels, source->w, source->h, 32, source->pitch,
+                                                           SdlTexture::pixel_format));
     bool copied = false;
     if (original) {
         SDL_SetSurfaceBlendMode(original.get(), SDL_BLENDMODE_NONE);
         copied = SDL_BlitScaled(original.get(), nullptr, scaled.get(), nullptr) == 0;
     }
-    SDL_UnlockTexture(source);
+    SDL_UnlockSurface(source);
     if (!copied) return copy;
-    const SDL_Rect whole{0, 0, width, height};
-    copy.opaque = all_opaque(*scaled, whole);
-    if (!copy.opaque) copy.spans = find_spans(*scaled, whole);
-    copy.texture.reset(SDL_CreateTexture(renderer, SdlTexture::pixel_format, SDL_TEXTUREACCESS_STREAMING, width, height));
-    if (!copy.texture || SDL_UpdateTexture(copy.texture.get(), nullptr, scaled->pixels, scaled->pitch) != 0) {
-        copy.texture.reset();
-        return copy;
-    }
-    SDL_SetTextureBlendMode(copy.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceBlendMode(scaled.get(), copy.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (!copy.opaque) SDL_SetSurfaceRLE(scaled.get(), 1);
+    copy.opaque = all_opaque(*scaled, SDL_Rect{0, 0, width, height});
+    make_blittable(*scaled, copy.opaque);
     copy.surface = std::move(scaled);
     copy.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     return copy;

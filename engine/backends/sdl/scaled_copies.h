@@ -1,6 +1,6 @@
-// Copies of images made at the size they are drawn, for SDL's software renderer: it blends a
-// scaled copy pixel by pixel through a slow generic path, but a copy at its own size through
-// its fast one. A copy is made (nearest-neighbour, as SDL samples) only for a size asked for in
+// Copies of images made at the size they are drawn, for blitting onto a software renderer's
+// output: SDL blends a scaled image pixel by pixel through a slow generic path, but blits one
+// at its own size through its fast ones. A copy is made (nearest-neighbour, as SDL samples) only for a size asked for in
 // two frames running, so an image whose scale animates is drawn scaled as before instead of
 // being copied anew every frame. The copies held stay within a budget in bytes; the least
 // recently drawn go first, never one drawn in the current frame.
@@ -11,7 +11,6 @@
 #include <map>
 #include <set>
 #include <tuple>
-#include <vector>
 
 #include <SDL.h>
 
@@ -23,9 +22,7 @@ namespace tiara::sdl {
 class ScaledCopies {
 public:
     struct Copy {
-        TexturePtr texture;
-        SurfacePtr surface;  // for blits, as SdlTexture::surface()
-        std::vector<SdlTexture::Span> spans;  // as SdlTexture::spans(); empty when opaque
+        SurfacePtr surface;  // blittable, as SdlTexture::surface()
         bool opaque = false;
         std::size_t bytes = 0;
     };
@@ -35,9 +32,9 @@ public:
     // Starts a frame; the renderer calls it before the frame's draws.
     void next_frame();
     // The copy of `image`'s kept rectangle at `width` x `height` pixels, made now if that size
-    // was also asked for in the previous frame and fits the budget; otherwise null. Only for a
-    // software `renderer`, whose streaming textures can be read back.
-    const Copy* find(SDL_Renderer* renderer, const SdlTexture& image, int width, int height);
+    // was also asked for in the previous frame and fits the budget; otherwise null. For
+    // blittable images only.
+    const Copy* find(const SdlTexture& image, int width, int height);
 
     std::size_t bytes() const { return bytes_; }
     std::size_t budget() const { return budget_; }
@@ -59,8 +56,8 @@ private:
     std::set<Key> asked_now_, asked_before_;
 };
 
-// `image`'s kept rectangle resized to `width` x `height` with nearest-neighbour sampling, as a
-// texture of `renderer` (a software one); its texture is null if that fails.
-ScaledCopies::Copy make_scaled_copy(SDL_Renderer* renderer, const SdlTexture& image, int width, int height);
+// `image`'s kept rectangle resized to `width` x `height` with nearest-neighbour sampling; its
+// surface is null if that fails or `image` is not blittable.
+ScaledCopies::Copy make_scaled_copy(const SdlTexture& image, int width, int height);
 
 }  // namespace tiara::sdl

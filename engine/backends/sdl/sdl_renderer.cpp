@@ -86,16 +86,34 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
     target_ = nullptr;
 }
 
-void SdlRenderer::blit(SDL_Surface* image, const SDL_Rect& src, const SDL_Rect& to) {
-    // What the renderer still holds goes first; the renderer's clip rectangle is kept as found.
+bool SdlRenderer::blit(const SdlTexture& image, SDL_Rect src, const SDL_FRect& dst) {
+    SDL_Surface* surface = image.surface();
+    bool opaque = image.opaque();
+    const int width = static_cast<int>(std::lround(dst.w)), height = static_cast<int>(std::lround(dst.h));
+    if (surface && (width != src.w || height != src.h)) {
+        // Drawn scaled: the whole image may come from a copy made at that size.
+        const ScaledCopies::Copy* copy = src.x == 0 && src.y == 0 && src.w == image.trim().w && src.h == image.trim().h
+                                             ? scaled_.find(image, width, height)
+                                             : nullptr;
+        surface = copy ? copy->surface.get() : nullptr;
+        opaque = copy && copy->opaque;
+        src = SDL_Rect{0, 0, width, height};
+    }
+    if (!surface) return false;
+    // Placed as SDL's software renderer places a copy (truncated), so that an image lands on the
+    // same pixels whichever way it is drawn.
+    SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), src.w, src.h};
+    if (clear_pending_ && !(opaque && covers_output(to))) clear_now();
+    clear_pending_ = false;
+    // What the renderer still holds goes first; the surface's clip rectangle is kept as found.
     SDL_RenderFlush(renderer_);
     SDL_Rect saved;
     SDL_GetClipRect(target_, &saved);
     SDL_SetClipRect(target_, &clip_);
-    SDL_Rect from = src, onto = to;
-    SDL_BlitSurface(image, &from, target_, &onto);
+    SDL_BlitSurface(surface, &src, target_, &to);
     SDL_SetClipRect(target_, &saved);
     ++stats_.blits;
+    return true;
 }
 
 void SdlRenderer::clear_now() {
@@ -156,7 +174,7 @@ const SdlTexture* SdlRenderer::prepare(const Texture& texture, bool trim) {
         const bool reported = data && data->failed();
         std::optional<Bytes> bytes;
         if (assets_) bytes = assets_->read(texture.name());
-        auto decoded = SdlTexture::decode(renderer_, token_, bytes ? *bytes : Bytes{}, trim, trim && !accelerated_);
+        auto decoded = SdlTexture::decode(renderer_, token_, bytes ? *bytes : Bytes{}, trim, !accelerated_);
         if (decoded->failed() && !reported)
             log_problem("image", texture.name(), decoded->error() + "; drawing a placeholder");
         if (decoded->texture() && accelerated_)
@@ -195,11 +213,11 @@ void SdlRenderer::draw_quad(const Quad& q) {
     }
     const SdlTexture* data = q.texture->placeholder() ? nullptr : prepare(*q.texture, true);
     Vec2 c[4] = {q.corners[0], q.corners[1], q.corners[2], q.corners[3]};
+    // The placeholder's texture; an image's is asked for only where it is not blitted.
     SDL_Texture* tex = nullptr;
-    // The part of `tex` to draw, in its pixels (origin top left), and the texture's size.
+    // The part of the image to draw, in its kept pixels (origin top left), and their size.
     float tx0 = 0, ty0 = 0, tx1 = checker_cells, ty1 = checker_cells, tw = checker_cells, th = checker_cells;
-    if (data && data->texture()) {
-        tex = data->texture();
+    if (data && data->visible()) {
         const float w = static_cast<float>(data->width()), h = static_cast<float>(data->height());
         const SDL_Rect& t = data->trim();
         // The source in image pixels, top-left origin, then cut down to the kept rectangle.
@@ -254,45 +272,14 @@ void SdlRenderer::draw_quad(const Quad& q) {
             ++stats_.culled;
             return;
         }
-        SDL_FRect dst{min_x, min_y, max_x - min_x, max_y - min_y};
-        const std::vector<SdlTexture::Span>* spans = data ? &data->spans() : nullptr;
-        bool opaque = data && data->opaque();
-        SDL_Surface* surface = data ? data->surface() : nullptr;
-        // A whole image drawn scaled may be drawn from a copy made at that size, at its own size.
-        const int width = static_cast<int>(std::lround(dst.w)), height = static_cast<int>(std::lround(dst.h));
-        const bool whole = data && src.x == 0 && src.y == 0 && src.w == data->trim().w && src.h == data->trim().h;
-        if (whole && !accelerated_ && !(flip & SDL_FLIP_VERTICAL) && (width != src.w || height != src.h)) {
-            if (const ScaledCopies::Copy* copy = scaled_.find(renderer_, *data, width, height)) {
-                tex = copy->texture.get();
-                surface = copy->surface.get();
-                spans = &copy->spans;
-                opaque = copy->opaque;
-                src = SDL_Rect{0, 0, width, height};
-                dst = SDL_FRect{std::round(dst.x), std::round(dst.y), float(width), float(height)};
-            }
-        }
-        // At its own size and full opacity, onto a software output: blitted, placed as SDL's
-        // software renderer places a copy (truncated), so both paths put it on the same pixels.
-        const SDL_Rect onto{static_cast<int>(dst.x), static_cast<int>(dst.y), src.w, src.h};
-        if (target_ && surface && flip == SDL_FLIP_NONE && q.opacity == 255 && std::lround(dst.w) == src.w &&
-            std::lround(dst.h) == src.h) {
-            if (clear_pending_ && !(opaque && covers_output(onto))) clear_now();
-            clear_pending_ = false;
-            blit(surface, src, onto);
-            return;
-        }
-        SDL_SetTextureAlphaMod(tex, q.opacity);
-        if (spans && !accelerated_ && !(flip & SDL_FLIP_VERTICAL) && !spans->empty()) {
-            clear_now();
-            // Software rendering pays per blended pixel: copy the image band by band, skipping
-            // its empty runs and copying its opaque runs without blending.
-            draw_spans(tex, *spans, src, dst, flip & SDL_FLIP_HORIZONTAL, q.opacity);
-            return;
-        }
+        const SDL_FRect dst{min_x, min_y, max_x - min_x, max_y - min_y};
+        if (target_ && data && flip == SDL_FLIP_NONE && q.opacity == 255 && blit(*data, src, dst)) return;
+        if (!tex && !(tex = data->texture())) return;
         // Opaque images at full opacity are copied without blending, which is much cheaper.
-        const bool plain_copy = opaque && q.opacity == 255;
+        const bool plain_copy = data && data->opaque() && q.opacity == 255;
         if (clear_pending_ && !(plain_copy && flip == SDL_FLIP_NONE && covers_output(src, dst))) clear_now();
         clear_pending_ = false;
+        SDL_SetTextureAlphaMod(tex, q.opacity);
         if (plain_copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopyF(renderer_, tex, &src, &dst);
@@ -302,6 +289,7 @@ void SdlRenderer::draw_quad(const Quad& q) {
         return;
     }
 
+    if (!tex && !(tex = data->texture())) return;
     ++stats_.geometry;
     clear_now();
     const SDL_Color colour{255, 255, 255, q.opacity};
@@ -314,33 +302,6 @@ void SdlRenderer::draw_quad(const Quad& q) {
     SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
 }
 
-void SdlRenderer::draw_spans(SDL_Texture* tex, const std::vector<SdlTexture::Span>& spans, const SDL_Rect& src,
-                             const SDL_FRect& dst, bool mirrored, std::uint8_t opacity) {
-    const float sx = dst.w / static_cast<float>(src.w), sy = dst.h / static_cast<float>(src.h);
-    // Edges are rounded to whole output pixels from the same formula, so that neighbouring
-    // pieces meet without gaps or overlaps.
-    auto edge_x = [&](int column) {
-        const float offset = mirrored ? float(src.x + src.w - column) : float(column - src.x);
-        return static_cast<int>(std::lround(dst.x + offset * sx));
-    };
-    auto edge_y = [&](int row) { return static_cast<int>(std::lround(dst.y + float(row - src.y) * sy)); };
-    for (const SdlTexture::Span& span : spans) {
-        SDL_Rect part;
-        if (!SDL_IntersectRect(&span.rect, &src, &part)) continue;
-        const int a = edge_x(part.x), b = edge_x(part.x + part.w);
-        const int top = edge_y(part.y), bottom = edge_y(part.y + part.h);
-        const SDL_Rect to{std::min(a, b), top, std::abs(b - a), bottom - top};
-        if (to.w <= 0 || to.h <= 0) continue;
-        const bool plain = span.opaque && opacity == 255;
-        SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        if (mirrored)
-            SDL_RenderCopyEx(renderer_, tex, &part, &to, 0, nullptr, SDL_FLIP_HORIZONTAL);
-        else
-            SDL_RenderCopy(renderer_, tex, &part, &to);
-    }
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-}
-
 void SdlRenderer::draw_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count,
                                  bool additive) {
     if (count < 3) return;
@@ -350,7 +311,7 @@ void SdlRenderer::draw_triangles(const Texture* texture, const ParticleVertex* v
     const SdlTexture* data = nullptr;
     if (texture) {
         data = texture->placeholder() ? nullptr : prepare(*texture, false);
-        tex = data && data->texture() ? data->texture() : nullptr;
+        tex = data ? data->texture() : nullptr;
         if (!tex) {
             if (data && !data->failed()) return;  // fully transparent image
             tex = checker();

@@ -76,10 +76,9 @@ private:
     // Whether `to` (output pixels) contains the whole output.
     bool covers_output(const SDL_Rect& to) const;
     bool outside_viewport(const Vec2 (&corners)[4]) const;
-    // Blits `image`'s `src` part onto the target at `to`, of the same size.
-    void blit(SDL_Surface* image, const SDL_Rect& src, const SDL_Rect& to);
-    void draw_spans(SDL_Texture* tex, const std::vector<SdlTexture::Span>& spans, const SDL_Rect& src,
-                    const SDL_FRect& dst, bool mirrored, std::uint8_t opacity);
+    // Blits `src` (kept pixels) of `image` onto the target at `dst` (output pixels) if it can be
+    // done at its own size or from a copy at that size; false when it cannot.
+    bool blit(const SdlTexture& image, SDL_Rect src, const SDL_FRect& dst);
     // Particle squares as rectangle copies; `data` null draws them upright from `tex` (or flat
     // where that is null too).
     void draw_squares(const SdlTexture* data, SDL_Texture* tex, const ParticleVertex* vertices, std::size_t count,

@@ -11,15 +11,18 @@ bool has_32bit_alpha(const SDL_Surface& s) { return s.format->BytesPerPixel == 4
 
 }  // namespace
 
-SurfacePtr blit_surface(const SDL_Surface& source, const SDL_Rect& rect, bool opaque) {
+SurfacePtr kept_surface(const SDL_Surface& source, const SDL_Rect& rect) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SdlTexture::pixel_format));
     if (!s) return s;
     const Uint8* from = static_cast<const Uint8*>(source.pixels) + rect.y * source.pitch + rect.x * 4;
     SDL_ConvertPixels(rect.w, rect.h, source.format->format, from, source.pitch, SdlTexture::pixel_format, s->pixels,
                       s->pitch);
-    SDL_SetSurfaceBlendMode(s.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (!opaque) SDL_SetSurfaceRLE(s.get(), 1);
     return s;
+}
+
+void make_blittable(SDL_Surface& surface, bool opaque) {
+    SDL_SetSurfaceBlendMode(&surface, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceRLE(&surface, opaque ? 0 : 1);
 }
 
 SDL_Rect opaque_bounds(const SDL_Surface& s) {
@@ -57,53 +60,12 @@ bool all_opaque(const SDL_Surface& s, const SDL_Rect& r) {
     return true;
 }
 
-std::vector<SdlTexture::Span> find_spans(const SDL_Surface& s, const SDL_Rect& r) {
-    enum Kind : int { empty = 0, partial = 1, solid = 2 };
-    const Uint32 amask = s.format->Amask;
-    std::vector<SdlTexture::Span> spans;
-    const auto width = static_cast<std::size_t>(r.w);
-    std::vector<int> kind(width);
-    // Per column of a band: the alpha bits OR-ed (any pixel shows) and AND-ed (all are opaque).
-    std::vector<Uint32> any(width), all(width);
-    for (int band = 0; band < r.h; band += SdlTexture::span_rows) {
-        const int rows = std::min(SdlTexture::span_rows, r.h - band);
-        std::fill(any.begin(), any.end(), 0u);
-        std::fill(all.begin(), all.end(), amask);
-        for (int y = 0; y < rows; ++y) {
-            const Uint32* p =
-                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + (r.y + band + y) * s.pitch) + r.x;
-            for (std::size_t x = 0; x < width; ++x) {
-                any[x] |= p[x];
-                all[x] &= p[x];
-            }
-        }
-        for (std::size_t x = 0; x < width; ++x)
-            kind[x] = (all[x] & amask) == amask ? solid : (any[x] & amask) ? partial : empty;
-        // Runs of one kind; short empty or solid runs are blended with their neighbours.
-        std::vector<std::pair<int, int>> runs;  // (kind, end column)
-        for (int x = 0; x < r.w; ++x) {
-            int k = kind[x];
-            int end = x;
-            while (end + 1 < r.w && kind[end + 1] == k) ++end;
-            if (k != partial && end - x + 1 < SdlTexture::span_min_run) k = partial;
-            if (!runs.empty() && runs.back().first == k) runs.back().second = end;
-            else runs.push_back({k, end});
-            x = end;
-        }
-        int start = 0;
-        for (const auto& [k, end] : runs) {
-            if (k != empty) spans.push_back({{start, band, end - start + 1, rows}, k == solid});
-            start = end + 1;
-        }
-    }
-    return spans;
-}
-
 std::unique_ptr<SdlTexture> SdlTexture::decode(SDL_Renderer* renderer, std::weak_ptr<const void> owner,
                                                const Bytes& bytes, bool trim, bool blittable) {
     static std::atomic<std::uint64_t> decodes{0};
     std::unique_ptr<SdlTexture> t(new SdlTexture());
     t->id_ = ++decodes;
+    t->renderer_ = renderer;
     t->owner_ = std::move(owner);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SurfacePtr surface(rw ? IMG_Load_RW(rw, 1) : nullptr);
@@ -112,7 +74,7 @@ std::unique_ptr<SdlTexture> SdlTexture::decode(SDL_Renderer* renderer, std::weak
         return t;
     }
     // Palette, grey and colour-keyed images become 32-bit with alpha first; 32-bit ones are
-    // converted while copying into the texture.
+    // converted while copying out their kept rectangle.
     if (!has_32bit_alpha(*surface)) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), pixel_format, 0));
         if (!surface) {
@@ -124,26 +86,44 @@ std::unique_ptr<SdlTexture> SdlTexture::decode(SDL_Renderer* renderer, std::weak
     t->height_ = surface->h;
     if (SDL_MUSTLOCK(surface.get())) SDL_LockSurface(surface.get());
     t->trim_ = trim ? opaque_bounds(*surface) : SDL_Rect{0, 0, surface->w, surface->h};
-    if (t->trim_.w > 0 && t->trim_.h > 0) {
+    if (t->visible()) {
         t->opaque_ = all_opaque(*surface, t->trim_);
-        if (trim && !t->opaque_) t->spans_ = find_spans(*surface, t->trim_);
-        t->texture_.reset(SDL_CreateTexture(renderer, pixel_format, SDL_TEXTUREACCESS_STREAMING, t->trim_.w, t->trim_.h));
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (t->texture_ && SDL_LockTexture(t->texture_.get(), nullptr, &pixels, &pitch) == 0) {
-            const Uint8* src = static_cast<const Uint8*>(surface->pixels) + t->trim_.y * surface->pitch + t->trim_.x * 4;
-            SDL_ConvertPixels(t->trim_.w, t->trim_.h, surface->format->format, src, surface->pitch, pixel_format,
-                              pixels, pitch);
-            SDL_UnlockTexture(t->texture_.get());
-            SDL_SetTextureBlendMode(t->texture_.get(), SDL_BLENDMODE_BLEND);
-            if (blittable) t->surface_ = blit_surface(*surface, t->trim_, t->opaque_);
+        if (blittable) {
+            // Blits of a whole run-length encoded surface take SDL's fast path.
+            t->surface_ = kept_surface(*surface, t->trim_);
+            if (t->surface_) make_blittable(*t->surface_, t->opaque_);
+            else t->error_ = std::string("cannot copy: ") + SDL_GetError();
         } else {
-            t->error_ = std::string("cannot create texture: ") + SDL_GetError();
-            t->texture_.reset();
+            t->make_texture(*surface, t->trim_);
         }
     }
     if (SDL_MUSTLOCK(surface.get())) SDL_UnlockSurface(surface.get());
     return t;
+}
+
+SDL_Texture* SdlTexture::texture() const {
+    if (!texture_ && surface_ && !failed()) {
+        // Locking undoes the run-length encoding for the copy; it is redone on the next blit.
+        SDL_LockSurface(surface_.get());
+        make_texture(*surface_, SDL_Rect{0, 0, trim_.w, trim_.h});
+        SDL_UnlockSurface(surface_.get());
+    }
+    return texture_.get();
+}
+
+void SdlTexture::make_texture(const SDL_Surface& pixels, const SDL_Rect& rect) const {
+    texture_.reset(SDL_CreateTexture(renderer_, pixel_format, SDL_TEXTUREACCESS_STREAMING, trim_.w, trim_.h));
+    void* to = nullptr;
+    int pitch = 0;
+    if (!texture_ || SDL_LockTexture(texture_.get(), nullptr, &to, &pitch) != 0) {
+        error_ = std::string("cannot create texture: ") + SDL_GetError();
+        texture_.reset();
+        return;
+    }
+    const Uint8* from = static_cast<const Uint8*>(pixels.pixels) + rect.y * pixels.pitch + rect.x * 4;
+    SDL_ConvertPixels(trim_.w, trim_.h, pixels.format->format, from, pixels.pitch, pixel_format, to, pitch);
+    SDL_UnlockTexture(texture_.get());
+    SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
 }
 
 TexturePtr& SdlTexture::turned(int step) const {
