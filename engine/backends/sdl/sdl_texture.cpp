@@ -73,6 +73,9 @@ std::unique_ptr<SdlTexture> SdlTexture::decode(SDL_Renderer* renderer, std::weak
         t->error_ = std::string("cannot decode: ") + IMG_GetError();
         return t;
     }
+    // An image without alpha, palette or colour key (a background) is opaque throughout.
+    const Uint32 format = surface->format->format;
+    const bool solid = !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(surface.get());
     // Palette, grey and colour-keyed images become 32-bit with alpha first; 32-bit ones are
     // converted while copying out their kept rectangle.
     if (!has_32bit_alpha(*surface)) {
@@ -85,20 +88,31 @@ std::unique_ptr<SdlTexture> SdlTexture::decode(SDL_Renderer* renderer, std::weak
     t->width_ = surface->w;
     t->height_ = surface->h;
     if (SDL_MUSTLOCK(surface.get())) SDL_LockSurface(surface.get());
-    t->trim_ = trim ? opaque_bounds(*surface) : SDL_Rect{0, 0, surface->w, surface->h};
+    t->trim_ = trim && !solid ? opaque_bounds(*surface) : SDL_Rect{0, 0, surface->w, surface->h};
     if (t->visible()) {
-        t->opaque_ = all_opaque(*surface, t->trim_);
-        if (blittable) {
-            // Blits of a whole run-length encoded surface take SDL's fast path.
-            t->surface_ = kept_surface(*surface, t->trim_);
-            if (t->surface_) make_blittable(*t->surface_, t->opaque_);
-            else t->error_ = std::string("cannot copy: ") + SDL_GetError();
-        } else {
-            t->make_texture(*surface, t->trim_);
-        }
+        t->opaque_ = solid || all_opaque(*surface, t->trim_);
+        if (!blittable) t->make_texture(*surface, t->trim_);
     }
     if (SDL_MUSTLOCK(surface.get())) SDL_UnlockSurface(surface.get());
+    if (blittable && t->visible()) {
+        t->keep_for_blits(std::move(surface));
+        if (t->surface_) make_blittable(*t->surface_, t->opaque_);
+        else t->error_ = std::string("cannot copy: ") + SDL_GetError();
+    }
     return t;
+}
+
+void SdlTexture::keep_for_blits(SurfacePtr decoded) {
+    // An image of the pixel format without a border to trim (a screen's background, once
+    // converted) is kept as it is; copying a full-screen image costs about a sixth as much as
+    // decoding it.
+    if (!trimmed() && decoded->format->format == pixel_format) {
+        surface_ = std::move(decoded);
+        return;
+    }
+    // Blits of a whole run-length encoded surface take SDL's fast path, so trimmed images get
+    // a surface of their own.
+    surface_ = kept_surface(*decoded, trim_);
 }
 
 SDL_Texture* SdlTexture::texture() const {

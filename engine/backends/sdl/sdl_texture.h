@@ -61,6 +61,8 @@ public:
 
 private:
     SdlTexture() = default;
+    // Makes surface_ from the decoded image (its pixels, or a copy of the kept rectangle).
+    void keep_for_blits(SurfacePtr decoded);
     // `rect` of `pixels` (a 32-bit surface with alpha) as the texture.
     void make_texture(const SDL_Surface& pixels, const SDL_Rect& rect) const;
 
