@@ -151,6 +151,35 @@ TEST_F(RenderTest, ImagesWithRunsDrawEveryPixelOnceWhicheverWayTheyAreDrawn) {
     }
 }
 
+TEST_F(RenderTest, ImagesWithoutAlphaDrawAlikeBeforeAndAfterTheirConversion) {
+    // A 24-bit image, red on its left half and blue on its right: blitted as decoded at first,
+    // converted to the drawing format on its second blit; scaled, drawn by the renderer and then
+    // from a copy.
+    SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, 100, 50, 24, SDL_PIXELFORMAT_RGB24));
+    const SDL_Rect left{0, 0, 50, 50}, right{50, 0, 50, 50};
+    SDL_FillRect(image.get(), &left, SDL_MapRGB(image->format, 255, 0, 0));
+    SDL_FillRect(image.get(), &right, SDL_MapRGB(image->format, 0, 0, 255));
+    Bytes bytes(100 * 50 * 3 + 4096);
+    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    IMG_SavePNG_RW(image.get(), rw, 0);
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
+    for (const float scale : {1.0f, 1.5f}) {
+        const std::string name = "rgb" + std::to_string(scale) + ".png";
+        assets_.put(name, bytes);
+        Sprite* s = add(name, {400, 500});
+        s->set_scale(scale);
+        for (int frame = 1; frame <= 3; ++frame) {
+            SCOPED_TRACE("scale " + std::to_string(scale) + ", frame " + std::to_string(frame));
+            render();
+            EXPECT_TRUE(same(at(400 - 40 * scale, 500), red));
+            EXPECT_TRUE(same(at(400 + 40 * scale, 500), blue));
+            EXPECT_TRUE(same(at(400 + 60 * scale, 500), black));
+        }
+        s->set_visible(false);
+    }
+}
+
 TEST_F(RenderTest, OpacityBlendsOnlyTheNodeItself) {
     Sprite* parent = add("full.png", {200, 200});
     auto child = Sprite::create("full.png");

@@ -47,8 +47,9 @@ ScaledCopies::Copy make_scaled_copy(const SdlTexture& image, int width, int heig
     SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SdlTexture::pixel_format));
     // Locking undoes the source's run-length encoding for the copy; its next blit redoes it.
     if (!scaled || SDL_LockSurface(source) != 0) return copy;
-    SurfacePtr original(SDL_CreateRGBSurfaceWithFormatFrom(source->pixels, source->w, source->h, 32, source->pitch,
-                                                           SdlTexture::pixel_format));
+    SurfacePtr original(SDL_CreateRGBSurfaceWithFormatFrom(source->pixels, source->w, source->h,
+                                                           source->format->BitsPerPixel, source->pitch,
+                                                           source->format->format));
     bool copied = false;
     if (original) {
         SDL_SetSurfaceBlendMode(original.get(), SDL_BLENDMODE_NONE);

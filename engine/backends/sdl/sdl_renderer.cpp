@@ -87,7 +87,7 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
 }
 
 bool SdlRenderer::blit(const SdlTexture& image, SDL_Rect src, const SDL_FRect& dst) {
-    SDL_Surface* surface = image.surface();
+    SDL_Surface* surface = image.surface_to_blit();
     bool opaque = image.opaque();
     const int width = static_cast<int>(std::lround(dst.w)), height = static_cast<int>(std::lround(dst.h));
     if (surface && (width != src.w || height != src.h)) {

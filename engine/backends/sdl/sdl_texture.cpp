@@ -14,7 +14,7 @@ bool has_32bit_alpha(const SDL_Surface& s) { return s.format->BytesPerPixel == 4
 SurfacePtr kept_surface(const SDL_Surface& source, const SDL_Rect& rect) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SdlTexture::pixel_format));
     if (!s) return s;
-    const Uint8* from = static_cast<const Uint8*>(source.pixels) + rect.y * source.pitch + rect.x * 4;
+    const Uint8* from = static_cast<const Uint8*>(source.pixels) + rect.y * source.pitch + rect.x * source.format->BytesPerPixel;
     SDL_ConvertPixels(rect.w, rect.h, source.format->format, from, source.pitch, SdlTexture::pixel_format, s->pixels,
                       s->pitch);
     return s;
@@ -77,8 +77,8 @@ std::unique_ptr<SdlTexture> SdlTexture::decode(SDL_Renderer* renderer, std::weak
     const Uint32 format = surface->format->format;
     const bool solid = !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(surface.get());
     // Palette, grey and colour-keyed images become 32-bit with alpha first; 32-bit ones are
-    // converted while copying out their kept rectangle.
-    if (!has_32bit_alpha(*surface)) {
+    // converted while copying out their kept rectangle, opaque ones when they are first drawn.
+    if (!solid && !has_32bit_alpha(*surface)) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), pixel_format, 0));
         if (!surface) {
             t->error_ = std::string("cannot convert: ") + SDL_GetError();
@@ -95,24 +95,34 @@ std::unique_ptr<SdlTexture> SdlTexture::decode(SDL_Renderer* renderer, std::weak
     }
     if (SDL_MUSTLOCK(surface.get())) SDL_UnlockSurface(surface.get());
     if (blittable && t->visible()) {
-        t->keep_for_blits(std::move(surface));
+        t->keep_for_blits(std::move(surface), solid);
         if (t->surface_) make_blittable(*t->surface_, t->opaque_);
         else t->error_ = std::string("cannot copy: ") + SDL_GetError();
     }
     return t;
 }
 
-void SdlTexture::keep_for_blits(SurfacePtr decoded) {
-    // An image of the pixel format without a border to trim (a screen's background, once
-    // converted) is kept as it is; copying a full-screen image costs about a sixth as much as
+void SdlTexture::keep_for_blits(SurfacePtr decoded, bool solid) {
+    // An image without a border to trim, in the pixel format or opaque throughout (a screen's
+    // background), is kept as it is: copying a full-screen image costs about a sixth as much as
     // decoding it.
-    if (!trimmed() && decoded->format->format == pixel_format) {
+    if (!trimmed() && (solid || decoded->format->format == pixel_format)) {
         surface_ = std::move(decoded);
         return;
     }
     // Blits of a whole run-length encoded surface take SDL's fast path, so trimmed images get
     // a surface of their own.
     surface_ = kept_surface(*decoded, trim_);
+}
+
+SDL_Surface* SdlTexture::surface_to_blit() const {
+    if (surface_ && surface_->format->format != pixel_format && blits_++ > 0) {
+        if (SurfacePtr converted{SDL_ConvertSurfaceFormat(surface_.get(), pixel_format, 0)}) {
+            make_blittable(*converted, opaque_);
+            surface_ = std::move(converted);
+        }
+    }
+    return surface_.get();
 }
 
 SDL_Texture* SdlTexture::texture() const {
@@ -134,7 +144,7 @@ void SdlTexture::make_texture(const SDL_Surface& pixels, const SDL_Rect& rect) c
         texture_.reset();
         return;
     }
-    const Uint8* from = static_cast<const Uint8*>(pixels.pixels) + rect.y * pixels.pitch + rect.x * 4;
+    const Uint8* from = static_cast<const Uint8*>(pixels.pixels) + rect.y * pixels.pitch + rect.x * pixels.format->BytesPerPixel;
     SDL_ConvertPixels(trim_.w, trim_.h, pixels.format->format, from, pixels.pitch, pixel_format, to, pitch);
     SDL_UnlockTexture(texture_.get());
     SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);

@@ -43,10 +43,14 @@ public:
     // The kept rectangle as a texture; null when not visible or when it cannot be made.
     SDL_Texture* texture() const;
     // The kept rectangle for blitting onto a software renderer's output; null unless decoded
-    // blittable. Copied without blending when opaque(); otherwise run-length
-    // encoded on its first blit, which then skips the transparent runs and copies the opaque
-    // ones without blending.
+    // blittable. Copied without blending when opaque(); otherwise run-length encoded on its
+    // first blit, which then skips the transparent runs and copies the opaque ones without
+    // blending. An opaque image may still be in the format it was decoded in (24-bit, say).
     SDL_Surface* surface() const { return surface_.get(); }
+    // surface() for a blit now. One still in its decoded format is converted to the pixel format
+    // on its second blit: a blit that converts as it goes costs less than converting, so the
+    // first frame that shows the image comes sooner, and the later ones copy it plainly.
+    SDL_Surface* surface_to_blit() const;
     // Decoded image size in pixels.
     int width() const { return width_; }
     int height() const { return height_; }
@@ -61,8 +65,9 @@ public:
 
 private:
     SdlTexture() = default;
-    // Makes surface_ from the decoded image (its pixels, or a copy of the kept rectangle).
-    void keep_for_blits(SurfacePtr decoded);
+    // Makes surface_ from the decoded image (its pixels, or a copy of the kept rectangle);
+    // `solid`: it has no alpha at all.
+    void keep_for_blits(SurfacePtr decoded, bool solid);
     // `rect` of `pixels` (a 32-bit surface with alpha) as the texture.
     void make_texture(const SDL_Surface& pixels, const SDL_Rect& rect) const;
 
@@ -70,7 +75,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::weak_ptr<const void> owner_;
     mutable TexturePtr texture_;
-    SurfacePtr surface_;
+    mutable SurfacePtr surface_;
+    mutable int blits_ = 0;
     int width_ = 0, height_ = 0;
     SDL_Rect trim_{0, 0, 0, 0};
     bool opaque_ = false;
