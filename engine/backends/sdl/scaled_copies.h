@@ -1,8 +1,8 @@
 // Copies of images made at the size they are drawn, for blitting onto a software renderer's
 // output: SDL blends a scaled image pixel by pixel through a slow generic path, but blits one
-// at its own size through its fast ones. A copy is made (nearest-neighbour, as SDL samples) only for a size asked for in
-// two frames running, so an image whose scale animates is drawn scaled as before instead of
-// being copied anew every frame. The copies held stay within a budget in bytes; the least
+// at its own size through its fast ones. A copy is made (nearest-neighbour, as SDL samples)
+// only for a size asked for in two frames running, so an image whose scale animates is drawn
+// scaled by the renderer instead of being copied anew every frame. The copies held stay within a budget in bytes; the least
 // recently drawn go first, never one drawn in the current frame.
 #pragma once
 

@@ -9,14 +9,18 @@ namespace {
 
 bool has_32bit_alpha(const SDL_Surface& s) { return s.format->BytesPerPixel == 4 && s.format->Amask != 0; }
 
+// Copies `rect` of `source` to `to` (rows `pitch` bytes apart) in the pixel format.
+void copy_pixels(const SDL_Surface& source, const SDL_Rect& rect, void* to, int pitch) {
+    const Uint8* from = static_cast<const Uint8*>(source.pixels) + rect.y * source.pitch +
+                        rect.x * source.format->BytesPerPixel;
+    SDL_ConvertPixels(rect.w, rect.h, source.format->format, from, source.pitch, SdlTexture::pixel_format, to, pitch);
+}
+
 }  // namespace
 
 SurfacePtr kept_surface(const SDL_Surface& source, const SDL_Rect& rect) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SdlTexture::pixel_format));
-    if (!s) return s;
-    const Uint8* from = static_cast<const Uint8*>(source.pixels) + rect.y * source.pitch + rect.x * source.format->BytesPerPixel;
-    SDL_ConvertPixels(rect.w, rect.h, source.format->format, from, source.pitch, SdlTexture::pixel_format, s->pixels,
-                      s->pitch);
+    if (s) copy_pixels(source, rect, s->pixels, s->pitch);
     return s;
 }
 
@@ -75,7 +79,8 @@ std::unique_ptr<SdlTexture> SdlTexture::decode(SDL_Renderer* renderer, std::weak
     }
     // An image without alpha, palette or colour key (a background) is opaque throughout.
     const Uint32 format = surface->format->format;
-    const bool solid = !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(surface.get());
+    const bool solid =
+        !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(surface.get());
     // Palette, grey and colour-keyed images become 32-bit with alpha first; 32-bit ones are
     // converted while copying out their kept rectangle, opaque ones when they are first drawn.
     if (!solid && !has_32bit_alpha(*surface)) {
@@ -144,8 +149,7 @@ void SdlTexture::make_texture(const SDL_Surface& pixels, const SDL_Rect& rect) c
         texture_.reset();
         return;
     }
-    const Uint8* from = static_cast<const Uint8*>(pixels.pixels) + rect.y * pixels.pitch + rect.x * pixels.format->BytesPerPixel;
-    SDL_ConvertPixels(trim_.w, trim_.h, pixels.format->format, from, pixels.pitch, pixel_format, to, pitch);
+    copy_pixels(pixels, rect, to, pitch);
     SDL_UnlockTexture(texture_.get());
     SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
 }
