@@ -89,8 +89,8 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
 bool SdlRenderer::blit(const SdlTexture& image, SDL_Rect src, const SDL_FRect& dst) {
     SDL_Surface* surface = image.surface_to_blit();
     bool opaque = image.opaque();
-    const int width = static_cast<int>(std::lround(dst.w)), height = static_cast<int>(std::lround(dst.h));
-    if (surface && (width != src.w || height != src.h)) {
+    if (surface && !unscaled_destination(src, dst)) {
+        const int width = static_cast<int>(std::lround(dst.w)), height = static_cast<int>(std::lround(dst.h));
         // Drawn scaled: the whole image may come from a copy made at that size.
         const ScaledCopies::Copy* copy = src.x == 0 && src.y == 0 && src.w == image.trim().w && src.h == image.trim().h
                                              ? scaled_.find(image, width, height)
@@ -100,9 +100,7 @@ bool SdlRenderer::blit(const SdlTexture& image, SDL_Rect src, const SDL_FRect& d
         src = SDL_Rect{0, 0, width, height};
     }
     if (!surface) return false;
-    // Placed as SDL's software renderer places a copy (truncated), so that an image lands on the
-    // same pixels whichever way it is drawn.
-    SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), src.w, src.h};
+    SDL_Rect to = *unscaled_destination(src, dst);  // src is at dst's size by now
     if (clear_pending_ && !(opaque && covers_output(to))) clear_now();
     clear_pending_ = false;
     // What the renderer still holds goes first; the surface's clip rectangle is kept as found.
@@ -200,35 +198,24 @@ SDL_Texture* SdlRenderer::checker() {
     return checker_.get();
 }
 
-void SdlRenderer::draw_quad(const Quad& q) {
-    ++stats_.quads;
-    if (!q.texture || q.opacity == 0) {
-        ++stats_.culled;
-        return;
-    }
+std::optional<SdlRenderer::Placement> SdlRenderer::place(const Quad& q) {
+    if (!q.texture || q.opacity == 0) return std::nullopt;
     // Whole quads off the output (parked nodes) are skipped before their image is decoded.
-    if (outside_viewport(q.corners)) {
-        ++stats_.culled;
-        return;
-    }
-    const SdlTexture* data = q.texture->placeholder() ? nullptr : prepare(*q.texture, true);
+    if (outside_viewport(q.corners)) return std::nullopt;
+    Placement pl;
+    pl.data = q.texture->placeholder() ? nullptr : prepare(*q.texture, true);
+    // The quad's corners, cut down to the image's kept part.
     Vec2 c[4] = {q.corners[0], q.corners[1], q.corners[2], q.corners[3]};
-    // The placeholder's texture; an image's is asked for only where it is not blitted.
-    SDL_Texture* tex = nullptr;
-    // The part of the image to draw, in its kept pixels (origin top left), and their size.
-    float tx0 = 0, ty0 = 0, tx1 = checker_cells, ty1 = checker_cells, tw = checker_cells, th = checker_cells;
-    if (data && data->visible()) {
-        const float w = static_cast<float>(data->width()), h = static_cast<float>(data->height());
-        const SDL_Rect& t = data->trim();
+    if (pl.data && pl.data->visible()) {
+        const SdlTexture& data = *pl.data;
+        const float w = static_cast<float>(data.width()), h = static_cast<float>(data.height());
+        const SDL_Rect& t = data.trim();
         // The source in image pixels, top-left origin, then cut down to the kept rectangle.
         const float sx0 = q.source.x * w, sx1 = q.source.max_x() * w;
         const float sy_top = (1 - q.source.max_y()) * h, sy_bottom = (1 - q.source.y) * h;
         const float ix0 = std::max(sx0, float(t.x)), ix1 = std::min(sx1, float(t.x + t.w));
         const float iy_top = std::max(sy_top, float(t.y)), iy_bottom = std::min(sy_bottom, float(t.y + t.h));
-        if (ix0 >= ix1 || iy_top >= iy_bottom) {
-            ++stats_.culled;
-            return;
-        }
+        if (ix0 >= ix1 || iy_top >= iy_bottom) return std::nullopt;
         // The quad is a parallelogram: move its corners to the kept part along its edges.
         const float s0 = (ix0 - sx0) / (sx1 - sx0), s1 = (ix1 - sx0) / (sx1 - sx0);
         const float t0 = (sy_bottom - iy_bottom) / (sy_bottom - sy_top), t1 = (sy_bottom - iy_top) / (sy_bottom - sy_top);
@@ -238,43 +225,61 @@ void SdlRenderer::draw_quad(const Quad& q) {
         c[1] = at(s1, t0);
         c[2] = at(s1, t1);
         c[3] = at(s0, t1);
-        tx0 = ix0 - t.x, tx1 = ix1 - t.x, ty0 = iy_top - t.y, ty1 = iy_bottom - t.y;
-        tw = float(t.w), th = float(t.h);
-    } else if (data && !data->failed()) {
-        ++stats_.culled;  // fully transparent image
-        return;
+        pl.tx0 = ix0 - t.x, pl.tx1 = ix1 - t.x, pl.ty0 = iy_top - t.y, pl.ty1 = iy_bottom - t.y;
+        pl.tw = float(t.w), pl.th = float(t.h);
+    } else if (pl.data && !pl.data->failed()) {
+        return std::nullopt;  // fully transparent image
     } else {
-        tex = checker();
-        if (!tex) return;
+        pl.data = nullptr;
+        pl.placeholder = checker();
+        if (!pl.placeholder) return std::nullopt;
+        pl.tx1 = pl.ty1 = pl.tw = pl.th = checker_cells;
     }
 
     // The trimmed quad may lie off the output even where the whole one did not.
-    if (outside_viewport(c)) {
+    if (outside_viewport(c)) return std::nullopt;
+    float min_x = 1e30f, min_y = 1e30f, max_x = -1e30f, max_y = -1e30f;
+    for (int i = 0; i < 4; ++i) {
+        pl.corners[i] = to_pixels(c[i]);
+        min_x = std::min(min_x, pl.corners[i].x), max_x = std::max(max_x, pl.corners[i].x);
+        min_y = std::min(min_y, pl.corners[i].y), max_y = std::max(max_y, pl.corners[i].y);
+    }
+    const SDL_FPoint* p = pl.corners;
+    pl.axis_aligned = near(p[0].y, p[1].y) && near(p[3].y, p[2].y) && near(p[0].x, p[3].x) && near(p[1].x, p[2].x);
+    if (pl.axis_aligned) {
+        if (p[1].x < p[0].x) pl.flip |= SDL_FLIP_HORIZONTAL;
+        if (p[3].y > p[0].y) pl.flip |= SDL_FLIP_VERTICAL;
+        pl.src = SDL_Rect{static_cast<int>(std::lround(pl.tx0)), static_cast<int>(std::lround(pl.ty0)),
+                          static_cast<int>(std::lround(pl.tx1 - pl.tx0)), static_cast<int>(std::lround(pl.ty1 - pl.ty0))};
+        if (pl.src.w <= 0 || pl.src.h <= 0) return std::nullopt;
+        pl.dst = SDL_FRect{min_x, min_y, max_x - min_x, max_y - min_y};
+    }
+    return pl;
+}
+
+std::optional<SDL_Rect> SdlRenderer::unscaled_destination(const SDL_Rect& src, const SDL_FRect& dst) {
+    if (std::lround(dst.w) != src.w || std::lround(dst.h) != src.h) return std::nullopt;
+    // Placed as SDL's software renderer places a copy (truncated), so that an image lands on the
+    // same pixels whichever way it is drawn.
+    return SDL_Rect{static_cast<int>(dst.x), static_cast<int>(dst.y), src.w, src.h};
+}
+
+void SdlRenderer::draw_quad(const Quad& q) {
+    ++stats_.quads;
+    const std::optional<Placement> placed = place(q);
+    if (!placed) {
         ++stats_.culled;
         return;
     }
-    SDL_FPoint p[4];
-    float min_x = 1e30f, min_y = 1e30f, max_x = -1e30f, max_y = -1e30f;
-    for (int i = 0; i < 4; ++i) {
-        p[i] = to_pixels(c[i]);
-        min_x = std::min(min_x, p[i].x), max_x = std::max(max_x, p[i].x);
-        min_y = std::min(min_y, p[i].y), max_y = std::max(max_y, p[i].y);
-    }
-
-    const bool axis_aligned = near(p[0].y, p[1].y) && near(p[3].y, p[2].y) && near(p[0].x, p[3].x) && near(p[1].x, p[2].x);
-    if (axis_aligned) {
-        int flip = SDL_FLIP_NONE;
-        if (p[1].x < p[0].x) flip |= SDL_FLIP_HORIZONTAL;
-        if (p[3].y > p[0].y) flip |= SDL_FLIP_VERTICAL;
-        SDL_Rect src{static_cast<int>(std::lround(tx0)), static_cast<int>(std::lround(ty0)),
-                     static_cast<int>(std::lround(tx1 - tx0)), static_cast<int>(std::lround(ty1 - ty0))};
-        if (src.w <= 0 || src.h <= 0) {
-            ++stats_.culled;
-            return;
-        }
-        const SDL_FRect dst{min_x, min_y, max_x - min_x, max_y - min_y};
+    const Placement& pl = *placed;
+    const SdlTexture* data = pl.data;
+    if (pl.axis_aligned) {
+        const SDL_Rect& src = pl.src;
+        const SDL_FRect& dst = pl.dst;
+        const int flip = pl.flip;
         if (target_ && data && flip == SDL_FLIP_NONE && q.opacity == 255 && blit(*data, src, dst)) return;
-        if (!tex && !(tex = data->texture())) return;
+        SDL_Texture* tex = data ? data->texture() : pl.placeholder;
+        if (!tex) return;
         // Opaque images at full opacity are copied without blending, which is much cheaper.
         const bool plain_copy = data && data->opaque() && q.opacity == 255;
         if (clear_pending_ && !(plain_copy && flip == SDL_FLIP_NONE && covers_output(src, dst))) clear_now();
@@ -289,14 +294,16 @@ void SdlRenderer::draw_quad(const Quad& q) {
         return;
     }
 
-    if (!tex && !(tex = data->texture())) return;
+    SDL_Texture* tex = data ? data->texture() : pl.placeholder;
+    if (!tex) return;
     ++stats_.geometry;
     clear_now();
     const SDL_Color colour{255, 255, 255, q.opacity};
     // Texture coordinates of bl, br, tr, tl.
-    const SDL_FPoint uv[4] = {{tx0 / tw, ty1 / th}, {tx1 / tw, ty1 / th}, {tx1 / tw, ty0 / th}, {tx0 / tw, ty0 / th}};
+    const float tx0 = pl.tx0 / pl.tw, tx1 = pl.tx1 / pl.tw, ty0 = pl.ty0 / pl.th, ty1 = pl.ty1 / pl.th;
+    const SDL_FPoint uv[4] = {{tx0, ty1}, {tx1, ty1}, {tx1, ty0}, {tx0, ty0}};
     SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{p[i], colour, uv[i]};
+    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{pl.corners[i], colour, uv[i]};
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
@@ -64,6 +65,24 @@ public:
     const ScaledCopies& scaled_copies() const { return scaled_; }
 
 private:
+    // Where a quad lands on the output, its image decoded.
+    struct Placement {
+        const SdlTexture* data = nullptr;     // null: the placeholder is drawn
+        SDL_Texture* placeholder = nullptr;
+        SDL_FPoint corners[4];                // output pixels: bl, br, tr, tl
+        // The part of the image drawn, in its kept pixels (origin top left), and their size.
+        float tx0 = 0, ty0 = 0, tx1 = 0, ty1 = 0, tw = 1, th = 1;
+        bool axis_aligned = false;
+        // Where axis_aligned: the part drawn in whole kept pixels, its rectangle on the output
+        // and its SDL_RendererFlip.
+        SDL_Rect src{0, 0, 0, 0};
+        SDL_FRect dst{0, 0, 0, 0};
+        int flip = 0;
+    };
+    // Empty where the quad draws nothing (off the output, transparent, zero-sized).
+    std::optional<Placement> place(const Quad& quad);
+    // Where `src` drawn onto `dst` is not scaled: the output pixels it covers.
+    static std::optional<SDL_Rect> unscaled_destination(const SDL_Rect& src, const SDL_FRect& dst);
     // The decoded image for `texture`, decoding it if needed; null draws the placeholder.
     const SdlTexture* prepare(const Texture& texture, bool trim);
     SDL_Texture* checker();
