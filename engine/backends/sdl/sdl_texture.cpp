@@ -16,13 +16,14 @@ void copy_pixels(const SDL_Surface& source, const SDL_Rect& rect, void* to, int 
     SDL_ConvertPixels(rect.w, rect.h, source.format->format, from, source.pitch, SdlTexture::pixel_format, to, pitch);
 }
 
-}  // namespace
-
+// `rect` of `source`, copied into a surface of the pixel format.
 SurfacePtr kept_surface(const SDL_Surface& source, const SDL_Rect& rect) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SdlTexture::pixel_format));
     if (s) copy_pixels(source, rect, s->pixels, s->pitch);
     return s;
 }
+
+}  // namespace
 
 void make_blittable(SDL_Surface& surface, bool opaque) {
     SDL_SetSurfaceBlendMode(&surface, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

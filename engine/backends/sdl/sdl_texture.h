@@ -68,7 +68,7 @@ private:
     // Makes surface_ from the decoded image (its pixels, or a copy of the kept rectangle);
     // `solid`: it has no alpha at all.
     void keep_for_blits(SurfacePtr decoded, bool solid);
-    // `rect` of `pixels` (a 32-bit surface with alpha) as the texture.
+    // `rect` of `pixels` (32-bit with alpha, or an opaque image as decoded) as the texture.
     void make_texture(const SDL_Surface& pixels, const SDL_Rect& rect) const;
 
     std::uint64_t id_ = 0;
@@ -89,10 +89,8 @@ private:
 SDL_Rect opaque_bounds(const SDL_Surface& surface);
 // Whether every pixel of `rect` in a 32-bit surface with alpha is fully opaque.
 bool all_opaque(const SDL_Surface& surface, const SDL_Rect& rect);
-// `rect` of a 32-bit surface with alpha, copied into a surface of the pixel format.
-SurfacePtr kept_surface(const SDL_Surface& source, const SDL_Rect& rect);
-// Readies a surface of the pixel format for blits: without blending when `opaque`, otherwise
-// blended and run-length encoded.
+// Readies a surface for blits: without blending when `opaque`, otherwise blended and
+// run-length encoded.
 void make_blittable(SDL_Surface& surface, bool opaque);
 
 }  // namespace tiara::sdl
