@@ -18,6 +18,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/textures/asset_source.h"
+#include "game/native_start.h"
 #include "host/desktop_host.h"
 #include "host/host_channel.h"
 
@@ -108,7 +109,7 @@ int run_desktop(const AppOptions& options) {
         if (options.show_ads) show_placeholder(overlay, request.method, seconds_since(start));
     });
 
-    if (!launch_application(nullptr)) {
+    if (!launch_application(tiara_native_start)) {
         std::cerr << "tiara: the game failed to launch\n";
         return 1;
     }

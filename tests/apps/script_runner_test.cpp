@@ -7,6 +7,7 @@
 #include "apps/script_runner.h"
 #include "engine/platform/director.h"
 #include "game/game_state.h"
+#include "game/native_start.h"
 #include "host/desktop_host.h"
 
 using tiara::AudioCall;
@@ -65,7 +66,7 @@ TEST(RunLog, StateListsEveryLiveValue) {
 TEST(ScriptRunnerRun, EachCommandStepsItsFramesAndShotsReachTheHandler) {
     game_state::restore_start_values();
     std::ostringstream out;
-    ScriptRunner runner({TIARA_ASSET_DIR, {768, 1024}}, out);
+    ScriptRunner runner({tiara_native_start, TIARA_ASSET_DIR, {768, 1024}}, out);
     std::vector<std::string> shots;
     runner.set_shot_handler([&](const std::string& name) { shots.push_back(name); });
 
