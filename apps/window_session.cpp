@@ -120,6 +120,8 @@ bool WindowSession::launch() {
 }
 
 void WindowSession::handle(const SDL_Event& event) {
+    // Shown, uncovered, resized, restored: what the window showed may be gone.
+    if (event.type == SDL_WINDOWEVENT) renderer_->invalidate();
     if (is_press(event) && overlay_.take_tap(seconds())) return;
     switch (input_->handle(event)) {
         case sdl::SdlInput::Outcome::quit: running_ = false; break;
@@ -162,10 +164,23 @@ bool WindowSession::frame() {
     if (minimised_) return true;
 
     const Rect vp = director.view()->viewport();
+    // The overlay is drawn over the scene: while it shows, and once it has gone, the scene is
+    // drawn whole.
+    if (!overlay_.empty() || overlay_shown_) renderer_->invalidate();
+    overlay_shown_ = !overlay_.empty();
     renderer_->draw_scene(director, SDL_FRect{vp.x, vp.y, vp.width, vp.height}, window_->software_surface());
     overlay_.draw(*renderer_, seconds());
-    SDL_RenderPresent(window_->renderer());
+    present();
     return true;
+}
+
+void WindowSession::present() const {
+    const std::vector<SDL_Rect>& damage = renderer_->damage();
+    if (damage.empty()) return;  // nothing changed: the window still shows this very picture
+    if (renderer_->composited() && !overlay_shown_)
+        SDL_UpdateWindowSurfaceRects(window_->window(), damage.data(), static_cast<int>(damage.size()));
+    else
+        SDL_RenderPresent(window_->renderer());
 }
 
 void WindowSession::wait_for_next_frame() const {

@@ -40,7 +40,7 @@ public:
     WindowSession& operator=(const WindowSession&) = delete;
 
     // One frame: events, the game's steps for the time that passed, then the picture (none while
-    // the window is minimised). Returns false, having printed "[T] quit", once the run is over:
+    // the window is minimised, and none presented when it would show what the window shows). Returns false, having printed "[T] quit", once the run is over:
     // the window closed, Ctrl+Q, or the game ended the application.
     bool frame();
     // For a blocking loop between frames: while minimised, sleeps until an event arrives (or a
@@ -54,6 +54,8 @@ private:
     WindowSession(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window);
     bool launch();
     void handle(const SDL_Event& event);
+    // Shows what the frame drew, only where it changed; nothing when nothing did.
+    void present() const;
     double seconds() const;
     void log_screen_change();
 
@@ -69,6 +71,7 @@ private:
     std::string screen_;
     double frame_began_ = 0;
     bool minimised_ = false;
+    bool overlay_shown_ = false;
     bool running_ = true;
 };
 

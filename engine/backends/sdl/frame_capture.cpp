@@ -47,6 +47,8 @@ void FrameCapture::render(Director& director) {
         viewport = {(s.w - design.width * scale) / 2, (s.h - design.height * scale) / 2, design.width * scale,
                     design.height * scale};
     }
+    // Every shot is drawn whole, whatever the one before showed.
+    impl_->drawer->invalidate();
     impl_->drawer->draw_scene(director, viewport, impl_->surface.get());
     SDL_RenderFlush(impl_->renderer.get());
 }

@@ -1,0 +1,168 @@
+#include "engine/backends/sdl/compositor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace tiara::sdl {
+namespace {
+
+constexpr double fixed_one = 65536.0;
+constexpr std::uint32_t opaque_alpha = 0xFF000000u;
+
+// x / 255, rounded, for x in 0..65280 (a product of two channels), on the two channels held in
+// bits 0-15 and 16-31 of `pair`.
+std::uint32_t divide_pair_by_255(std::uint32_t pair) {
+    pair += 0x00800080u;
+    return ((pair + ((pair >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+// `d` with `s` laid over it at alpha `a` (0-255); the result is opaque.
+std::uint32_t blend(std::uint32_t d, std::uint32_t s, std::uint32_t a) {
+    const std::uint32_t na = 255 - a;
+    const std::uint32_t rb = divide_pair_by_255((s & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * na);
+    const std::uint32_t g = divide_pair_by_255(((s >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * na) << 8;
+    return opaque_alpha | rb | g;
+}
+
+// `d` plus `s` at alpha `a`, each channel saturating.
+std::uint32_t add(std::uint32_t d, std::uint32_t s, std::uint32_t a) {
+    const std::uint32_t rb = divide_pair_by_255((s & 0x00FF00FFu) * a);
+    const std::uint32_t g = divide_pair_by_255(((s >> 8) & 0xFFu) * a);
+    const std::uint32_t r = std::min<std::uint32_t>(255, ((d >> 16) & 0xFFu) + (rb >> 16));
+    const std::uint32_t gg = std::min<std::uint32_t>(255, ((d >> 8) & 0xFFu) + g);
+    const std::uint32_t b = std::min<std::uint32_t>(255, (d & 0xFFu) + (rb & 0xFFu));
+    return opaque_alpha | (r << 16) | (gg << 8) | b;
+}
+
+std::uint32_t scale_channel(std::uint32_t c, std::uint32_t by) { return (c * by + 127) / 255; }
+
+std::uint32_t tinted(std::uint32_t p, const Tint& t) {
+    return (scale_channel(p >> 24, t.a) << 24) | (scale_channel((p >> 16) & 0xFFu, t.r) << 16) |
+           (scale_channel((p >> 8) & 0xFFu, t.g) << 8) | scale_channel(p & 0xFFu, t.b);
+}
+
+bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) { return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE; }
+
+SDL_Rect on_output(const PixelTarget& out, const SDL_Rect& clip) {
+    SDL_Rect r{0, 0, 0, 0};
+    const SDL_Rect all{0, 0, out.width, out.height};
+    intersect(all, clip, r);
+    return r;
+}
+
+std::int64_t to_fixed(double v) { return static_cast<std::int64_t>(std::floor(v * fixed_one)); }
+
+}  // namespace
+
+PixelTarget PixelTarget::of(SDL_Surface& s) {
+    PixelTarget t;
+    const SDL_PixelFormat& f = *s.format;
+    if (f.BytesPerPixel != 4 || f.Rmask != 0x00FF0000u || f.Gmask != 0x0000FF00u || f.Bmask != 0x000000FFu ||
+        s.pitch % 4 != 0 || SDL_MUSTLOCK(&s))
+        return t;
+    t.pixels = static_cast<std::uint32_t*>(s.pixels);
+    t.pitch = s.pitch / 4;
+    t.width = s.w;
+    t.height = s.h;
+    return t;
+}
+
+bool Sampling::between(const SDL_FPoint& bl, const SDL_FPoint& br, const SDL_FPoint& tl, float x0, float y0, float x1,
+                       float y1, Sampling& out) {
+    const double ex_x = br.x - bl.x, ex_y = br.y - bl.y, ey_x = tl.x - bl.x, ey_y = tl.y - bl.y;
+    const double det = ex_x * ey_y - ex_y * ey_x;
+    if (std::fabs(det) < 1e-9) return false;
+    // (s, t): the fractions along the bottom and left edges of the output point p.
+    //   s = ((p - bl) x ey) / det, t = (ex x (p - bl)) / det; u = x0 + s (x1 - x0), v = y1 - t (y1 - y0).
+    const double du = x1 - x0, dv = y1 - y0;
+    const double s_x = ey_y / det, s_y = -ey_x / det, t_x = -ex_y / det, t_y = ex_x / det;
+    const double s_0 = -(bl.x * s_x + bl.y * s_y), t_0 = -(bl.x * t_x + bl.y * t_y);
+    const double u_x = s_x * du, u_y = s_y * du, v_x = -t_x * dv, v_y = -t_y * dv;
+    // Pixel centres: the value at (x + 0.5, y + 0.5) folded into the constant.
+    const double u_0 = x0 + s_0 * du + 0.5 * (u_x + u_y), v_0 = y1 - t_0 * dv + 0.5 * (v_x + v_y);
+    out.u = to_fixed(u_0), out.u_x = to_fixed(u_x), out.u_y = to_fixed(u_y);
+    out.v = to_fixed(v_0), out.v_x = to_fixed(v_x), out.v_y = to_fixed(v_y);
+    out.u_min = to_fixed(x0), out.u_max = to_fixed(x1), out.v_min = to_fixed(y0), out.v_max = to_fixed(y1);
+    return true;
+}
+
+bool Sampling::operator==(const Sampling& o) const {
+    return u == o.u && u_x == o.u_x && u_y == o.u_y && v == o.v && v_x == o.v_x && v_y == o.v_y && u_min == o.u_min &&
+           u_max == o.u_max && v_min == o.v_min && v_max == o.v_max;
+}
+
+void copy_image(const PixelTarget& out, const SDL_Rect& clip, const SoftImage& image, const SDL_Rect& source, int x,
+                int y, std::uint8_t opacity) {
+    SDL_Rect src{0, 0, 0, 0};
+    if (!intersect(source, SDL_Rect{0, 0, image.width(), image.height()}, src)) return;
+    const SDL_Rect dst{x + src.x - source.x, y + src.y - source.y, src.w, src.h};
+    SDL_Rect to{0, 0, 0, 0};
+    if (!intersect(dst, on_output(out, clip), to)) return;
+    // Image pixel (ix, iy) lands on output pixel (ix + shift_x, iy + shift_y).
+    const int shift_x = dst.x - src.x, shift_y = dst.y - src.y;
+    const int first = to.x - shift_x, last = to.x + to.w - shift_x;  // image columns drawn
+    for (int oy = to.y; oy < to.y + to.h; ++oy) {
+        const int iy = oy - shift_y;
+        const std::uint32_t* from = image.row(iy);
+        std::uint32_t* row = out.pixels + static_cast<std::ptrdiff_t>(oy) * out.pitch + shift_x;
+        for (const SoftImage::Run* run = image.runs_begin(iy); run != image.runs_end(iy); ++run) {
+            const int a = std::max<int>(run->x, first), b = std::min<int>(run->x + run->length, last);
+            if (a >= b) continue;
+            if (run->opaque && opacity == 255) {
+                std::memcpy(row + a, from + a, static_cast<std::size_t>(b - a) * 4);
+                continue;
+            }
+            for (int ix = a; ix < b; ++ix) {
+                const std::uint32_t p = from[ix];
+                const std::uint32_t alpha = opacity == 255 ? p >> 24 : scale_channel(p >> 24, opacity);
+                if (alpha == 255) row[ix] = p | opaque_alpha;
+                else if (alpha) row[ix] = blend(row[ix], p, alpha);
+            }
+        }
+    }
+}
+
+void sample_image(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& area, const SoftImage& image,
+                  const Sampling& m, Tint tint, bool additive) {
+    SDL_Rect to{0, 0, 0, 0};
+    if (image.empty() || !intersect(area, on_output(out, clip), to)) return;
+    const bool plain = tint == Tint{};
+    const auto u_span = static_cast<std::uint64_t>(m.u_max - m.u_min), v_span = static_cast<std::uint64_t>(m.v_max - m.v_min);
+    const int last_x = image.width() - 1, last_y = image.height() - 1;
+    for (int oy = to.y; oy < to.y + to.h; ++oy) {
+        std::int64_t u = m.u + to.x * m.u_x + oy * m.u_y, v = m.v + to.x * m.v_x + oy * m.v_y;
+        std::uint32_t* row = out.pixels + static_cast<std::ptrdiff_t>(oy) * out.pitch;
+        for (int ox = to.x; ox < to.x + to.w; ++ox, u += m.u_x, v += m.v_x) {
+            if (static_cast<std::uint64_t>(u - m.u_min) >= u_span || static_cast<std::uint64_t>(v - m.v_min) >= v_span)
+                continue;
+            const int ix = std::clamp(static_cast<int>(u >> 16), 0, last_x), iy = std::clamp(static_cast<int>(v >> 16), 0, last_y);
+            std::uint32_t p = image.row(iy)[ix];
+            if (!plain) p = tinted(p, tint);
+            const std::uint32_t alpha = p >> 24;
+            if (additive) {
+                if (alpha) row[ox] = add(row[ox], p, alpha);
+            } else if (alpha == 255) {
+                row[ox] = p;
+            } else if (alpha) {
+                row[ox] = blend(row[ox], p, alpha);
+            }
+        }
+    }
+}
+
+void fill(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& area, Tint c, bool additive) {
+    SDL_Rect to{0, 0, 0, 0};
+    if (!intersect(area, on_output(out, clip), to)) return;
+    const std::uint32_t p = (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    for (int oy = to.y; oy < to.y + to.h; ++oy) {
+        std::uint32_t* row = out.pixels + static_cast<std::ptrdiff_t>(oy) * out.pitch;
+        for (int ox = to.x; ox < to.x + to.w; ++ox) {
+            if (additive) row[ox] = add(row[ox], p, c.a);
+            else if (c.a == 255) row[ox] = p;
+            else if (c.a) row[ox] = blend(row[ox], p, c.a);
+        }
+    }
+}
+
+}  // namespace tiara::sdl
