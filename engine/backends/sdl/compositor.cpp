@@ -123,30 +123,71 @@ void copy_image(const PixelTarget& out, const SDL_Rect& clip, const SoftImage& i
     }
 }
 
+namespace {
+
+std::int64_t floor_div(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+std::int64_t ceil_div(std::int64_t a, std::int64_t b) { return -floor_div(-a, b); }
+
+// Narrows [first, last] (inclusive) to the x where low <= start + x * step <= high.
+void keep_where(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high, std::int64_t& first,
+                std::int64_t& last) {
+    if (step == 0) {
+        if (start < low || start > high) last = first - 1;
+        return;
+    }
+    const std::int64_t a = step > 0 ? ceil_div(low - start, step) : ceil_div(high - start, step);
+    const std::int64_t b = step > 0 ? floor_div(high - start, step) : floor_div(low - start, step);
+    first = std::max(first, a);
+    last = std::min(last, b);
+}
+
+// One row of sample_image, over output pixels [first, last], all of which fall inside the image.
+template <bool plain, bool additive>
+void sample_row(std::uint32_t* row, int first, int last, std::int64_t u, std::int64_t v, std::int64_t u_x,
+                std::int64_t v_x, const SoftImage& image, const Tint& tint) {
+    const std::uint32_t* pixels = image.row(0);
+    const auto width = static_cast<std::ptrdiff_t>(image.width());
+    for (int ox = first; ox <= last; ++ox, u += u_x, v += v_x) {
+        std::uint32_t p = pixels[(v >> 16) * width + (u >> 16)];
+        if (!plain) p = tinted(p, tint);
+        const std::uint32_t alpha = p >> 24;
+        if (alpha == 0) continue;
+        if (additive) row[ox] = add(row[ox], p, alpha);
+        else if (alpha == 255) row[ox] = p;
+        else row[ox] = blend(row[ox], p, alpha);
+    }
+}
+
+}  // namespace
+
 void sample_image(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& area, const SoftImage& image,
                   const Sampling& m, Tint tint, bool additive) {
     SDL_Rect to{0, 0, 0, 0};
     if (image.empty() || !intersect(area, on_output(out, clip), to)) return;
+    // Image pixels outside the image are never read, whatever the sampling says.
+    const std::int64_t u_low = std::max<std::int64_t>(m.u_min, 0), v_low = std::max<std::int64_t>(m.v_min, 0);
+    const std::int64_t u_high = std::min<std::int64_t>(m.u_max, std::int64_t{image.width()} << 16) - 1;
+    const std::int64_t v_high = std::min<std::int64_t>(m.v_max, std::int64_t{image.height()} << 16) - 1;
     const bool plain = tint == Tint{};
-    const auto u_span = static_cast<std::uint64_t>(m.u_max - m.u_min), v_span = static_cast<std::uint64_t>(m.v_max - m.v_min);
-    const int last_x = image.width() - 1, last_y = image.height() - 1;
     for (int oy = to.y; oy < to.y + to.h; ++oy) {
-        std::int64_t u = m.u + to.x * m.u_x + oy * m.u_y, v = m.v + to.x * m.v_x + oy * m.v_y;
+        // The row's values at x = 0; the pixels whose values fall inside the source.
+        const std::int64_t u = m.u + oy * m.u_y, v = m.v + oy * m.v_y;
+        std::int64_t first = to.x, last = to.x + to.w - 1;
+        keep_where(u, m.u_x, u_low, u_high, first, last);
+        keep_where(v, m.v_x, v_low, v_high, first, last);
+        if (first > last) continue;
         std::uint32_t* row = out.pixels + static_cast<std::ptrdiff_t>(oy) * out.pitch;
-        for (int ox = to.x; ox < to.x + to.w; ++ox, u += m.u_x, v += m.v_x) {
-            if (static_cast<std::uint64_t>(u - m.u_min) >= u_span || static_cast<std::uint64_t>(v - m.v_min) >= v_span)
-                continue;
-            const int ix = std::clamp(static_cast<int>(u >> 16), 0, last_x), iy = std::clamp(static_cast<int>(v >> 16), 0, last_y);
-            std::uint32_t p = image.row(iy)[ix];
-            if (!plain) p = tinted(p, tint);
-            const std::uint32_t alpha = p >> 24;
-            if (additive) {
-                if (alpha) row[ox] = add(row[ox], p, alpha);
-            } else if (alpha == 255) {
-                row[ox] = p;
-            } else if (alpha) {
-                row[ox] = blend(row[ox], p, alpha);
-            }
+        const auto f = static_cast<int>(first), l = static_cast<int>(last);
+        const std::int64_t u_f = u + first * m.u_x, v_f = v + first * m.v_x;
+        if (additive) {
+            if (plain) sample_row<true, true>(row, f, l, u_f, v_f, m.u_x, m.v_x, image, tint);
+            else sample_row<false, true>(row, f, l, u_f, v_f, m.u_x, m.v_x, image, tint);
+        } else {
+            if (plain) sample_row<true, false>(row, f, l, u_f, v_f, m.u_x, m.v_x, image, tint);
+            else sample_row<false, false>(row, f, l, u_f, v_f, m.u_x, m.v_x, image, tint);
         }
     }
 }

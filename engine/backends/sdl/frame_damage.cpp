@@ -8,10 +8,11 @@ namespace {
 // How far ahead in the earlier frame a paint is looked for once the two frames part.
 constexpr std::size_t look_ahead = 32;
 // Beyond these the whole output is drawn: fewer, larger draws cost less.
-constexpr std::size_t most_rectangles = 48;
+constexpr std::size_t most_rectangles = 128;
 constexpr double most_of_output = 0.6;
-// Two rectangles are drawn as one when that adds no more than this many pixels.
-constexpr std::int64_t merge_slack = 4096;
+// Two rectangles are drawn as one when that adds no more than this many pixels: a little, or
+// merging runs on through scattered particles until it covers the screen.
+constexpr std::int64_t merge_slack = 256;
 
 std::int64_t area(const SDL_Rect& r) { return std::int64_t{r.w} * r.h; }
 
