@@ -224,6 +224,18 @@ TEST_F(RenderTest, MissingAndCorruptImagesDrawTheChecker) {
     }
 }
 
+TEST_F(RenderTest, ABudgetTooSmallForTheScreenStillShowsIt) {
+    Director::instance().textures().set_budget(1);
+    add("block.png", {400, 500});
+    add("full.png", {200, 200});
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE(frame);
+        render();
+        EXPECT_TRUE(same(at(400 - 38, 500 + 28), red));
+        EXPECT_TRUE(same(at(200, 200), blue));
+    }
+}
+
 TEST_F(RenderTest, LetterboxKeepsTheDesignAreaAndClipsOutside) {
     FrameCapture wide({1024, 1024});  // design scaled by 1, 128 px bars left and right
     add("full.png", {10, 500});       // half of it lies left of the design area
