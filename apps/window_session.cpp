@@ -96,7 +96,9 @@ bool WindowSession::launch() {
     std::cout << std::unitbuf;
     engine_ = std::make_unique<Engine>(options_.assets);
     Director& director = Director::instance();
-    director.set_audio(std::make_unique<sdl::SdlAudio>(engine_->assets, options_.mute));
+    auto audio = std::make_unique<sdl::SdlAudio>(engine_->assets, options_.mute);
+    audio_ = audio.get();
+    director.set_audio(std::move(audio));
     engine_->host.set_observer([this](const host::HostRequest& request) {
         std::cout << log_line(request) << '\n';
         if (options_.show_ads) show_placeholder(overlay_, request.method, seconds());
@@ -171,6 +173,8 @@ bool WindowSession::frame() {
     renderer_->draw_scene(director, SDL_FRect{vp.x, vp.y, vp.width, vp.height}, window_->software_surface());
     overlay_.draw(*renderer_, seconds());
     present();
+    // The sound device opens once the first picture is up; the music asked for at launch starts.
+    audio_->open();
     return true;
 }
 

@@ -25,6 +25,10 @@ class Director;
 class View;
 }  // namespace tiara
 
+namespace tiara::sdl {
+class SdlAudio;
+}  // namespace tiara::sdl
+
 namespace tiara::app {
 
 class WindowSession {
@@ -65,6 +69,7 @@ private:
     // Made before the engine: the host observer draws on it while the engine's scenes go.
     sdl::PlaceholderOverlay overlay_;
     std::unique_ptr<Engine> engine_;
+    sdl::SdlAudio* audio_ = nullptr;  // the director's
     std::unique_ptr<sdl::SdlRenderer> renderer_;
     std::unique_ptr<sdl::SdlInput> input_;
     std::unique_ptr<FrameLoop> loop_;

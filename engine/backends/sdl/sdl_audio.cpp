@@ -19,12 +19,19 @@ int mixer_volume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 
 struct SdlAudio::Sounds {
     Bytes music_bytes;  // Mix_Music streams from this buffer while it plays
     MusicPtr music;
+    std::string pending_music;  // asked for before the device opened
+    bool pending_loop = false;
     std::map<std::string, ChunkPtr> effects;  // null: the file could not be used
     std::vector<unsigned> channel_ids = std::vector<unsigned>(max_channels);  // the effect last started on each
 };
 
-SdlAudio::SdlAudio(const AssetSource& assets, bool mute) : assets_(assets), sounds_(std::make_unique<Sounds>()) {
-    if (mute) return;
+SdlAudio::SdlAudio(const AssetSource& assets, bool mute)
+    : assets_(assets), sounds_(std::make_unique<Sounds>()), mute_(mute) {}
+
+void SdlAudio::open() {
+    if (tried_) return;
+    tried_ = true;
+    if (mute_) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_problem("audio", "device", std::string(SDL_GetError()) + "; playing silently");
         return;
@@ -38,6 +45,9 @@ SdlAudio::SdlAudio(const AssetSource& assets, bool mute) : assets_(assets), soun
     }
     Mix_AllocateChannels(initial_channels);
     open_ = true;
+    Mix_VolumeMusic(mixer_volume(music_volume_));
+    if (!sounds_->pending_music.empty()) play_music(sounds_->pending_music, sounds_->pending_loop);
+    sounds_->pending_music.clear();
 }
 
 SdlAudio::~SdlAudio() {
@@ -51,6 +61,11 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::play_music(const std::string& file, bool loop) {
+    if (!tried_) {
+        sounds_->pending_music = file;
+        sounds_->pending_loop = loop;
+        return;
+    }
     if (!open_) return;
     Mix_HaltMusic();
     sounds_->music.reset();
@@ -67,10 +82,12 @@ void SdlAudio::play_music(const std::string& file, bool loop) {
 }
 
 void SdlAudio::set_music_volume(float volume) {
+    music_volume_ = volume;
     if (open_) Mix_VolumeMusic(mixer_volume(volume));
 }
 
 unsigned SdlAudio::play_effect(const std::string& file, bool loop, float /*pitch*/, float pan, float gain) {
+    open();
     if (!open_) return 0;
     auto it = sounds_->effects.find(file);
     if (it == sounds_->effects.end()) {

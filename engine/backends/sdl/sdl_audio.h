@@ -14,12 +14,16 @@ namespace tiara::sdl {
 
 class SdlAudio : public AudioEngine {
 public:
-    // Opens the default audio device unless `mute`. `assets` must outlive this object.
+    // Sound on the default audio device unless `mute`. `assets` must outlive this object. The
+    // device opens with open(), or with the first effect played: opening it takes a while, which
+    // the first frame need not wait for. Music asked for before then starts once it opens.
     SdlAudio(const AssetSource& assets, bool mute);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
+    // Opens the device (once; never when muted).
+    void open();
     // True when a device is open and sounds are heard.
     bool audible() const { return open_; }
 
@@ -34,7 +38,10 @@ private:
     struct Sounds;
     const AssetSource& assets_;
     std::unique_ptr<Sounds> sounds_;
+    bool mute_;
+    bool tried_ = false;  // open() has run
     bool open_ = false;
+    float music_volume_ = 1;
     float effects_volume_ = 1;
     unsigned next_id_ = 1;
 };
