@@ -151,19 +151,26 @@ def blackhead():
     return c
 
 
+def draw_bandage(x, w=104, h=40, lw=3.5):
+    """A child's plaster centred on the origin: a pink strip with air holes, and a white pad
+    dotted with hearts. Bold colours, so that it reads through the sheet mask drawn over it."""
+    rrect_c(x, 0, 0, w, h, h * 0.45)
+    fill_stroke(x, vgrad(-h / 2, h / 2, lighter(PINK, 0.35), darker(PINK, 0.05)), OUTLINE, lw)
+    for i in (-3, -2, 2, 3):
+        for j in (-1, 1):
+            circle(x, i * w / 8.7, j * h / 5, h / 16)
+            set_colour(x, WHITE, 0.9)
+            x.fill()
+    rrect_c(x, 0, 0, w * 0.4, h * 0.74, h * 0.2)
+    fill_stroke(x, vgrad(-h / 2, h / 2, WHITE, CREAM), darker(PINK, 0.25), lw * 0.7)
+    heart(x, 0, 0, h * 0.16)
+    set_colour(x, PINK)
+    x.fill()
+
+
 def bandage_strip():
     c = Canvas(110, 48)
-    x = c.ctx
-    rrect_c(x, 0, 0, 104, 40, 18)
-    fill_stroke(x, vgrad(-20, 20, "#FFFFFF", "#F4E4D8"), OUTLINE, 3)
-    rrect_c(x, 0, 0, 44, 28, 8)
-    fill_stroke(x, lighter(ROSE, 0.4), darker(ROSE, 0.2), 2)
-    for i in range(-3, 4):
-        for j in (-1, 1):
-            if abs(i) > 1:
-                circle(x, i * 12, j * 8, 2)
-                set_colour(x, darker(CREAM, 0.2))
-                x.fill()
+    draw_bandage(c.ctx)
     return c
 
 
@@ -375,95 +382,189 @@ def towel_in_hand():
     return c
 
 
-def draw_shower_head(x, cx, cy, s=1.0, angle=0.0, colour=AQUA, tint=None):
-    """Hand shower with its spray face at (cx, cy), handle along `angle` (radians)."""
+def draw_shower_head(x, cx, cy, s=1.0, angle=0.0, colour=AQUA, bend=math.pi, handle=170):
+    """Hand shower: the round spray face centred on (cx, cy) and seen a little from the side,
+    the water leaving along `angle` (radians). The handle leaves the neck at `bend` from the
+    water's direction (pi: straight back), `handle` long."""
     x.save()
     x.translate(cx, cy)
-    x.rotate(angle)
+    x.rotate(angle + math.pi)     # local +x runs from the face back to the neck
     x.scale(s, s)
-    # Handle towards +x.
-    rrect_c(x, 130, 0, 190, 34, 17)
+    x.save()
+    x.translate(56, 0)
+    x.rotate(bend - math.pi)
+    rrect(x, -16, -17, handle, 34, 17)
     fill_stroke(x, vgrad(-17, 17, lighter(colour, 0.5), colour), OUTLINE, 5)
-    # Head: a rounded bell whose face is at x = 0.
+    rrect(x, handle - 34, -21, 26, 42, 10)
+    fill_stroke(x, vgrad(-21, 21, lighter(PINK, 0.4), PINK), OUTLINE, 4.5)
+    x.restore()
+    # The head: a dome from the neck out to the rim of the face.
     x.new_sub_path()
-    x.move_to(10, -52)
-    x.curve_to(60, -40, 60, 40, 10, 52)
-    x.line_to(10, -52)
+    x.move_to(62, -15)
+    x.curve_to(46, -22, 26, -52, 6, -60)
+    x.line_to(6, 60)
+    x.curve_to(26, 52, 46, 22, 62, 15)
     x.close_path()
-    fill_stroke(x, vgrad(-52, 52, lighter(colour, 0.55), colour), OUTLINE, 5)
-    rrect_c(x, 6, 0, 16, 112, 8)
-    fill_stroke(x, tint or WHITE, OUTLINE, 4)
-    for k in range(-2, 3):
-        circle(x, 6, k * 20, 3.2)
-        set_colour(x, darker(colour, 0.4))
-        x.fill()
+    fill_stroke(x, vgrad(-60, 60, lighter(colour, 0.6), colour), OUTLINE, 5)
+    ellipse(x, 4, 0, 20, 60)
+    fill_stroke(x, vgrad(-60, 60, WHITE, lighter(colour, 0.7)), OUTLINE, 5)
+    # Spray holes in rings over the face.
+    for ring, count in ((0.0, 1), (0.45, 6), (0.8, 10)):
+        for k in range(count):
+            a = k * 2 * math.pi / count + ring
+            circle(x, 4 + 16 * ring * math.cos(a), 51 * ring * math.sin(a), 4.2)
+            set_colour(x, darker(colour, 0.35))
+            x.fill()
+    x.restore()
+
+
+def drop_path(ctx, cx, cy, r, angle):
+    """A teardrop of radius r round (cx, cy), its point towards `angle` (radians)."""
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.rotate(angle)
+    ctx.new_sub_path()
+    ctx.move_to(2.2 * r, 0)
+    ctx.curve_to(1.2 * r, 0.55 * r, 0.9 * r, r, 0, r)
+    ctx.arc(0, 0, r, math.pi / 2, 3 * math.pi / 2)
+    ctx.curve_to(0.9 * r, -r, 1.2 * r, -0.55 * r, 2.2 * r, 0)
+    ctx.close_path()
+    ctx.restore()
+
+
+def draw_water_jet(x, cx, cy, angle, length, half_width, spread=0.35, seed=1, drops=8):
+    """Streams of water leaving a spray face centred on (cx, cy) along `angle` (radians): streaks
+    that fan out by `spread` and fade towards their ends, with drops among them."""
+    x.save()
+    x.translate(cx, cy)
+    x.rotate(angle)                # local +x is the way the water goes
+    for k in range(-3, 4):
+        y0 = half_width * k / 3.5
+        y1 = y0 + spread * length * k / 3.5
+        g = cairo.LinearGradient(0, 0, length, 0)
+        g.add_color_stop_rgba(0, *rgb(darker(AQUA, 0.15)), 1.0)
+        g.add_color_stop_rgba(0.7, *rgb(AQUA), 0.8)
+        g.add_color_stop_rgba(1, *rgb(AQUA), 0.0)
+        x.move_to(2, y0)
+        x.line_to(length, y1)
+        x.set_source(g)
+        x.set_line_width(4.5 if k % 2 == 0 else 3)
+        x.stroke()
+    rng = Rng(seed)
+    for i in range(drops):
+        t = 0.3 + 0.6 * (i + rng.uniform(0, 1)) / drops
+        k = rng.uniform(-1, 1)
+        r = 5 * (1.15 - 0.5 * t)
+        drop_path(x, t * length, k * (half_width + spread * length * t), r, math.pi)
+        fill_stroke(x, lighter(AQUA, 0.45), darker(AQUA, 0.4), 1.8)
     x.restore()
 
 
 def shower_in_hand():
-    # Finger at anchor (0.2, 0.8) = 52 px right and 52 px down from the top-left corner; the
-    # spray face points up-left towards the hit area at finger + (-80, +80).
+    # Finger at anchor (0.2, 0.8) = 52 px right and 52 px down from the top-left corner. The
+    # water leaves the face up-left, towards the hit area at finger + (-80, +80) where the
+    # spray particles take over; the streams fade out before they reach the image's corner.
     c = Canvas(260, 260)
     x = c.ctx
     fx, fy = -130 + 52, 130 - 52      # the finger in local units
-    draw_shower_head(x, fx - 12, fy + 12, 0.72, -math.pi / 4)
+    spray = 3 * math.pi / 4
+    face_x, face_y = fx - 18, fy + 18
+    draw_water_jet(x, face_x - 4, face_y + 4, spray, 28, 11, spread=0.05, drops=3)
+    draw_shower_head(x, face_x, face_y, 0.56, spray)
     return c
 
 
-def draw_steamer(x, ox, oy, s=1.0):
-    """Hand steamer whose mouth opens towards the lower left at (ox, oy)."""
+STEAMER_SPOUT = math.radians(140)   # the way an upright steam kettle's spout points
+
+
+def draw_steamer(x, ox, oy, s=1.0, angle=math.radians(225)):
+    """A little steam kettle turned so that the mouth of its spout is at (ox, oy) and the steam
+    leaves along `angle` (radians)."""
     x.save()
     x.translate(ox, oy)
-    x.rotate(math.radians(45))     # +u runs up-right, from the mouth to the handle
+    x.rotate(angle - STEAMER_SPOUT)
     x.scale(s, s)
-    rrect(x, 78, -11, 54, 22, 11)
-    fill_stroke(x, vgrad(-11, 11, lighter(PEACH, 0.3), PEACH), OUTLINE, 4)
-    rrect(x, 34, -24, 50, 48, 18)
-    fill_stroke(x, vgrad(-24, 24, lighter(LILAC, 0.5), LILAC), OUTLINE, 4.5)
-    circle(x, 58, 0, 9)
-    fill_stroke(x, PINK, OUTLINE, 3)
-    poly(x, [(0, -34), (38, -18), (38, 18), (0, 34)])
-    fill_stroke(x, vgrad(-34, 34, lighter(AQUA, 0.55), AQUA), OUTLINE, 4.5)
-    rrect(x, -6, -36, 10, 72, 5)
+    x.translate(81, -34)            # kettle units: the body's centre at the origin
+    x.new_sub_path()
+    x.arc(40, 2, 28, math.radians(-75), math.radians(80))
+    set_colour(x, OUTLINE)
+    x.set_line_width(16)
+    x.stroke_preserve()
+    set_colour(x, PINK)
+    x.set_line_width(7)
+    x.stroke()
+    x.new_sub_path()
+    x.move_to(-34, -20)
+    x.curve_to(-56, -12, -70, 6, -76, 24)
+    x.line_to(-88, 42)
+    x.curve_to(-70, 40, -50, 32, -30, 20)
+    x.close_path()
+    fill_stroke(x, vgrad(-20, 42, LILAC, lighter(LILAC, 0.5)), OUTLINE, 4.5)
+    ellipse(x, -82, 34, 6, 10, math.radians(40))
     fill_stroke(x, WHITE, OUTLINE, 3.5)
+    ellipse(x, 0, 0, 46, 40)
+    fill_stroke(x, vgrad(-40, 40, lighter(LILAC, 0.55), LILAC), OUTLINE, 5)
+    ellipse(x, 0, 36, 26, 8)
+    fill_stroke(x, lighter(PINK, 0.45), OUTLINE, 4)
+    circle(x, 0, 46, 7)
+    fill_stroke(x, PINK, OUTLINE, 3.5)
+    heart(x, 4, -6, 12)
+    fill_stroke(x, WHITE, OUTLINE, 2.5)
+    shine(x, -20, 16, 10, 5, 0.6, 0.6)
     x.restore()
+
+
+def draw_puff(x, cx, cy, r):
+    """A round steam cloud of about r radius, outlined as one shape."""
+    lobes = ((-0.5, -0.12, 0.5), (0.5, -0.1, 0.52), (-0.05, 0.22, 0.62), (0.1, -0.28, 0.5))
+    for dx, dy, k in lobes:
+        circle(x, cx + dx * r, cy + dy * r, k * r)
+    set_colour(x, "#8FA9C4")
+    x.set_line_width(max(3.0, r * 0.16))
+    x.stroke()
+    for dx, dy, k in lobes:
+        circle(x, cx + dx * r, cy + dy * r, k * r)
+    x.set_source(vgrad(cy - r, cy + r, "#DDE8F4", WHITE))
+    x.fill()
 
 
 def steamer_in_hand():
     # Steam leaves 20 left of and 30 below the finger.
     c = Canvas(150, 150)
-    draw_steamer(c.ctx, -26, -36, 0.95)
+    draw_steamer(c.ctx, -22, -28, 0.64)
     return c
 
 
 def draw_steamer_icon(x):
-    draw_steamer(x, -22, -14, 0.62)
-    for k in range(3):
-        x.move_to(-58 + k * 14, 8 + k * 4)
-        x.curve_to(-70 + k * 14, 22, -48 + k * 14, 30, -60 + k * 14, 46)
-    set_colour(x, WHITE)
-    x.set_line_width(7)
-    x.stroke_preserve()
-    set_colour(x, lighter(AQUA, 0.2))
-    x.set_line_width(3)
-    x.stroke()
+    draw_steamer(x, -30, 0, 0.58, angle=STEAMER_SPOUT)
+    draw_puff(x, -42, 18, 10)
+    draw_puff(x, -34, 34, 15)
+    draw_puff(x, -8, 44, 11)
 
 
 def draw_tweezers(x, tip_x, tip_y, length, closed):
-    """Tweezers lying right of their tip at (tip_x, tip_y)."""
-    gap = 3 if closed else 16
+    """Tweezers lying right of their tips at (tip_x, tip_y): two arms joined at the right end,
+    open in a V, or pinched shut."""
+    gap = 2.5 if closed else 14      # half the opening between the arms near the tips
+    end = tip_x + length
     for k in (-1, 1):
-        x.new_sub_path()
-        x.move_to(tip_x, tip_y + k * 1.5)
-        x.curve_to(tip_x + length * 0.3, tip_y + k * gap, tip_x + length * 0.7, tip_y + k * (gap + 8),
-                   tip_x + length, tip_y + k * 10)
-        x.line_to(tip_x + length, tip_y + k * 2)
-        x.curve_to(tip_x + length * 0.7, tip_y + k * (gap * 0.5 + 2), tip_x + length * 0.3, tip_y + k * gap * 0.4,
-                   tip_x, tip_y + k * 0.2)
-        x.close_path()
-        fill_stroke(x, vgrad(tip_y - 20, tip_y + 20, lighter(LILAC, 0.5), VIOLET), OUTLINE, 3.5)
-    rrect_c(x, tip_x + length - 8, tip_y, 22, 24, 8)
-    fill_stroke(x, PINK, OUTLINE, 3)
+        outer = [(end, tip_y + k * 12), (tip_x + 22, tip_y + k * (gap + 10)),
+                 (tip_x + 1, tip_y + k * (gap * 0.4 + 4.5))]
+        inner = [(tip_x - 1, tip_y + k * (gap * 0.4 - 1)), (tip_x + 22, tip_y + k * (gap + 1)),
+                 (end, tip_y + k * 1)]
+        poly(x, outer + inner)
+        fill_stroke(x, vgrad(tip_y - 24, tip_y + 24, lighter(LILAC, 0.55), VIOLET), OUTLINE, 3.5)
+        for r in range(3):
+            gx = tip_x + length * (0.5 + 0.07 * r)
+            t = (gx - tip_x - 22) / (length - 22)
+            gy = tip_y + k * ((gap + 5.5) * (1 - t) + 6.5 * t)
+            x.move_to(gx, gy - 2.5)
+            x.line_to(gx, gy + 2.5)
+        set_colour(x, WHITE, 0.8)
+        x.set_line_width(2)
+        x.stroke()
+    rrect_c(x, end - 6, tip_y, 22, 26, 9)
+    fill_stroke(x, vgrad(tip_y - 13, tip_y + 13, lighter(PINK, 0.4), PINK), OUTLINE, 3)
 
 
 def hair_remover_in_hand(frame):
@@ -475,20 +576,28 @@ def hair_remover_in_hand(frame):
 
 
 def draw_extractor(x, tip_x, tip_y, length):
-    ang = math.atan2(-1, 1)   # handle runs down-right from the tip
+    """Pimple remover: a metal loop at (tip_x, tip_y) on a thin neck, the handle running down
+    to the right."""
     x.save()
     x.translate(tip_x, tip_y)
-    x.rotate(ang)
-    rrect(x, 14, -7, length - 14, 14, 7)
-    fill_stroke(x, vgrad(-7, 7, lighter(AQUA, 0.5), AQUA), OUTLINE, 3.5)
-    rrect(x, length * 0.45, -11, length * 0.45, 22, 11)
-    fill_stroke(x, vgrad(-11, 11, lighter(PINK, 0.5), PINK), OUTLINE, 3.5)
+    x.rotate(-math.pi / 4)
+    rrect(x, 12, -5, length * 0.5, 10, 5)
+    fill_stroke(x, vgrad(-5, 5, WHITE, "#B8C7D6"), OUTLINE, 3.5)
+    rrect(x, length * 0.42, -12, length * 0.58 - 4, 24, 12)
+    fill_stroke(x, vgrad(-12, 12, lighter(PINK, 0.45), PINK), OUTLINE, 3.5)
+    for r in range(3):
+        gx = length * (0.55 + 0.09 * r)
+        x.move_to(gx, -7)
+        x.line_to(gx, 7)
+    set_colour(x, WHITE, 0.75)
+    x.set_line_width(2.5)
+    x.stroke()
     circle(x, 0, 0, 13)
     set_colour(x, OUTLINE)
-    x.set_line_width(8)
+    x.set_line_width(10)
     x.stroke_preserve()
-    set_colour(x, "#D9E3EC")
-    x.set_line_width(4.5)
+    set_colour(x, "#DCE6EF")
+    x.set_line_width(5)
     x.stroke()
     x.restore()
 
@@ -567,27 +676,52 @@ def panel_icons():
         draw_towel_roll(x)
 
     def shower(x):
-        draw_shower_head(x, -34, 14, 0.42, -math.pi / 5)
+        spray = math.radians(-115)
+        draw_water_jet(x, -20, -6, spray, 44, 15, spread=0.25, seed=3, drops=6)
+        draw_shower_head(x, -14, 6, 0.42, spray, bend=math.radians(150), handle=100)
 
     def bandage(x):
-        x.rotate(0.3)
-        x.scale(0.9, 0.9)
-        x.translate(0, 0)
-        for k, dy in enumerate((-8, 10)):
+        # Two plasters crossed, the sign of a little hurt made better.
+        for angle in (0.55, -0.55):
             x.save()
-            x.translate(0, dy)
-            x.rotate(-0.3 * k)
-            rrect_c(x, 0, 0, 100, 36, 16)
-            fill_stroke(x, vgrad(-18, 18, WHITE, "#F4E4D8"), OUTLINE, 3.5)
-            rrect_c(x, 0, 0, 40, 24, 7)
-            fill_stroke(x, lighter(ROSE, 0.4), darker(ROSE, 0.2), 2)
+            x.rotate(angle)
+            draw_bandage(x, 104, 34, 3.5)
             x.restore()
 
     def tweezers(x):
-        draw_tweezers(x, -52, 0, 104, False)
+        # Plucking a stray hair out of a brow.
+        x.move_to(-56, -34)
+        x.curve_to(-44, -14, -20, -12, -4, -24)
+        set_colour(x, OUTLINE)
+        x.set_line_width(12)
+        x.stroke_preserve()
+        set_colour(x, HAIR)
+        x.set_line_width(7)
+        x.stroke()
+        x.move_to(-33, -17)
+        x.curve_to(-36, -8, -30, -2, -33, 6)
+        set_colour(x, darker(HAIR, 0.25))
+        x.set_line_width(3.5)
+        x.stroke()
+        x.save()
+        x.translate(-33, 6)
+        x.rotate(math.radians(32))
+        draw_tweezers(x, 0, 0, 72, True)
+        x.restore()
 
     def extractor(x):
-        draw_extractor(x, -36, 36, 100)
+        # The loop pressed round a pimple on a patch of cheek.
+        circle(x, -22, 20, 30)
+        fill_stroke(x, rgrad(-22, 20, 30, lighter(SKIN, 0.3), SKIN), SKIN_SHADE, 2.5)
+        circle(x, -22, 20, 7)
+        fill_stroke(x, rgrad(-24, 22, 7, "#FFB0A0", "#E0595A"), darker("#E0595A", 0.3), 1.5)
+        for a in (0.3, 1.2, 2.1, 2.9):
+            x.move_to(-22 + 18 * math.cos(a + 1.2), 20 + 18 * math.sin(a + 1.2))
+            x.line_to(-22 + 25 * math.cos(a + 1.2), 20 + 25 * math.sin(a + 1.2))
+        set_colour(x, PINK)
+        x.set_line_width(3)
+        x.stroke()
+        draw_extractor(x, -22, 20, 96)
 
     def mask(active):
         def f(x):
