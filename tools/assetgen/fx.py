@@ -73,14 +73,16 @@ SYSTEMS = {
         radialAcceleration=-40, startSize=44, startSizeVariance=12, endSize=16,
         startColor=(1, 0.75, 0.9, 1), startColorVariance=(0, 0.2, 0.1, 0),
         endColor=(0.8, 0.7, 1, 0), rotationStart=0, rotationStartVariance=180, rotationEnd=540)),
-    # Slow petals and glints drifting over the title, the chooser and the final view.
+    # Slow petals and glints drifting over the title, the chooser and the final view; also the
+    # spa's short shower of petals when the nose plaster is peeled (0.7 s at 0.7), which the
+    # high rate fills at once.
     "coverBackParticles.plist": ("particle_cover.png", dict(
-        maxParticles=40, emissionRate=8, duration=-1, lifespan=6, lifespanVariance=2,
+        maxParticles=60, emissionRate=200, duration=-1, lifespan=6, lifespanVariance=2,
         speed=30, speedVariance=15, angle=270, angleVariance=30, gravityY=-6,
         tangentialAcceleration=4, tangentialAccelVariance=4,
-        sourcePositionVariancex=384, sourcePositionVariancey=512, startSize=26, startSizeVariance=10,
-        endSize=20, startColor=(1, 0.85, 0.93, 0.9), startColorVariance=(0, 0.1, 0.1, 0.1),
-        endColor=(1, 0.95, 1, 0), rotationStart=0, rotationStartVariance=180, rotationEnd=360,
+        sourcePositionVariancex=384, sourcePositionVariancey=512, startSize=36, startSizeVariance=10,
+        endSize=26, startColor=(1, 0.72, 0.86, 0.95), startColorVariance=(0, 0.18, 0.12, 0.05),
+        endColor=(1, 0.9, 1, 0), rotationStart=0, rotationStartVariance=180, rotationEnd=360,
         rotationEndVariance=180)),
     "giftPurchased.plist": ("particle_gift.png", dict(
         maxParticles=80, emissionRate=220, duration=0.4, lifespan=1.6, lifespanVariance=0.4,

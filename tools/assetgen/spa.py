@@ -192,56 +192,111 @@ def water_drop():
     return c
 
 
-def _holes(ctx, mouth=True):
-    for side in (0, 1):
-        cx, cy = P.EYES[side]
-        ellipse(ctx, cx, cy + 2, 66, 40)
-    if mouth:
+def _bezier(p0, p1, p2, p3, t):
+    u = 1 - t
+    return tuple(u ** 3 * a + 3 * u * u * t * b + 3 * u * t * t * c + t ** 3 * d
+                 for a, b, c, d in zip(p0, p1, p2, p3))
+
+
+def _face_outline(inset, steps=24):
+    """Points round the face oval (princess.face_path), clockwise from the top, `inset` units
+    inside its outline."""
+    segments = [((355, 745), (460, 745), (530, 662), (530, 548)),
+                ((530, 548), (530, 430), (468, 300), (355, 286)),
+                ((355, 286), (242, 300), (180, 430), (180, 548)),
+                ((180, 548), (180, 662), (250, 745), (355, 745))]
+    cx, cy = P.FACE_C
+    pts = []
+    for seg in segments:
+        for i in range(steps):
+            x, y = _bezier(*seg, i / steps)
+            d = math.hypot(x - cx, y - cy)
+            pts.append((x - (x - cx) * inset / d, y - (y - cy) * inset / d))
+    return pts
+
+
+def _sheet_lower_edge(x):
+    """Height of the stretch mask's lower edge: under the cheeks, rising in a soft arch over the
+    upper lip and up the jaw at the sides."""
+    return 402 + 24 * math.exp(-((x - 355) / 42.0) ** 2) + 34 * (abs(x - 355) / 175.0) ** 4
+
+
+def _mask_region(ctx, mouth_hole, lower_edge):
+    """The mask's shape as one path (even-odd): the face inside its outline, cut along
+    `lower_edge` if given, with holes for the eyes, the mouth and the tip of the nose."""
+    pts = _face_outline(6)
+    if lower_edge is not None:
+        kept = [p for p in pts if p[1] > lower_edge(p[0])]
+        left = min(p[0] for p in kept)
+        right = max(p[0] for p in kept)
+        # From the right side back to the left along the lower edge (the outline runs clockwise).
+        start = next(i for i, p in enumerate(pts) if p[1] <= lower_edge(p[0]))
+        upper = pts[:start]
+        end = max(i for i, p in enumerate(pts) if p[1] <= lower_edge(p[0]))
+        upper = pts[end + 1:] + upper
+        edge = [(right - (right - left) * k / 40.0, 0) for k in range(1, 40)]
+        edge = [(x, lower_edge(x)) for x, _ in edge]
+        pts = upper + edge
+        del left, right
+    smooth(ctx, pts, close=True, tension=0.5)
+    for ex, ey in P.EYES:
+        ellipse(ctx, ex, ey + 2, 66, 40)
+    if mouth_hole:
         ellipse(ctx, P.MOUTH[0], P.MOUTH[1], 64, 34)
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
 
 
-def _mask(w, h, cx, cy, colour, mouth_hole, lower=None, opacity=1.0):
+def _soft_alpha(ctx, region, feather, opacity, steps=8):
+    """Paints `region` (a path maker) in white, its edges fading out over `feather` units
+    inward: the passes are the region worn away by ever wider bands along its edges, added up."""
+    for k in range(steps):
+        ctx.push_group()
+        region(ctx)
+        ctx.set_source_rgba(1, 1, 1, 1)
+        ctx.fill()
+        if k:
+            ctx.set_operator(cairo.OPERATOR_DEST_OUT)
+            region(ctx)
+            ctx.set_line_width(2 * feather * k / steps)
+            ctx.stroke()
+        ctx.pop_group_to_source()
+        ctx.save()
+        ctx.set_operator(cairo.OPERATOR_ADD)
+        ctx.paint_with_alpha(opacity / steps)
+        ctx.restore()
+
+
+def _mask(w, h, cx, cy, colour, mouth_hole, lower_edge=None, opacity=1.0, nose_film=1.0):
+    """A face mask with soft edges; `nose_film` thins it over the nose, so that what is laid
+    there (the blackhead's plaster) reads through it."""
     c = Canvas(w, h, cx, cy)
     x = c.ctx
     x.push_group()
-    P.face_path(x)
-    fill_stroke(x, vgrad(300, 745, lighter(colour, 0.25), colour), None, 0)
-    if lower is not None:
-        lower(x)
+    _soft_alpha(x, lambda k: _mask_region(k, mouth_hole, lower_edge), 10, opacity)
+    if nose_film < 1:
+        nx, ny = P.NOSE
+        thin = cairo.RadialGradient(0, 0, 0, 0, 0, 1)
+        thin.add_color_stop_rgba(0, 0, 0, 0, 1 - nose_film)
+        thin.add_color_stop_rgba(0.55, 0, 0, 0, 1 - nose_film)
+        thin.add_color_stop_rgba(1, 0, 0, 0, 0)
+        m = cairo.Matrix(xx=1 / 70.0, yy=1 / 40.0, x0=-nx / 70.0, y0=-ny / 40.0)
+        thin.set_matrix(m)
         x.set_operator(cairo.OPERATOR_DEST_OUT)
-        x.set_source_rgba(0, 0, 0, 1)
-        x.fill()
-    x.set_operator(cairo.OPERATOR_DEST_OUT)
-    _holes(x, mouth_hole)
-    x.set_source_rgba(0, 0, 0, 1)
-    x.fill()
-    x.set_operator(cairo.OPERATOR_OVER)
-    # Texture dots.
+        x.set_source(thin)
+        x.paint()
+        x.set_operator(cairo.OPERATOR_OVER)
+    coverage = x.pop_group()
+    x.push_group()
+    x.set_source(vgrad(300, 745, lighter(colour, 0.25), colour))
+    x.paint()
     rng = Rng(int(cx + cy))
-    x.set_operator(cairo.OPERATOR_ATOP)
     for _ in range(60):
         circle(x, rng.uniform(180, 530), rng.uniform(300, 745), rng.uniform(3, 9))
         set_colour(x, lighter(colour, 0.4), 0.5)
         x.fill()
-    x.set_operator(cairo.OPERATOR_OVER)
     x.pop_group_to_source()
-    x.paint_with_alpha(opacity)
+    x.mask(coverage)
     return c
-
-
-def _below_cheeks(ctx):
-    # What lies below the stretch mask's lower edge: it runs under the cheeks and rises in an
-    # arch over the mouth.
-    ctx.move_to(0, 0)
-    ctx.line_to(0, 404)
-    ctx.line_to(170, 404)
-    ctx.curve_to(200, 394, 230, 386, 262, 388)
-    ctx.curve_to(300, 390, 320, 428, 357, 428)
-    ctx.curve_to(394, 428, 414, 390, 452, 388)
-    ctx.curve_to(484, 386, 514, 394, 544, 404)
-    ctx.line_to(768, 404)
-    ctx.line_to(768, 0)
-    ctx.close_path()
 
 
 def green_mask():
@@ -251,8 +306,9 @@ def green_mask():
 def stretch_mask():
     # Upper face, forehead to cheeks. It stays on while the blackhead, the pimples and the stray
     # brow hairs under it are treated (the mask brush comes later), so it is a thin film they
-    # show through.
-    return _mask(360, 410, 357, 550, STRETCH_MASK, False, lower=_below_cheeks, opacity=0.6)
+    # show through, thinnest over the nose where the plaster goes.
+    return _mask(360, 410, 357, 550, STRETCH_MASK, False, lower_edge=_sheet_lower_edge,
+                 opacity=0.6, nose_film=0.25)
 
 
 def bubble():
@@ -276,8 +332,11 @@ def bubble():
 
 def cucumber_slice(ctx, cx, cy, r, lw=4):
     circle(ctx, cx, cy, r)
-    fill_stroke(ctx, "#6DB24F", OUTLINE, lw)
-    circle(ctx, cx, cy, r * 0.86)
+    fill_stroke(ctx, "#3F9A3A", OUTLINE, lw)
+    circle(ctx, cx, cy, r * 0.93)
+    set_colour(ctx, "#7CCB5E")
+    ctx.fill()
+    circle(ctx, cx, cy, r * 0.84)
     set_colour(ctx, "#D8F0B8")
     ctx.fill()
     circle(ctx, cx, cy, r * 0.55)
@@ -291,9 +350,11 @@ def cucumber_slice(ctx, cx, cy, r, lw=4):
 
 
 def cucumber_eye():
+    # The slices touch the image's top edge: when the slice is picked it waits at y 99, behind
+    # the tool strip, and only its rims, 158 high, show above the strip's top at 145.
     c = Canvas(310, 120, 355, 540)
     for ex, ey in P.EYES:
-        cucumber_slice(c.ctx, ex, ey + 3, 55)   # whole, outline too, inside the 120 rows
+        cucumber_slice(c.ctx, ex, ey + 5, 56, lw=4)   # whole, outline too, inside the 120 rows
     return c
 
 
