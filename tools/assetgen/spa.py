@@ -597,10 +597,11 @@ def steamer_in_hand():
 
 
 def draw_steamer_icon(x):
-    draw_steamer(x, -30, 0, 0.58, angle=STEAMER_SPOUT)
-    draw_puff(x, -42, 18, 10)
-    draw_puff(x, -34, 34, 15)
-    draw_puff(x, -8, 44, 11)
+    # The button is shown at 0.8: the kettle and its clouds fill the tile.
+    draw_steamer(x, -42, 0, 0.64, angle=STEAMER_SPOUT)
+    draw_puff(x, -44, 16, 11)
+    draw_puff(x, -32, 36, 17)
+    draw_puff(x, -2, 42, 13)
 
 
 def draw_tweezers(x, tip_x, tip_y, length, closed):
