@@ -7,9 +7,10 @@
 
 #include "apps/command_line.h"
 #include "apps/desktop_runner.h"
+#include "apps/frame_shots.h"
 #include "apps/script.h"
 #include "apps/script_runner.h"
-#include "engine/backends/sdl/frame_capture.h"
+#include "game/native_start.h"
 
 #ifndef TIARA_ASSET_DIR
 #error "TIARA_ASSET_DIR must name the build's assets folder"
@@ -31,13 +32,8 @@ int run_headless(const tiara::app::AppOptions& options) {
     const tiara::app::Script script = tiara::app::Script::load(options.script);
     if (!script.ok()) return fail(script.error());
 
-    tiara::app::ScriptRunner runner({options.assets, options.window}, std::cout);
-    tiara::sdl::FrameCapture capture;
-    runner.set_shot_handler([&](const std::string& name) {
-        const std::string dir = options.shots.empty() ? "." : options.shots;
-        if (!capture.write_png(runner.driver().director(), dir + "/" + name + ".png"))
-            std::cerr << "tiara: shot " << name << ": " << capture.error() << '\n';
-    });
+    tiara::app::ScriptRunner runner({tiara_native_start, options.assets, options.window}, std::cout);
+    tiara::app::write_shots(runner, options.shots.empty() ? "." : options.shots);
     if (!runner.run(script)) {
         std::cerr << "tiara: the game failed to launch\n";
         return 1;

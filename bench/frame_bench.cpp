@@ -14,8 +14,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 
-extern "C" void tiara_native_start(void*) {}
-
 namespace {
 
 using namespace tiara;

@@ -28,6 +28,7 @@
 #include "engine/scene/scene.h"
 #include "engine/textures/asset_source.h"
 #include "engine/textures/texture.h"
+#include "game/native_start.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ private:
 // `extra` seconds.
 struct GameState {
     GameState(const std::string& script_name, const std::string& marker, double extra)
-        : driver({TIARA_ASSET_DIR, {design_w, design_h}}) {
+        : driver({tiara_native_start, TIARA_ASSET_DIR, {design_w, design_h}}) {
         const std::string path = std::string(SCRIPT_DIR) + "/" + script_name;
         int stop_line = 0, n = 0;
         std::ifstream in(path);
@@ -162,7 +163,7 @@ void BM_Naive(benchmark::State& state, const Frame& f) {
 // Tearing it all down again is not part of it.
 void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        auto driver = std::make_unique<HeadlessDriver>(HeadlessDriver::Options{TIARA_ASSET_DIR, {design_w, design_h}});
+        auto driver = std::make_unique<HeadlessDriver>(HeadlessDriver::Options{tiara_native_start, TIARA_ASSET_DIR, {design_w, design_h}});
         driver->start();
         driver->step(1);
         auto out = std::make_unique<Output>();
@@ -186,7 +187,7 @@ void collect_images(const Node& node, std::set<std::string>& names) {
 void BM_DecodeLoadingScreenImages(benchmark::State& state) {
     std::set<std::string> names;
     {
-        HeadlessDriver driver({TIARA_ASSET_DIR, {design_w, design_h}});
+        HeadlessDriver driver({tiara_native_start, TIARA_ASSET_DIR, {design_w, design_h}});
         driver.start();
         driver.step(1);
         collect_images(*driver.scene(), names);

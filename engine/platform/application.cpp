@@ -17,8 +17,9 @@ Application::~Application() {
 
 Application* Application::instance() { return live_application; }
 
-bool launch_application(void* jni_env) {
-    tiara_native_start(jni_env);
+bool launch_application(StartHook start, void* jni_env) {
+    if (!start) return false;
+    start(jni_env);
     Application* app = Application::instance();
     if (!app) return false;
     app->init_context_attributes();

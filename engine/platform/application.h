@@ -1,6 +1,6 @@
-// The application object a game derives from. The runner (phone glue, desktop window or headless
-// driver) calls the native start-up hook, which creates it; the runner then asks it for the
-// drawing-context attributes and calls on_launch_finished once, before the first frame.
+// The application object a game derives from. The runner (phone glue, desktop window, browser page
+// or headless driver) calls the game's native start-up hook, which creates it; the runner then asks
+// it for the drawing-context attributes and calls on_launch_finished once, before the first frame.
 #pragma once
 
 namespace tiara {
@@ -26,15 +26,16 @@ public:
 
 }  // namespace tiara
 
-// The native start-up hook. The game defines it; every runner calls it once, before launching,
-// the way a phone's host glue does (jni_env is the JNI environment there, null elsewhere).
-extern "C" void tiara_native_start(void* jni_env);
-
 namespace tiara {
 
-// Starts the game the way a phone does: the native start-up hook, the context attributes, then
-// on_launch_finished. The Director must exist. Returns false if no application was created or
-// its launch failed.
-bool launch_application(void* jni_env = nullptr);
+// The game's native start-up hook: creates the application object. jni_env is the JNI
+// environment on a phone, null elsewhere. The engine never names the game's hook: each runner
+// passes it in.
+using StartHook = void (*)(void* jni_env);
+
+// Starts the game the way a phone does: the start-up hook, the context attributes, then
+// on_launch_finished. The Director must exist. Returns false if there is no hook, the hook created
+// no application, or its launch failed.
+bool launch_application(StartHook start, void* jni_env = nullptr);
 
 }  // namespace tiara

@@ -2,9 +2,6 @@
 
 #include "engine/platform/application.h"
 
-// Engine tests never launch a game; the hook exists only because the engine library refers to it.
-extern "C" void tiara_native_start(void*) {}
-
 namespace tiara::test {
 
 Bytes png_header(int width, int height) {

@@ -13,7 +13,7 @@ namespace {
 
 // A driver on an empty scene whose one timer ends the application after `seconds`.
 struct EndingRun {
-    explicit EndingRun(float seconds) : driver(HeadlessDriver::Options{testing::TempDir(), {768, 1024}}) {
+    explicit EndingRun(float seconds) : driver(HeadlessDriver::Options{nullptr, testing::TempDir(), {768, 1024}}) {
         auto scene = Scene::create();
         scene->schedule_once("end", [](float) { Director::instance().end(); }, seconds);
         driver.director().replace_scene(std::move(scene));

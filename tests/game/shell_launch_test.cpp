@@ -8,6 +8,7 @@
 #include "engine/platform/view.h"
 #include "game/game_app.h"
 #include "game/lodingscreen.h"
+#include "game/native_start.h"
 #include "tests/game/shell_test.h"
 
 using tiara::Director;
@@ -40,7 +41,7 @@ TEST_F(LaunchTest, LoadingSceneIsRequestedBeforeTheHostCallsAndTheHostCallsComeB
         seen.push_back({r.method, driver().director().has_pending_scene(), driver().audio().calls().size()});
     });
 
-    ASSERT_TRUE(tiara::launch_application(nullptr));
+    ASSERT_TRUE(tiara::launch_application(tiara_native_start));
     host().set_observer(nullptr);
 
     ASSERT_EQ(seen.size(), 2u);
@@ -75,7 +76,7 @@ TEST_F(LaunchTest, CreatesMyGameViewOnlyWhenTheHostSuppliedNone) {
         Director& d = driver().director();
         d.set_display_stats(true);
         d.set_view(c.host_view ? tiara::View::create("Host view", {1080, 1920}) : nullptr);
-        ASSERT_TRUE(tiara::launch_application(nullptr));
+        ASSERT_TRUE(tiara::launch_application(tiara_native_start));
         ASSERT_NE(d.view(), nullptr);
         EXPECT_EQ(d.view()->title(), c.title);
         EXPECT_EQ(d.view()->design_size(), (tiara::Size{768, 1024}));

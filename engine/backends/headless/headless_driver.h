@@ -1,6 +1,6 @@
 // Drives the real game without a window: a virtual clock, recorded audio and injected input.
 // Tests, benchmarks and the scripted runner use it. It builds the application exactly as a phone
-// would (through the native start-up hook) and steps frames of the game's frame interval.
+// would (through the start-up hook it is given) and steps frames of the game's frame interval.
 #pragma once
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "engine/audio/recording_audio.h"
 #include "engine/core/geometry.h"
 #include "engine/input/key_code.h"
+#include "engine/platform/application.h"
 
 namespace tiara {
 
@@ -23,6 +24,8 @@ class Scene;
 class HeadlessDriver {
 public:
     struct Options {
+        // The game's start-up hook; without one, start() launches nothing.
+        StartHook start = nullptr;
         std::string asset_dir = "assets";
         // The window in pixels; the game's show-all view maps the design onto it.
         Size window = {768, 1024};

@@ -1,5 +1,6 @@
-// The native start-up hook the runner (a phone's host glue, the desktop or headless runner) calls
-// once before launching. It keeps the one GameApp in a process-wide owner.
+// The native start-up hook: it creates the game, keeping the one GameApp in a process-wide owner.
+#include "game/native_start.h"
+
 #include <memory>
 
 #include "engine/core/log.h"
