@@ -12,12 +12,12 @@ from paint import *
 # name -> (texture, settings). Colours are (r, g, b, a).
 SYSTEMS = {
     # Water from the shower head. The system stands on the shower's hit area, 80 left of and
-    # above the finger, but the head's face is down-right of it: the texture draws its drop
-    # off centre (_offset_drop), so a drop shows first where the head's painted streams run
-    # out and is carried up-left onto the hit area by its speed and by its shrinking square,
-    # then falls. Sizes vary the starting point along the stream, so the rotation stays 0.
+    # above the finger, but the head's face is down-right of it: the texture draws a run of
+    # drops off centre (_offset_drops), so drops show first where the head's painted streams
+    # run out and are carried up-left onto the hit area by their speed and by their shrinking
+    # square, then fall. Sizes vary the starting point along the stream; the rotation stays 0.
     "shower_particle.plist": ("particle_water.png", dict(
-        maxParticles=90, emissionRate=130, duration=-1, lifespan=0.55, lifespanVariance=0.12,
+        maxParticles=40, emissionRate=64, duration=-1, lifespan=0.55, lifespanVariance=0.12,
         speed=120, speedVariance=25, angle=128, angleVariance=14, gravityY=-170,
         sourcePositionVariancex=9, sourcePositionVariancey=9, startSize=90, startSizeVariance=25,
         endSize=44, endSizeVariance=6, startColor=(0.8, 0.95, 1.0, 1.0),
@@ -162,14 +162,15 @@ def _soft_dot(x, r):
     x.fill()
 
 
-WATER_DROP_AT = 0.36    # the drop's centre, right of and below the texture's centre, per size
+# Where the drops sit, right of and below the texture's centre, in fractions of its size, and
+# their radii in fractions of half its size: the lead drop nearest the corner, two smaller ones
+# trailing towards the centre, so that one particle draws a short run of the stream.
+WATER_DROPS = ((0.36, 0.2), (0.25, 0.15), (0.15, 0.11))
 
 
-def _offset_drop(x, r):
-    """A falling drop, point up, with a blue rim that keeps it visible on pale skin, drawn
-    towards the lower right corner (see shower_particle.plist)."""
-    x.translate(2 * r * WATER_DROP_AT, -2 * r * WATER_DROP_AT)
-    d = r * 0.2
+def _drop_at(x, d):
+    """A falling drop of size d round the origin, point up, with a blue rim that keeps it
+    visible on pale skin."""
     x.new_sub_path()
     x.move_to(0, d * 0.95)
     x.curve_to(d * 0.25, d * 0.45, d * 0.62, d * 0.05, d * 0.62, -d * 0.3)
@@ -185,6 +186,16 @@ def _offset_drop(x, r):
     ellipse(x, -d * 0.22, -d * 0.3, d * 0.12, d * 0.24, 0.3)
     set_colour(x, WHITE)
     x.fill()
+
+
+def _offset_drops(x, r):
+    """The shower's drops, off centre towards the lower right corner (see
+    shower_particle.plist)."""
+    for at, size in WATER_DROPS:
+        x.save()
+        x.translate(2 * r * at, -2 * r * at)
+        _drop_at(x, r * size)
+        x.restore()
 
 
 def _puff(x, r):
@@ -267,7 +278,7 @@ def _dot(x, r):
 
 
 TEXTURES = {
-    "particle_water.png": _tex(128, _offset_drop),
+    "particle_water.png": _tex(128, _offset_drops),
     "particle_steam.png": _tex(64, _puff),
     "particle_clean.png": _tex(32, _twinkle),
     "particle_hair.png": _tex(16, _soft_dot),
