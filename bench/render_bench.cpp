@@ -140,6 +140,7 @@ const std::map<std::string, Frame> frames = {
     {"dressup", {"tests/e2e/screens.txt", "shot dressup", 2}},
     {"dressup_every_layer", {"tests/scripts/dressup_playthrough.txt", "shot dressup_dressed", 0}},
     {"spa_steam", {"tests/scripts/spa_playthrough.txt", "shot spa_steam", 0}},
+    {"spa_shower", {"tests/scripts/spa_playthrough.txt", "shot spa_shower", 0}},
     {"spa_hair_burst", {"tests/scripts/spa_playthrough.txt", "shot spa_tweezers", 0.1}},
     {"makeup_blush_stroke", {"tests/scripts/makeup_playthrough.txt", "wait 3.6", 1.5}},
 };

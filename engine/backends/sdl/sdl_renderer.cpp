@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/backends/sdl/frame_damage.h"
+#include "engine/backends/sdl/letterbox.h"
 #include "engine/backends/sdl/sdl_texture.h"
 #include "engine/core/log.h"
 #include "engine/platform/director.h"
@@ -15,8 +16,9 @@ namespace {
 
 constexpr float axis_epsilon = 0.01f;
 constexpr int checker_cells = 8;
-// What the output shows outside the design area (and under images that leave it uncovered).
-constexpr Tint letterbox{0, 0, 0, 255};
+// What the design area shows where no image covers it.
+constexpr Tint clear_colour{0, 0, 0, 255};
+constexpr Tint bars{letterbox_colour.r, letterbox_colour.g, letterbox_colour.b, letterbox_colour.a};
 
 bool near(float a, float b) { return std::fabs(a - b) < axis_epsilon; }
 
@@ -123,8 +125,9 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
 void SdlRenderer::draw_through_sdl() {
     stats_ = Stats{};
     // SDL_RenderClear ignores the clip rectangle: the letterbox bars are cleared too.
-    SDL_SetRenderDrawColor(renderer_, letterbox.r, letterbox.g, letterbox.b, letterbox.a);
+    SDL_SetRenderDrawColor(renderer_, clear_colour.r, clear_colour.g, clear_colour.b, clear_colour.a);
     SDL_RenderClear(renderer_);
+    paint_letterbox(renderer_, clip_);
     SDL_RenderSetClipRect(renderer_, &clip_);
     frame_.replay(*this);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -137,8 +140,12 @@ bool SdlRenderer::make_paints(std::vector<Paint>& paints) {
 }
 
 void SdlRenderer::composite(const PixelTarget& out, const std::vector<Paint>& paints) {
-    for (const SDL_Rect& area : damage_) {
-        stats_.pixels += std::int64_t{area.w} * area.h;
+    for (const SDL_Rect& damaged : damage_) {
+        stats_.pixels += std::int64_t{damaged.w} * damaged.h;
+        SDL_Rect area{0, 0, 0, 0};
+        const bool inside = SDL_IntersectRect(&damaged, &clip_, &area);
+        if (!inside || !SDL_RectEquals(&area, &damaged)) fill(out, damaged, damaged, bars, false);
+        if (!inside) continue;
         // What an opaque paint covers whole, the paints before it never show through.
         std::size_t first = paints.size();
         for (std::size_t i = paints.size(); i-- > 0;)
@@ -147,7 +154,7 @@ void SdlRenderer::composite(const PixelTarget& out, const std::vector<Paint>& pa
                 break;
             }
         if (first == paints.size()) {
-            fill(out, area, area, letterbox, false);
+            fill(out, area, area, clear_colour, false);
             first = 0;
         }
         for (std::size_t i = first; i < paints.size(); ++i)

@@ -48,7 +48,8 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Draws the running scene with the design area (of the director's view) on `viewport`, in
-    // output pixels with origin top left, the rest of the output in the letterbox colour.
+    // output pixels with origin top left: black where no image covers it, the letterbox bars
+    // around it in their colour.
     // `target`, when given, is the surface a software renderer draws onto: the frame is then
     // composited onto its pixels directly, and only where it differs from the one drawn before.
     // damage() tells what changed.
