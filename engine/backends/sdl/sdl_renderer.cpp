@@ -16,6 +16,8 @@ namespace {
 
 constexpr float axis_epsilon = 0.01f;
 constexpr int checker_cells = 8;
+// Particles in software turn in steps of 1/64 of a turn.
+constexpr int turn_steps = 64;
 // What the design area shows where no image covers it.
 constexpr Tint clear_colour{0, 0, 0, 255};
 constexpr Tint bars{letterbox_colour.r, letterbox_colour.g, letterbox_colour.b, letterbox_colour.a};
@@ -186,9 +188,13 @@ bool SdlRenderer::paint_quad(const Quad& q, std::vector<Paint>& paints) {
     } else {
         p.kind = Paint::Kind::sample;
         p.tint.a = q.opacity;
-        if (!Sampling::between(pl.corners[0], pl.corners[1], pl.corners[3], pl.tx0, pl.ty0, pl.tx1, pl.ty1, p.sampling))
-            return true;
-        p.bounds = pixels_under(pl.corners, 4, clip_);
+        SDL_FPoint c[4] = {pl.corners[0], pl.corners[1], pl.corners[2], pl.corners[3]};
+        // An upright image lands on whole pixels, as SDL's own copies do: one whose scale creeps
+        // by less than a pixel a frame then shows the same picture until it has grown a pixel.
+        if (pl.axis_aligned)
+            for (SDL_FPoint& corner : c) corner = {std::round(corner.x), std::round(corner.y)};
+        if (!Sampling::between(c[0], c[1], c[3], pl.tx0, pl.ty0, pl.tx1, pl.ty1, p.sampling)) return true;
+        p.bounds = pixels_under(c, 4, clip_);
     }
     if (p.bounds.w <= 0 || p.bounds.h <= 0) {
         ++stats_.culled;
@@ -221,16 +227,25 @@ bool SdlRenderer::paint_triangles(const Texture* texture, const ParticleVertex* 
         if (bl.color.a == 0) continue;
         const SDL_FPoint corners[4] = {to_pixels(bl.position), to_pixels(br.position), to_pixels(tr.position),
                                        to_pixels(tl.position)};
+        // Drawn at a whole-pixel centre and size, turned by a whole number of turn steps: a
+        // particle drifting slowly shows the same picture for several frames.
+        const float cx = std::round((corners[0].x + corners[2].x) / 2), cy = std::round((corners[0].y + corners[2].y) / 2);
+        const float side = std::round(std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y));
+        const float step = 2 * float(M_PI) / turn_steps;
+        const float turn = std::round(std::atan2(corners[1].y - corners[0].y, corners[1].x - corners[0].x) / step) * step;
+        const float ax = std::cos(turn) * side / 2, ay = std::sin(turn) * side / 2;  // half the bottom edge
+        const SDL_FPoint square[4] = {{cx - ax + ay, cy - ay - ax}, {cx + ax + ay, cy + ay - ax},
+                                      {cx + ax - ay, cy + ay + ax}, {cx - ax - ay, cy - ay + ax}};
         Paint p;
         p.image = image;
         p.image_id = image_id;
         p.tint = Tint{bl.color.r, bl.color.g, bl.color.b, bl.color.a};
         p.additive = additive;
-        p.bounds = pixels_under(corners, 4, clip_);
+        p.bounds = pixels_under(square, 4, clip_);
         if (p.bounds.w <= 0 || p.bounds.h <= 0) continue;
         if (image) {
             p.kind = Paint::Kind::sample;
-            if (!Sampling::between(corners[0], corners[1], corners[3], 0, 0, float(image->width()),
+            if (!Sampling::between(square[0], square[1], square[3], 0, 0, float(image->width()),
                                    float(image->height()), p.sampling))
                 continue;
         } else {
