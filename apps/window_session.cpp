@@ -152,6 +152,8 @@ bool WindowSession::frame() {
     if (!running_) return false;
     Director& director = Director::instance();
     frame_began_ = seconds();
+    // The sound device opens once the first picture is up; the music asked for at launch starts.
+    if (pictured_) audio_->open();
     for (SDL_Event event; running_ && SDL_PollEvent(&event);) handle(event);
 
     if (running_) loop_->advance(seconds_on_clock());
@@ -171,8 +173,7 @@ bool WindowSession::frame() {
     renderer_->draw_scene(director, SDL_FRect{vp.x, vp.y, vp.width, vp.height}, window_->software_surface());
     overlay_.draw(*renderer_, seconds());
     present();
-    // The sound device opens once the first picture is up; the music asked for at launch starts.
-    audio_->open();
+    pictured_ = true;
     return true;
 }
 

@@ -77,6 +77,7 @@ private:
     double frame_began_ = 0;
     bool minimised_ = false;
     bool overlay_shown_ = false;
+    bool pictured_ = false;  // the first picture has been presented
     bool running_ = true;
 };
 

@@ -161,6 +161,24 @@ void sample_row(std::uint32_t* row, int first, int last, std::int64_t u, std::in
     }
 }
 
+// One row of an upright, unmirrored sample_image (the image row `from` throughout), through the
+// image's runs: transparent ones skipped, opaque ones copied without blending.
+void sample_upright_row(std::uint32_t* row, std::int64_t first, std::int64_t last, std::int64_t u, std::int64_t u_x,
+                        const SoftImage& image, int iy) {
+    const std::uint32_t* from = image.row(iy);
+    for (const SoftImage::Run* run = image.runs_begin(iy); run != image.runs_end(iy); ++run) {
+        std::int64_t a = first, b = last;
+        keep_where(u, u_x, std::int64_t{run->x} << 16, (std::int64_t{run->x + run->length} << 16) - 1, a, b);
+        std::int64_t at = u + a * u_x;
+        for (auto ox = static_cast<int>(a); ox <= b; ++ox, at += u_x) {
+            const std::uint32_t p = from[at >> 16];
+            const std::uint32_t alpha = p >> 24;
+            if (run->opaque || alpha == 255) row[ox] = p;
+            else if (alpha) row[ox] = blend(row[ox], p, alpha);
+        }
+    }
+}
+
 }  // namespace
 
 void sample_image(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& area, const SoftImage& image,
@@ -172,6 +190,8 @@ void sample_image(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& 
     const std::int64_t u_high = std::min<std::int64_t>(m.u_max, std::int64_t{image.width()} << 16) - 1;
     const std::int64_t v_high = std::min<std::int64_t>(m.v_max, std::int64_t{image.height()} << 16) - 1;
     const bool plain = tint == Tint{};
+    // Upright and unmirrored, untinted: each output row reads one image row, left to right.
+    const bool upright = plain && !additive && m.u_y == 0 && m.v_x == 0 && m.u_x > 0;
     for (int oy = to.y; oy < to.y + to.h; ++oy) {
         // The row's values at x = 0; the pixels whose values fall inside the source.
         const std::int64_t u = m.u + oy * m.u_y, v = m.v + oy * m.v_y;
@@ -182,7 +202,9 @@ void sample_image(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& 
         std::uint32_t* row = out.pixels + static_cast<std::ptrdiff_t>(oy) * out.pitch;
         const auto f = static_cast<int>(first), l = static_cast<int>(last);
         const std::int64_t u_f = u + first * m.u_x, v_f = v + first * m.v_x;
-        if (additive) {
+        if (upright) {
+            sample_upright_row(row, first, last, u, m.u_x, image, static_cast<int>(v >> 16));
+        } else if (additive) {
             if (plain) sample_row<true, true>(row, f, l, u_f, v_f, m.u_x, m.v_x, image, tint);
             else sample_row<false, true>(row, f, l, u_f, v_f, m.u_x, m.v_x, image, tint);
         } else {
