@@ -100,6 +100,10 @@ configure_and_install sdl2_mixer "$(src_of libsdl2-mixer)" \
     -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_OPUS=OFF \
     -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON
 configure_and_install pugixml "$(src_of pugixml)" -DPUGIXML_BUILD_TESTS=OFF
+# GoogleTest from Debian's libgtest-dev, for the tests the web-test preset runs under node.
+if [[ -d /usr/src/googletest ]]; then
+    configure_and_install googletest /usr/src/googletest -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=ON
+fi
 
 # SDL2_image's installed package configuration looks for libpng whenever PNG is on, although its
 # built-in reader needs none.
