@@ -118,8 +118,13 @@ wait_for "screen lodingscreen" 10
 window=$(xdotool search --sync --pid $game | head -n 1)
 [ -n "$window" ] || fail "no window for the runner"
 
+# The screen is logged when its first step runs, before its first picture: give that a moment
+# (the first start of a GPU driver can take a while).
+n=0
+while [ "$(pixel 450 360)" = "0,0,0" ]; do
+    n=$((n + 1)); [ $n -gt 50 ] && fail "the design area is black"; sleep 0.1
+done
 [ "$(pixel 90 360)" = "0,0,0" ] || fail "the letterbox bar is not black: $(pixel 90 360)"
-[ "$(pixel 450 360)" != "0,0,0" ] || fail "the design area is black"
 
 # The loading screen's play button settles at design (657, 405) after about 13.5 s.
 sleep 14.5
