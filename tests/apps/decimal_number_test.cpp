@@ -65,7 +65,9 @@ void expect_reads(const Case& c) {
     SCOPED_TRACE(std::string("'") + c.text + "'");
     double out = -1;
     ASSERT_EQ(read_decimal(c.text, out), c.read);
-    if (c.read == DecimalRead::number) EXPECT_EQ(out, c.value);
+    if (c.read == DecimalRead::number) {
+        EXPECT_EQ(out, c.value);
+    }
 }
 
 TEST(DecimalNumber, ReadsWhatFromCharsReads) {
