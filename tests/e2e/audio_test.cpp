@@ -50,6 +50,14 @@ TEST(SdlAudio, TheDeviceOpensLateAndMusicAskedForBeforeStartsThen) {
         EXPECT_TRUE(Mix_PlayingMusic());
         EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
     }
+    {
+        // Sent to the background before the device opened: the music starts held.
+        sdl::SdlAudio audio(assets, false);
+        audio.play_music("tune.wav", true);
+        audio.set_paused(true);
+        audio.open();
+        EXPECT_TRUE(Mix_PausedMusic());
+    }
     // An effect does not wait: it opens the device itself.
     sdl::SdlAudio audio(assets, false);
     EXPECT_NE(audio.play_effect("chime.wav", false, 1, 0, 1), 0u);

@@ -48,6 +48,7 @@ void SdlAudio::open() {
     Mix_VolumeMusic(mixer_volume(music_volume_));
     if (!sounds_->pending_music.empty()) play_music(sounds_->pending_music, sounds_->pending_loop);
     sounds_->pending_music.clear();
+    if (paused_) set_paused(true);  // held before the device opened
 }
 
 SdlAudio::~SdlAudio() {
@@ -58,6 +59,18 @@ SdlAudio::~SdlAudio() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::set_paused(bool paused) {
+    paused_ = paused;
+    if (!open_) return;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 void SdlAudio::play_music(const std::string& file, bool loop) {

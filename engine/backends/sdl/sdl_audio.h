@@ -26,6 +26,9 @@ public:
     void open();
     // True when a device is open and sounds are heard.
     bool audible() const { return open_; }
+    // Holds the music and every effect where they are (the game went to the background), or
+    // lets them go on.
+    void set_paused(bool paused);
 
     void play_music(const std::string& file, bool loop) override;
     void set_music_volume(float volume) override;
@@ -41,6 +44,7 @@ private:
     bool mute_;
     bool tried_ = false;  // open() has run
     bool open_ = false;
+    bool paused_ = false;
     float music_volume_ = 1;
     float effects_volume_ = 1;
     unsigned next_id_ = 1;
