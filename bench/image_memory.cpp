@@ -22,6 +22,7 @@
 #include "engine/platform/director.h"
 #include "engine/scene/scene.h"
 #include "engine/textures/png_header.h"
+#include "game/game_state.h"
 #include "game/native_start.h"
 
 namespace {
@@ -117,6 +118,7 @@ int main() {
             std::fprintf(stderr, "image_memory: %s\n", script.error().c_str());
             return 1;
         }
+        game_state::restore_start_values();  // each play-through starts from the game's start
         HeadlessDriver driver({tiara_native_start, TIARA_ASSET_DIR, {768, 1024}});
         if (!driver.start()) return 1;
         FrameDrawer drawer(driver.director());

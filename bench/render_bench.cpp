@@ -30,6 +30,7 @@
 #include "engine/scene/scene.h"
 #include "engine/textures/asset_source.h"
 #include "engine/textures/texture.h"
+#include "game/game_state.h"
 #include "game/native_start.h"
 
 namespace {
@@ -101,6 +102,8 @@ struct GameState {
         for (std::string line; std::getline(in, line) && !stop_line;)
             if (++n && line == marker) stop_line = n;
         const app::Script script = app::Script::load(path);
+        // The game's process-wide values start afresh, whatever state ran before in this process.
+        game_state::restore_start_values();
         driver.start();
         for (const app::ScriptCommand& c : script.commands()) {
             if (c.line >= stop_line) break;
