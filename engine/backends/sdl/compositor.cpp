@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tiara::sdl {
 namespace {
 
@@ -35,7 +39,40 @@ std::uint32_t add(std::uint32_t d, std::uint32_t s, std::uint32_t a) {
     return opaque_alpha | (r << 16) | (gg << 8) | b;
 }
 
-std::uint32_t scale_channel(std::uint32_t c, std::uint32_t by) { return (c * by + 127) / 255; }
+// c * by / 255, rounded, as divide_pair_by_255 rounds.
+std::uint32_t scale_channel(std::uint32_t c, std::uint32_t by) { return divide_pair_by_255(c * by) & 0xFFu; }
+
+// dst[i] with src[i] laid over it at its alpha scaled by `opacity`, for n pixels; every result is
+// opaque. Four at a time where SSE2 is there, giving exactly the pixels blend() gives.
+void blend_span(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t opacity) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+    const __m128i by = _mm_set1_epi16(static_cast<short>(opacity)), alpha_bits = _mm_set1_epi32(int(opaque_alpha));
+    // round(x / 255) in each 16-bit lane, x up to 65280.
+    auto divide = [&](__m128i x) {
+        x = _mm_add_epi16(x, half);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    // Two pixels, one channel a lane: s and d as 16-bit channels.
+    auto two = [&](__m128i s, __m128i d) {
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);  // each pixel's alpha
+        if (opacity != 255) a = divide(_mm_mullo_epi16(a, by));
+        return divide(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i lo = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha_bits));
+    }
+#endif
+    for (; i < n; ++i) {
+        const std::uint32_t alpha = opacity == 255 ? src[i] >> 24 : scale_channel(src[i] >> 24, opacity);
+        dst[i] = blend(dst[i], src[i], alpha);
+    }
+}
 
 std::uint32_t tinted(std::uint32_t p, const Tint& t) {
     return (scale_channel(p >> 24, t.a) << 24) | (scale_channel((p >> 16) & 0xFFu, t.r) << 16) |
@@ -109,16 +146,8 @@ void copy_image(const PixelTarget& out, const SDL_Rect& clip, const SoftImage& i
         for (const SoftImage::Run* run = image.runs_begin(iy); run != image.runs_end(iy); ++run) {
             const int a = std::max<int>(run->x, first), b = std::min<int>(run->x + run->length, last);
             if (a >= b) continue;
-            if (run->opaque && opacity == 255) {
-                std::memcpy(row + a, from + a, static_cast<std::size_t>(b - a) * 4);
-                continue;
-            }
-            for (int ix = a; ix < b; ++ix) {
-                const std::uint32_t p = from[ix];
-                const std::uint32_t alpha = opacity == 255 ? p >> 24 : scale_channel(p >> 24, opacity);
-                if (alpha == 255) row[ix] = p | opaque_alpha;
-                else if (alpha) row[ix] = blend(row[ix], p, alpha);
-            }
+            if (run->opaque && opacity == 255) std::memcpy(row + a, from + a, static_cast<std::size_t>(b - a) * 4);
+            else blend_span(row + a, from + a, b - a, opacity);
         }
     }
 }
@@ -170,11 +199,17 @@ void sample_upright_row(std::uint32_t* row, std::int64_t first, std::int64_t las
         std::int64_t a = first, b = last;
         keep_where(u, u_x, std::int64_t{run->x} << 16, (std::int64_t{run->x + run->length} << 16) - 1, a, b);
         std::int64_t at = u + a * u_x;
-        for (auto ox = static_cast<int>(a); ox <= b; ++ox, at += u_x) {
-            const std::uint32_t p = from[at >> 16];
-            const std::uint32_t alpha = p >> 24;
-            if (run->opaque || alpha == 255) row[ox] = p;
-            else if (alpha) row[ox] = blend(row[ox], p, alpha);
+        if (run->opaque) {
+            for (auto ox = static_cast<int>(a); ox <= b; ++ox, at += u_x) row[ox] = from[at >> 16];
+            continue;
+        }
+        // Translucent: gathered a stretch at a time, then blended together.
+        constexpr int stretch = 64;
+        std::uint32_t fetched[stretch];
+        for (auto ox = static_cast<int>(a); ox <= b; ox += stretch) {
+            const int n = static_cast<int>(std::min<std::int64_t>(stretch, b - ox + 1));
+            for (int i = 0; i < n; ++i, at += u_x) fetched[i] = from[at >> 16];
+            blend_span(row + ox, fetched, n, 255);
         }
     }
 }
