@@ -58,7 +58,7 @@ void dressup_section::move_item(Category c, int n, double seconds, double x, dou
 
 const CategoryInfo* dressup_section::open_category() const {
     for (Category c : open_search_order)
-        if (categories_[static_cast<int>(c)].selected == 1) return &info(c);
+        if (categories_[game::index(c)].selected == 1) return &info(c);
     return nullptr;
 }
 

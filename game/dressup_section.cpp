@@ -37,7 +37,7 @@ void dressup_section::add_looks() {
     home_button_ = add_sprite("level_btn_final.png", design(67, 880), 0);
     character_ = add_sprite("dressup_character.png", centre, 0);
 
-    for (int i = 0; i < look_count; ++i) {
+    for (std::size_t i = 0; i < look_count; ++i) {
         const LookInfo& look = looks[i];
         const std::string image = look.variable ? numbered(look.pattern, *look.variable) : look.pattern;
         looks_[i] = add_sprite(image, design(look.x, look.y), look.z, look.scale_x, look.scale_y);

@@ -69,7 +69,7 @@ private:
     void put_on(dressup::Category c, int n);
     void finish();
 
-    CategoryNodes& nodes(dressup::Category c) { return categories_[static_cast<int>(c)]; }
+    CategoryNodes& nodes(dressup::Category c) { return categories_[game::index(c)]; }
 
     int page_ = 1;  // 1 to 3 while a category is open, 0 after the finish
     std::array<CategoryNodes, dressup::category_count> categories_{};

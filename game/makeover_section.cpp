@@ -102,18 +102,11 @@ void makeover_section::add_panel() {
     back_item = back.item;
     back_menu = back.menu;
 
-    using Handler = void (makeover_section::*)();
-    constexpr Handler kHandlers[makeover::kToolCount] = {
-        &makeover_section::shoap_method,         &makeover_section::towel_method,
-        &makeover_section::shower_method,        &makeover_section::steem_method,
-        &makeover_section::blekets_method,       &makeover_section::hairremover_method,
-        &makeover_section::pimpleremover_method, &makeover_section::facial_method,
-        &makeover_section::green_shower_method,  &makeover_section::cucumberButton_Method,
-        &makeover_section::lotion_method};
     for (Tool tool : makeover::kButtonBuildOrder) {
-        const auto& button = makeover::kPanel[index(tool)];
-        const Handler handler = kHandlers[index(tool)];
-        const ImageMenu made = add_image_menu(button.image, [this, handler] { (this->*handler)(); },
+        const makeover::ToolRow& row = makeover::tool_row(tool);
+        const makeover::PanelButton& button = row.button;
+        const auto on_tap = row.on_tap;
+        const ImageMenu made = add_image_menu(button.image, [this, on_tap] { (this->*on_tap)(); },
                                               design(button.build_x, button.row_y), 2, button.scale);
         tool_items[index(tool)] = made.item;
         tool_menus[index(tool)] = made.menu;

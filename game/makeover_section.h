@@ -4,7 +4,7 @@
 //
 // Source files: makeover_section.cpp (build, frame), makeover_section_paging.cpp (Next / Back),
 // makeover_section_tools.cpp (touch down, pick-up, input lock), makeover_section_treatment.cpp
-// (drag, release, put-back). Shared tables are in makeover_tools.h.
+// (drag, release, put-back). The face tables and the tool table are in makeover_tools.h / .cpp.
 #pragma once
 
 #include <array>
@@ -151,7 +151,6 @@ private:
     void run_squash_pulse(tiara::Sprite& sprite);
 
     // Release and put-back.
-    int& active_flag(Tool tool);
     void fly_back(Tool tool);
     void schedule_put_back(float delay);
     void park_in_hand(Tool tool);

@@ -36,13 +36,14 @@ void makeover_section::run_squash_pulse(tiara::Sprite& sprite) {
 }
 
 void makeover_section::pick_up(Tool tool) {
-    const auto& how = makeover::kPickUp[index(tool)];
+    const makeover::ToolRow& row = makeover::tool_row(tool);
+    const makeover::PickUp& how = row.pick_up;
     if (how.voice) {
         const unsigned sound = play_effect(how.voice, how.voice_loops);
         if (how.voice_loops) looping_sound = sound;
     }
     if (how.plays_picked) play_effect("tools_picked.mp3");
-    active_flag(tool) = 1;
+    this->*row.active = 1;
     if (how.closes_eyes) eye_close_sprite->set_visible(true);
     tiara::Sprite& held = *in_hand[index(tool)];
     held.set_position(design(how.spot.x, how.spot.y));

@@ -41,17 +41,6 @@ void makeover_section::scale_now(tiara::Sprite& sprite, float scale) {
     sprite.set_scale(scale);
 }
 
-int& makeover_section::active_flag(Tool tool) {
-    static constexpr int makeover_section::*kFlags[makeover::kToolCount] = {
-        &makeover_section::soap_active,          &makeover_section::towel_active,
-        &makeover_section::shower_active,        &makeover_section::steam_active,
-        &makeover_section::bandage_active,       &makeover_section::hair_remover_active,
-        &makeover_section::pimple_remover_active, &makeover_section::mask_brush_active,
-        &makeover_section::green_shower_active,  &makeover_section::cucumber_active,
-        &makeover_section::final_touch_active};
-    return this->*kFlags[index(tool)];
-}
-
 void makeover_section::on_touch_moved(const tiara::Touch& touch) {
     const Vec2 p = touch_location(touch);
     // P + (dx, dy) in design units.
@@ -181,7 +170,7 @@ void makeover_section::on_touch_moved(const tiara::Touch& touch) {
 }
 
 void makeover_section::fly_back(Tool tool) {
-    const auto& to = makeover::kRelease[index(tool)].fly_to;
+    const makeover::Point& to = makeover::tool_row(tool).release.fly_to;
     in_hand[index(tool)]->run_action(act::move_to(0.3, design(to.x, to.y)));
 }
 
@@ -193,7 +182,7 @@ void makeover_section::on_touch_ended(const tiara::Touch&) {
     const Vec2 centre = design(384, 512);
     const auto finish = [&](Tool tool) {
         fly_back(tool);
-        schedule_put_back(makeover::kRelease[index(tool)].put_back_delay);
+        schedule_put_back(makeover::tool_row(tool).release.put_back_delay);
     };
 
     if (soap_active == 1) {
@@ -243,7 +232,7 @@ void makeover_section::on_touch_ended(const tiara::Touch&) {
         }
         fly_back(Tool::bandage);
         if (on_nose) add_burst("sparkls.plist", design(358, 452), 0.5f, 7);
-        schedule_put_back(makeover::kRelease[index(Tool::bandage)].put_back_delay);
+        schedule_put_back(makeover::tool_row(Tool::bandage).release.put_back_delay);
     }
     if (pimple_remover_active == 1) {
         eye_close_sprite->set_visible(false);
@@ -276,7 +265,7 @@ void makeover_section::on_touch_ended(const tiara::Touch&) {
         sparkle_trail->set_position({200000, 20000});
         fly_back(Tool::final_touch);
         add_burst("cleanParticles.plist", centre, 0.7f, 0);
-        schedule_put_back(makeover::kRelease[index(Tool::final_touch)].put_back_delay);
+        schedule_put_back(makeover::tool_row(Tool::final_touch).release.put_back_delay);
     }
     if (cucumber_active == 1 && (cucumber_state == 1 || cucumber_on_eye->visible())) {
         finish(Tool::cucumber);
@@ -300,44 +289,44 @@ void makeover_section::park_in_hand(Tool tool) {
 }
 
 void makeover_section::button_change_method(float) {
-    const auto back_to_slot = [this](Tool tool, double x) {
-        tool_menus[index(tool)]->set_position(design(x, makeover::kPanel[index(tool)].row_y));
+    const auto back_to_slot = [this](Tool tool) {
+        const makeover::PanelButton& button = makeover::tool_row(tool).button;
+        tool_menus[index(tool)]->set_position(design(button.put_back_x, button.row_y));
     };
     const auto restore_image = [this](Tool tool) {
-        const char* image = makeover::kPanel[index(tool)].image;
+        const char* image = makeover::tool_row(tool).button.image;
         tool_items[index(tool)]->set_normal_image(image);
         tool_items[index(tool)]->set_selected_image(image);
     };
     const auto put_back = [this](Tool tool) {
-        int& flag = active_flag(tool);
+        int& flag = this->*makeover::tool_row(tool).active;
         if (flag != 1) return false;
         flag = 0;
         allbutton_enabled();
         park_in_hand(tool);
         return true;
     };
-    const auto slot_x = [](Tool tool) { return makeover::kPanel[index(tool)].slot_x; };
 
     if (put_back(Tool::soap)) restore_image(Tool::soap);
-    if (put_back(Tool::towel)) back_to_slot(Tool::towel, slot_x(Tool::towel));
+    if (put_back(Tool::towel)) back_to_slot(Tool::towel);
     if (put_back(Tool::shower)) {
-        back_to_slot(Tool::shower, slot_x(Tool::shower));
+        back_to_slot(Tool::shower);
         shower_particles->set_position({20000, 20000});
     }
     if (put_back(Tool::steam)) {
-        back_to_slot(Tool::steam, makeover::kSteamPutBackX);
+        back_to_slot(Tool::steam);
         steam_particles->set_position({20000, 20000});
     }
-    if (put_back(Tool::bandage)) back_to_slot(Tool::bandage, slot_x(Tool::bandage));
-    if (put_back(Tool::pimple_remover)) back_to_slot(Tool::pimple_remover, slot_x(Tool::pimple_remover));
-    if (put_back(Tool::hair_remover)) back_to_slot(Tool::hair_remover, slot_x(Tool::hair_remover));
+    if (put_back(Tool::bandage)) back_to_slot(Tool::bandage);
+    if (put_back(Tool::pimple_remover)) back_to_slot(Tool::pimple_remover);
+    if (put_back(Tool::hair_remover)) back_to_slot(Tool::hair_remover);
     if (put_back(Tool::mask_brush)) restore_image(Tool::mask_brush);
     if (put_back(Tool::final_touch)) {
         restore_image(Tool::final_touch);
         sparkle_trail->set_position({20000, 20000});
     }
     if (put_back(Tool::green_shower)) {
-        back_to_slot(Tool::green_shower, slot_x(Tool::green_shower));
+        back_to_slot(Tool::green_shower);
         shower_particles->set_position({20000, 20000});
     }
     if (cucumber_active == 1) {

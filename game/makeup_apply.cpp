@@ -26,7 +26,7 @@ constexpr double tool_step_seconds = 0.5;
 bool makeup_section::on_touch_began(const tiara::Touch& touch) {
     const tiara::Vec2 p = touch_location(touch);
 
-    for (Category c : makeup::table_order)
+    for (Category c : makeup::every_category)
         if (nodes(c).button->bounding_box().contains(p)) choose_category(c);
 
     // Every item whose box holds the point is handled; only a locked one ends the touch.

@@ -21,7 +21,7 @@ void makeup_section::choose_category(Category chosen) {
     allbutton_desabled();
     play_tap_sound();
 
-    for (Category c : makeup::table_order) nodes(c).selected = c == chosen ? 1 : 0;
+    for (Category c : makeup::every_category) nodes(c).selected = c == chosen ? 1 : 0;
     item_page_ = 1;
 
     for (int k = 1; k <= makeup::slot_count; ++k) {
@@ -51,7 +51,7 @@ void makeup_section::choose_category(Category chosen) {
 }
 
 void makeup_section::next_object_move() {
-    for (Category c : makeup::table_order) {
+    for (Category c : makeup::every_category) {
         for (int n = 1; n <= makeup::items_per_category; ++n) {
             tiara::Sprite* item = nodes(c).items[n - 1];
             // A slide still running would carry the item back into the panel over the new items.
@@ -73,7 +73,7 @@ void makeup_section::show_badge_after_wait(Category c, int slot) {
 void makeup_section::next_method() {
     allbutton_desabled();
     play_tap_sound();
-    for (Category c : makeup::table_order) {
+    for (Category c : makeup::every_category) {
         if (nodes(c).selected != 1) continue;
         ++item_page_;
         place_down_up(2);
@@ -99,7 +99,7 @@ void makeup_section::next_method() {
 void makeup_section::prev_method() {
     allbutton_desabled();
     play_tap_sound();
-    for (Category c : makeup::table_order) {
+    for (Category c : makeup::every_category) {
         if (nodes(c).selected != 1) continue;
         --item_page_;
         place_down_up(1);
@@ -128,7 +128,7 @@ void makeup_section::place_down_up(int page) {
 }
 
 void makeup_section::place_bar(int page) {
-    for (Category c : makeup::table_order) {
+    for (Category c : makeup::every_category) {
         const makeup::CategoryInfo& info = makeup::info(c);
         const makeup::DesignPoint at = page == 2 ? info.bar_page2 : info.bar_page1;
         nodes(c).button->set_position(design(at.x, at.y));

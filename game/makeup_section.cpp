@@ -83,14 +83,14 @@ void makeup_section::add_bar_and_panel_buttons() {
 }
 
 void makeup_section::add_category_buttons() {
-    for (Category c : makeup::table_order) {
+    for (Category c : makeup::every_category) {
         const makeup::CategoryInfo& info = makeup::info(c);
         nodes(c).button = add_sprite(info.button_image, design(info.bar_at_build.x, info.bar_at_build.y));
     }
 }
 
 void makeup_section::add_items() {
-    for (Category c : makeup::table_order) {
+    for (Category c : makeup::every_category) {
         const makeup::CategoryInfo& info = makeup::info(c);
         for (int n = 1; n <= makeup::items_per_category; ++n) {
             const bool on_view = c == Category::eye_lens && n <= makeup::slot_count;

@@ -389,7 +389,7 @@ TEST_F(SpaTest, EveryToolGoesBackItsOwnWay) {
         EXPECT_EQ(enabled_items(), 13);
         EXPECT_TRUE(is_at(held(c.tool), c.park_x, 20000));
         EXPECT_TRUE(is_at(*spa->tool_menus[makeover::index(c.tool)], c.button_x, c.button_y));
-        EXPECT_EQ(item(c.tool).normal_image(), makeover::kPanel[makeover::index(c.tool)].image);
+        EXPECT_EQ(item(c.tool).normal_image(), makeover::tool_row(c.tool).button.image);
     }
 }
 
