@@ -15,12 +15,12 @@ bool makeover_section::on_touch_began(const tiara::Touch& touch) {
     if (bandage_placed == 1 && bandage_on_face->bounding_box().contains(p)) {
         bandage_on_face->set_position({2000000, 200000});
         blackhead_sprite->set_position({2000000, 200000});
-        add_burst("coverBackParticles.plist", design(384, 512), 0.7f, 0);
+        add_burst("coverBackParticles.plist", face_centre(), 0.7f, 0);
     }
     if (cucumber_state == 2 && cucumber_on_eye->bounding_box().contains(p)) {
         cucumber_state = 1;
         cucumber_on_eye->set_visible(false);
-        add_burst("progressDoneParticles.plist", design(384, 512), std::nullopt, 0);
+        add_burst("progressDoneParticles.plist", face_centre(), std::nullopt, 0);
     }
     return true;
 }

@@ -6,9 +6,14 @@
 #include <cstddef>
 #include <iterator>
 
+#include "engine/core/geometry.h"
 #include "game/enum_table.h"
 
 class makeover_section;
+
+namespace tiara {
+class ParticleSystem;
+}
 
 namespace makeover {
 
@@ -95,14 +100,17 @@ struct PickUp {
     const char* held_image; // the button image while the tool is in hand (swapped only)
 };
 
-// Release: where the in-hand sprite flies and how long until the put-back.
+// Release: where the in-hand sprite flies, how long until the put-back, and where the put-back
+// leaves the in-hand sprite: (park_x, 20000) in screen units.
 struct Release {
     Point fly_to;
     float put_back_delay;
+    float park_x;
 };
 
-// Everything about one tool: its button, its pick-up and release, the button's callback and the
-// flag that is 1 while the tool is in hand.
+// Everything about one tool: its button, its pick-up and release, the button's callback, the flag
+// that is 1 while the tool is in hand, what each move of the finger and its release do, and the
+// particle system that follows the tool, if any, parked again at the put-back.
 struct ToolRow {
     Tool tool;
     PanelButton button;
@@ -110,6 +118,9 @@ struct ToolRow {
     Release release;
     void (makeover_section::*on_tap)();
     int makeover_section::*active;
+    void (makeover_section::*moved)(tiara::Vec2 finger);
+    void (makeover_section::*released)();
+    tiara::ParticleSystem* makeover_section::*trail;
 };
 
 // The row of a tool (the table is in makeover_tools.cpp, where the screen's members are known).
