@@ -9,13 +9,10 @@
 namespace tiara {
 namespace {
 
-// Nodes of the tree in draw order: negative-z children, the node, then the other children.
+// Every node of the tree, hidden ones included, in draw order.
 void collect_draw_order(const Node& node, std::vector<const Node*>& out) {
-    const auto& kids = node.children_in_order();
-    auto it = kids.begin();
-    for (; it != kids.end() && (*it)->z_order() < 0; ++it) collect_draw_order(**it, out);
-    out.push_back(&node);
-    for (; it != kids.end(); ++it) collect_draw_order(**it, out);
+    in_draw_order(
+        node, [&](const Node& child) { collect_draw_order(child, out); }, [&] { out.push_back(&node); });
 }
 
 std::vector<const Node*> running_draw_order() {

@@ -14,15 +14,12 @@ std::unique_ptr<Director>& current_director() {
     return director;
 }
 
-// Draws `node` and its subtree: negative-z children, the node itself, then the other children.
+// Draws `node` and its subtree in draw order; a hidden node hides its subtree.
 void draw_node(const Node& node, const Affine& parent_world, RenderTarget& target) {
     if (!node.visible()) return;
     const Affine world = parent_world * node.node_to_parent();
-    const auto& kids = node.children_in_order();
-    auto it = kids.begin();
-    for (; it != kids.end() && (*it)->z_order() < 0; ++it) draw_node(**it, world, target);
-    node.draw(target, world);
-    for (; it != kids.end(); ++it) draw_node(**it, world, target);
+    in_draw_order(
+        node, [&](const Node& child) { draw_node(child, world, target); }, [&] { node.draw(target, world); });
 }
 
 }  // namespace

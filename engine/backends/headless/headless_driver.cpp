@@ -7,7 +7,6 @@
 #include "engine/platform/application.h"
 #include "engine/platform/director.h"
 #include "engine/platform/scene_dump.h"
-#include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/textures/asset_source.h"
 
@@ -101,11 +100,8 @@ bool HeadlessDriver::ended() const { return director().ended(); }
 Scene* HeadlessDriver::scene() const { return director().running_scene(); }
 
 Layer* HeadlessDriver::screen() const {
-    Scene* s = scene();
-    if (!s) return nullptr;
-    for (Node* child : s->children_in_order())
-        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
-    return nullptr;
+    const Scene* s = scene();
+    return s ? s->screen() : nullptr;
 }
 
 std::string HeadlessDriver::dump() const { return scene() ? dump_tree(*scene()) : std::string(); }
