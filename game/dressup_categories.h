@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <iterator>
 
-#include "game/enum_table.h"
+#include "game/design_point.h"
+#include "game/tables.h"
 #include "game/game_state.h"
 
 namespace dressup {
@@ -75,7 +76,7 @@ static_assert(visits_each_category_once(worn_build_order) &&
                   visits_each_category_once(checker_order),
               "every order visits each category once");
 
-// Panel slots. Item n stands on row ((n - 1) mod 4) + 1; parked items wait at x = 900 on their row.
+// Panel slots. Item n stands on row row_of(n); parked items wait at x = 900 on their row.
 inline constexpr double column_x = 727.476562;
 inline constexpr std::array common_rows = {671.716309, 526.048096, 396.157043, 277.504425};
 // Shoes use rows of their own when their button opens them and when Down pages them.
@@ -84,7 +85,7 @@ inline constexpr std::array shoe_rows = {679.712952, 550.902466, 418.201782, 288
 static_assert(common_rows.size() == 4 && shoe_rows.size() == 4, "four rows a page");
 inline constexpr double parked_x = 900;
 
-inline constexpr int row_index(int n) { return (n - 1) % 4; }
+inline constexpr int row_of(int n) { return (n - 1) % 4 + 1; }
 
 // Items 2, 4, 6 and 8 need a rewarded video while their category is locked.
 inline constexpr bool badged_item(int n) { return n == 2 || n == 4 || n == 6 || n == 8; }
@@ -94,20 +95,20 @@ inline constexpr bool badged_item(int n) { return n == 2 || n == 4 || n == 6 || 
 struct LookInfo {
     const char* pattern;             // "%d" unless variable is null
     const std::int32_t* variable;
-    double x, y;
+    game::DesignPoint at;
     float scale_x, scale_y;
     int z;
 };
 
 inline constexpr std::size_t look_count = 7;
 inline constexpr LookInfo looks[] = {
-    {"Lips_Use (%d).png", &pass_lipstic_count, 391.078094, 753.627686, 0.26f, 0.26f, 4},
-    {"Blush_Use (%d).png", &pass_blush_count, 392.050659, 768.540283, 0.28f, 0.28f, 0},
-    {"Eye_Shadow_Use (%d).png", &pass_eyeshadow_count, 392.050659, 799.446167, 0.28f, 0.28f, 0},
-    {"Eye.png", nullptr, 400.047272, 787.559326, 0.29f, 0.29f, 0},
-    {"Eye_Lance_Use (%d).png", &pass_eyelansh_count, 392.050659, 794.475281, 0.28f, 0.26f, 0},
-    {"Eye_Lash_Use (%d).png", &pass_eyelash_count, 393.023224, 799.446167, 0.28f, 0.28f, 0},
-    {"Eye_Brow_Use_(%d).png", &pass_eyebrow_count, 392.050659, 812.413696, 0.28f, 0.28f, 0},
+    {"Lips_Use (%d).png", &pass_lipstic_count, {391.078094, 753.627686}, 0.26f, 0.26f, 4},
+    {"Blush_Use (%d).png", &pass_blush_count, {392.050659, 768.540283}, 0.28f, 0.28f, 0},
+    {"Eye_Shadow_Use (%d).png", &pass_eyeshadow_count, {392.050659, 799.446167}, 0.28f, 0.28f, 0},
+    {"Eye.png", nullptr, {400.047272, 787.559326}, 0.29f, 0.29f, 0},
+    {"Eye_Lance_Use (%d).png", &pass_eyelansh_count, {392.050659, 794.475281}, 0.28f, 0.26f, 0},
+    {"Eye_Lash_Use (%d).png", &pass_eyelash_count, {393.023224, 799.446167}, 0.28f, 0.28f, 0},
+    {"Eye_Brow_Use_(%d).png", &pass_eyebrow_count, {392.050659, 812.413696}, 0.28f, 0.28f, 0},
 };
 static_assert(std::size(looks) == look_count, "seven makeup layers");
 

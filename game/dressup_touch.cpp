@@ -7,6 +7,7 @@
 #include "game/numbered.h"
 #include "host/video_bridge.h"
 
+using game::nth;
 using namespace dressup;
 
 // Every test runs even after an earlier hit, so one tap can handle two overlapping items; only a
@@ -22,7 +23,7 @@ bool dressup_section::on_touch_began(const tiara::Touch& touch) {
     for (Category c : item_touch_order) {
         std::int32_t& state = *info(c).unlock_state;
         for (int n = 1; n <= items_per_category; ++n) {
-            if (!nodes(c).items[n - 1]->bounding_box().contains(p)) continue;
+            if (!nth(nodes(c).items, n)->bounding_box().contains(p)) continue;
             if (badged_item(n) && state == 1) {
                 Get_Free_Video();
                 state = 2;

@@ -46,7 +46,7 @@ void makeover_section::pick_up(Tool tool) {
     this->*row.active = 1;
     if (how.closes_eyes) eye_close_sprite->set_visible(true);
     tiara::Sprite& held = *in_hand[index(tool)];
-    held.set_position(design(how.spot.x, how.spot.y));
+    held.set_position(design(how.spot));
     if (how.pulse) run_squash_pulse(held);
     allbutton_desabled();
     switch (how.button) {

@@ -201,8 +201,8 @@ void makeover_section::final_touch_moved(Vec2 finger) {
 // --- Releases ------------------------------------------------------------------------------
 
 void makeover_section::fly_back(Tool tool) {
-    const makeover::Point& to = makeover::tool_row(tool).release.fly_to;
-    in_hand[index(tool)]->run_action(act::move_to(0.3, design(to.x, to.y)));
+    const game::DesignPoint& to = makeover::tool_row(tool).release.fly_to;
+    in_hand[index(tool)]->run_action(act::move_to(0.3, design(to)));
 }
 
 void makeover_section::schedule_put_back(Tool tool) {

@@ -7,7 +7,8 @@
 #include <iterator>
 
 #include "engine/core/geometry.h"
-#include "game/enum_table.h"
+#include "game/design_point.h"
+#include "game/tables.h"
 
 class makeover_section;
 
@@ -43,23 +44,20 @@ using game::index;
 // Every tool, in panel order.
 constexpr std::array<Tool, kToolCount> kAllTools = game::every<Tool, kToolCount>();
 
-struct Point {
-    double x;
-    double y;
-};
+using game::DesignPoint;
 
-constexpr Point kPimples[] = {{325, 632}, {355, 500}, {248, 470}, {278, 390}, {465, 462}, {359, 347}};
+constexpr DesignPoint kPimples[] = {{325, 632}, {355, 500}, {248, 470}, {278, 390}, {465, 462}, {359, 347}};
 
-constexpr Point kHairs[] = {
+constexpr DesignPoint kHairs[] = {
     {216, 600}, {221, 603}, {223, 604}, {227, 605}, {231, 606}, {235, 608}, {243, 610}, {247, 611},
     {255, 615}, {260, 618}, {267, 616}, {275, 615}, {282, 614}, {295, 610}, {304, 601}, {389, 595},
     {399, 604}, {408, 607}, {413, 607}, {422, 611}, {429, 616}, {441, 616}, {450, 617}, {453, 614},
     {461, 612}, {470, 610}, {478, 608}, {481, 604}, {486, 596}, {492, 593}};
 
-constexpr Point kDrops[] = {{360, 633}, {452, 475}, {434, 397}, {355, 350}, {261, 429},
+constexpr DesignPoint kDrops[] = {{360, 633}, {452, 475}, {434, 397}, {355, 350}, {261, 429},
                             {243, 492}, {356, 553}, {353, 489}, {237, 620}, {490, 613}};
 
-constexpr Point kBubbles[] = {
+constexpr DesignPoint kBubbles[] = {
     {417, 711}, {357, 698}, {389, 652}, {451, 656}, {319, 647}, {254, 631}, {354, 586}, {356, 510},
     {352, 440}, {354, 359}, {293, 446}, {246, 467}, {281, 416}, {295, 391}, {420, 472}, {414, 407},
     {480, 476}, {447, 412}, {462, 422}, {308, 500}, {198, 531}, {509, 543}, {441, 609}, {234, 592}};
@@ -94,7 +92,7 @@ struct PickUp {
     bool voice_loops;
     bool plays_picked;      // "tools_picked.mp3"
     bool closes_eyes;
-    Point spot;             // where the in-hand sprite appears
+    DesignPoint spot;             // where the in-hand sprite appears
     bool pulse;
     ButtonAfter button;
     const char* held_image; // the button image while the tool is in hand (swapped only)
@@ -103,7 +101,7 @@ struct PickUp {
 // Release: where the in-hand sprite flies, how long until the put-back, and where the put-back
 // leaves the in-hand sprite: (park_x, 20000) in screen units.
 struct Release {
-    Point fly_to;
+    DesignPoint fly_to;
     float put_back_delay;
     float park_x;
 };

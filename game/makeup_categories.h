@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <iterator>
 
-#include "game/enum_table.h"
+#include "game/design_point.h"
+#include "game/tables.h"
 #include "game/game_state.h"
 
 namespace makeup {
@@ -22,10 +23,7 @@ inline constexpr int slot_count = 5;
 
 inline constexpr std::array<Category, category_count> every_category = game::every<Category, category_count>();
 
-struct DesignPoint {
-    double x;
-    double y;
-};
+using game::DesignPoint;
 
 // The points of a stroke: a view of one of the constant arrays below.
 class Path {
@@ -150,7 +148,8 @@ inline constexpr std::array slot_y = {686.628967, 590.88562, 491.035889, 395.292
 static_assert(slot_y.size() == slot_count, "one height per slot");
 inline constexpr double item_on_view_x = 718.399353;
 inline constexpr double item_waiting_x = 900;
-// The slot (1 to 5) of item n (1 to 10).
-inline int slot_of(int n) { return (n - 1) % slot_count + 1; }
+// The slot (1 to 5) of item n (1 to 10), and its height.
+inline constexpr int slot_of(int n) { return (n - 1) % slot_count + 1; }
+inline constexpr double item_y(int n) { return game::nth(slot_y, slot_of(n)); }
 
 }  // namespace makeup

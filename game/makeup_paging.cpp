@@ -10,6 +10,7 @@
 #include "game/makeup_section.h"
 
 namespace act = tiara::actions;
+using game::nth;
 using makeup::Category;
 
 namespace {
@@ -26,8 +27,8 @@ void makeup_section::choose_category(Category chosen) {
 
     for (int k = 1; k <= makeup::slot_count; ++k) {
         for (Category c : makeup::badge_order) {
-            nodes(c).badges[k - 1]->stop_all_actions();
-            nodes(c).badges[k - 1]->set_visible(false);
+            nth(nodes(c).badges, k)->stop_all_actions();
+            nth(nodes(c).badges, k)->set_visible(false);
         }
         if (k % 2 == 0 && *makeup::info(chosen).unlock == 1) show_badge_after_wait(chosen, k);
     }
@@ -53,21 +54,21 @@ void makeup_section::choose_category(Category chosen) {
 void makeup_section::next_object_move() {
     for (Category c : makeup::every_category) {
         for (int n = 1; n <= makeup::items_per_category; ++n) {
-            tiara::Sprite* item = nodes(c).items[n - 1];
+            tiara::Sprite* item = nth(nodes(c).items, n);
             // A slide still running would carry the item back into the panel over the new items.
             item->stop_all_actions();
-            item->set_position(design(makeup::item_waiting_x, makeup::slot_y[makeup::slot_of(n) - 1]));
+            item->set_position(design(makeup::item_waiting_x, makeup::item_y(n)));
         }
     }
 }
 
 void makeup_section::slide_item(Category c, int n, double x) {
-    nodes(c).items[n - 1]->run_action(
-        act::move_to(slide_seconds, design(x, makeup::slot_y[makeup::slot_of(n) - 1])));
+    nth(nodes(c).items, n)->run_action(
+        act::move_to(slide_seconds, design(x, makeup::item_y(n))));
 }
 
 void makeup_section::show_badge_after_wait(Category c, int slot) {
-    nodes(c).badges[slot - 1]->run_action(act::sequence(act::delay(slide_seconds), act::show()));
+    nth(nodes(c).badges, slot)->run_action(act::sequence(act::delay(slide_seconds), act::show()));
 }
 
 void makeup_section::next_method() {
@@ -82,7 +83,7 @@ void makeup_section::next_method() {
                 // Page 2 shows items 6, 8 and 10 in slots 1, 3 and 5.
                 for (int k = 1; k <= makeup::slot_count; ++k) {
                     if (k % 2 == 0)
-                        nodes(c).badges[k - 1]->set_visible(false);
+                        nth(nodes(c).badges, k)->set_visible(false);
                     else
                         show_badge_after_wait(c, k);
                 }
@@ -107,7 +108,7 @@ void makeup_section::prev_method() {
             if (*makeup::info(c).unlock == 1) {
                 for (int k = 1; k <= makeup::slot_count; ++k) {
                     if (k % 2 == 1)
-                        nodes(c).badges[k - 1]->set_visible(false);
+                        nth(nodes(c).badges, k)->set_visible(false);
                     else
                         show_badge_after_wait(c, k);
                 }
@@ -131,7 +132,7 @@ void makeup_section::place_bar(int page) {
     for (Category c : makeup::every_category) {
         const makeup::CategoryInfo& info = makeup::info(c);
         const makeup::DesignPoint at = page == 2 ? info.bar_page2 : info.bar_page1;
-        nodes(c).button->set_position(design(at.x, at.y));
+        nodes(c).button->set_position(design(at));
     }
     if (page == 2) {
         bar_next_menu_->set_position(design(7210.425049, 80.830727));

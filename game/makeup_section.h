@@ -89,7 +89,7 @@ private:
     void finishing_step(makeup::Category c);
     void hand_off();
 
-    CategoryNodes& nodes(makeup::Category c) { return categories_[static_cast<int>(c)]; }
+    CategoryNodes& nodes(makeup::Category c) { return categories_[game::index(c)]; }
 
     std::array<CategoryNodes, makeup::category_count> categories_{};
     int item_page_ = 1;

@@ -15,6 +15,7 @@
 #include "engine/input/touch.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
+#include "game/design_point.h"
 
 namespace tiara {
 class Menu;
@@ -73,6 +74,7 @@ protected:
     void measure_screen();
     // A design point (X, Y) as the screen point (X * sx, Y * sy), computed in double precision.
     tiara::Vec2 design(double x, double y) const;
+    tiara::Vec2 design(game::DesignPoint p) const { return design(p.x, p.y); }
     // The middle of the window as measured: the design point (384, 512) under the launch view.
     tiara::Vec2 window_centre() const { return {win_size_.width / 2, win_size_.height / 2}; }
     // The uniform scale for pulses: f * (sx + sy) / 2.

@@ -432,7 +432,7 @@ TEST_F(SpaTest, PluckedHairsAndDriedDropsShrinkToNothing) {
     let_put_back();
     pick(Tool::towel);
     std::vector<tiara::Vec2> pass;
-    for (const makeover::Point& drop : makeover::kDrops) pass.push_back(at(drop.x, drop.y));
+    for (const game::DesignPoint& drop : makeover::kDrops) pass.push_back(at(drop.x, drop.y));
     stroke(pass, 0.15);
     driver().run_for(1.5);
     for (std::size_t i = 0; i < spa->water_drops.size(); ++i) {

@@ -1,7 +1,8 @@
-// Tables keyed by a game enum (the spa's tools, the makeup and dress-up categories): the index of
-// a value, every value in declaration order, and compile-time checks that a table has one row per
-// value in that order and that a visit order names every value once. A table that misses a row
-// then fails to build instead of filling the gap with zeros.
+// How the sections index their tables. By a game enum (the spa's tools, the makeup and dress-up
+// categories): the index of a value, every value in declaration order, and compile-time checks that
+// a table has one row per value in that order and that a visit order names every value once, so
+// that a table missing a row fails to build instead of filling the gap with zeros. By number: the
+// game counts items, badges, slots and rows from 1.
 #pragma once
 
 #include <array>
@@ -12,6 +13,12 @@ namespace game {
 template <class E>
 constexpr std::size_t index(E value) {
     return static_cast<std::size_t>(value);
+}
+
+// The element numbered n (1 for the first) of an array.
+template <class Array>
+constexpr auto& nth(Array& array, int n) {
+    return array[static_cast<std::size_t>(n - 1)];
 }
 
 // The N values of an enum whose values run 0 to N - 1, in that order.
