@@ -11,13 +11,33 @@
 #include "engine/textures/asset_source.h"
 
 namespace tiara {
+namespace {
+
+// The engine's audio in a headless run: every call goes to the driver's recorder. The engine owns
+// the relay and may replace it; the recorder belongs to the driver.
+class AudioRelay : public AudioEngine {
+public:
+    explicit AudioRelay(AudioEngine& to) : to_(to) {}
+    void play_music(const std::string& file, bool loop) override { to_.play_music(file, loop); }
+    void set_music_volume(float volume) override { to_.set_music_volume(volume); }
+    unsigned play_effect(const std::string& file, bool loop, float pitch, float pan, float gain) override {
+        return to_.play_effect(file, loop, pitch, pan, gain);
+    }
+    void stop_effect(unsigned id) override { to_.stop_effect(id); }
+    void stop_all_effects() override { to_.stop_all_effects(); }
+    void set_effects_volume(float volume) override { to_.set_effects_volume(volume); }
+
+private:
+    AudioEngine& to_;
+};
+
+}  // namespace
 
 HeadlessDriver::HeadlessDriver(Options options)
-    : options_(std::move(options)), assets_(std::make_unique<FolderAssetSource>(options_.asset_dir)) {
-    Director& d = Director::make_current(*assets_);
-    auto audio = std::make_unique<RecordingAudio>([] { return Director::instance().time(); });
-    audio_ = audio.get();
-    d.set_audio(std::move(audio));
+    : options_(std::move(options)),
+      assets_(std::make_unique<FolderAssetSource>(options_.asset_dir)),
+      recording_([] { return Director::instance().time(); }) {
+    Director::make_current(*assets_).set_audio(std::make_unique<AudioRelay>(recording_));
 }
 
 HeadlessDriver::~HeadlessDriver() { Director::destroy_current(); }
@@ -56,14 +76,9 @@ void HeadlessDriver::run_for(double seconds) {
     for (long long i = 0; i < frames && !ended(); ++i) step(1);
 }
 
-Vec2 HeadlessDriver::to_view(Vec2 design_point) const {
-    if (const View* view = director().view()) return view->to_view(design_point);
-    return {design_point.x, View::default_frame.height - design_point.y};
-}
-
-void HeadlessDriver::touch_down(Vec2 p) { director().events().touch_began(to_view(p)); }
-void HeadlessDriver::touch_move(Vec2 p) { director().events().touch_moved(to_view(p)); }
-void HeadlessDriver::touch_up(Vec2 p) { director().events().touch_ended(to_view(p)); }
+void HeadlessDriver::touch_down(Vec2 p) { director().events().touch_began(director().scene_to_view(p)); }
+void HeadlessDriver::touch_move(Vec2 p) { director().events().touch_moved(director().scene_to_view(p)); }
+void HeadlessDriver::touch_up(Vec2 p) { director().events().touch_ended(director().scene_to_view(p)); }
 
 void HeadlessDriver::tap(Vec2 p) {
     touch_down(p);

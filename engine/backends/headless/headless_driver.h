@@ -67,18 +67,19 @@ public:
     template <class T>
     T* screen_as() const { return dynamic_cast<T*>(screen()); }
     std::string dump() const;
-    RecordingAudio& audio() { return *audio_; }
+    // Every sound call of the game since the start. The driver keeps the recorder for its own
+    // life: should the game install an audio backend of its own, recording stops there, and what
+    // was recorded stays readable.
+    RecordingAudio& audio() { return recording_; }
     Director& director() const;
 
     // Draws every stepped frame into target (null: no drawing).
     void set_render_target(RenderTarget* target) { render_target_ = target; }
 
 private:
-    Vec2 to_view(Vec2 design_point) const;
-
     Options options_;
     std::unique_ptr<AssetSource> assets_;
-    RecordingAudio* audio_ = nullptr;
+    RecordingAudio recording_;
     RenderTarget* render_target_ = nullptr;
 };
 
