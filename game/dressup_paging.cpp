@@ -78,11 +78,15 @@ void dressup_section::category_switch(Category c) {
     schedule_once(&dressup_section::allbutton_enabled, unlock_seconds);
 }
 
-void dressup_section::next_method() {
+const CategoryInfo* dressup_section::start_page_turn() {
     allbutton_desabled();
     play_tap_sound();
     hide_all_badges();
-    const CategoryInfo* open = open_category();
+    return open_category();
+}
+
+void dressup_section::next_method() {
+    const CategoryInfo* open = start_page_turn();
     if (!open) return;
     const Category c = open->category;
     const double x = column_for(c);
@@ -106,10 +110,7 @@ void dressup_section::next_method() {
 }
 
 void dressup_section::prev_method() {
-    allbutton_desabled();
-    play_tap_sound();
-    hide_all_badges();
-    const CategoryInfo* open = open_category();
+    const CategoryInfo* open = start_page_turn();
     if (!open) return;
     const Category c = open->category;
 

@@ -58,6 +58,8 @@ private:
 
     // Paging.
     void category_switch(dressup::Category c);
+    // What Down and Up begin with: the lock, the tap sound, no badges; then the open category.
+    const dressup::CategoryInfo* start_page_turn();
     // The open category, or nullptr when none is open (after the finish).
     const dressup::CategoryInfo* open_category() const;
     void move_item(dressup::Category c, int n, double seconds, double x, double y);

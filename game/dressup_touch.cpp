@@ -46,11 +46,7 @@ void dressup_section::put_on(Category c, int n) {
 void dressup_section::Get_Free_Video() { VideoBridge::Show_Video(); }
 
 void dressup_section::GetFree_Checker(float) {
-    for (Category c : checker_order) {
-        if (*info(c).unlock_state != 2) continue;
-        // Only hides: a pending delayed show still runs and is hidden again at the next check.
-        for (tiara::Sprite* badge : nodes(c).badges) badge->set_visible(false);
-    }
+    for (Category c : checker_order) hide_badges_if_free(*info(c).unlock_state, nodes(c).badges);
 }
 
 void dressup_section::finish() {

@@ -124,9 +124,7 @@ void makeup_section::finishing_step(Category c) {
 }
 
 void makeup_section::GetFree_Checker(float) {
-    for (Category c : makeup::badge_order)
-        if (*makeup::info(c).unlock == 2)
-            for (tiara::Sprite* badge : nodes(c).badges) badge->set_visible(false);
+    for (Category c : makeup::badge_order) hide_badges_if_free(*makeup::info(c).unlock, nodes(c).badges);
 }
 
 void makeup_section::Get_Free_Video() { VideoBridge::Show_Video(); }

@@ -71,54 +71,35 @@ void makeup_section::show_badge_after_wait(Category c, int slot) {
     nth(nodes(c).badges, slot)->run_action(act::sequence(act::delay(slide_seconds), act::show()));
 }
 
-void makeup_section::next_method() {
-    allbutton_desabled();
-    play_tap_sound();
-    for (Category c : makeup::every_category) {
-        if (nodes(c).selected != 1) continue;
-        ++item_page_;
-        place_down_up(2);
-        if (item_page_ == 2) {
-            if (*makeup::info(c).unlock == 1) {
-                // Page 2 shows items 6, 8 and 10 in slots 1, 3 and 5.
-                for (int k = 1; k <= makeup::slot_count; ++k) {
-                    if (k % 2 == 0)
-                        nth(nodes(c).badges, k)->set_visible(false);
-                    else
-                        show_badge_after_wait(c, k);
-                }
-            }
-            for (int n = 1; n <= makeup::slot_count; ++n) {
-                slide_item(c, n, makeup::item_waiting_x);
-                slide_item(c, n + makeup::slot_count, makeup::item_on_view_x);
-            }
-            schedule_once(&makeup_section::allbutton_enabled, lock_seconds);
-        }
-    }
-}
+void makeup_section::next_method() { turn_item_page(2); }
 
-void makeup_section::prev_method() {
+void makeup_section::prev_method() { turn_item_page(1); }
+
+void makeup_section::turn_item_page(int to) {
     allbutton_desabled();
     play_tap_sound();
     for (Category c : makeup::every_category) {
         if (nodes(c).selected != 1) continue;
-        --item_page_;
-        place_down_up(1);
-        if (item_page_ == 1) {
-            if (*makeup::info(c).unlock == 1) {
-                for (int k = 1; k <= makeup::slot_count; ++k) {
-                    if (k % 2 == 1)
-                        nth(nodes(c).badges, k)->set_visible(false);
-                    else
-                        show_badge_after_wait(c, k);
-                }
+        item_page_ += to == 2 ? 1 : -1;
+        place_down_up(to);
+        if (item_page_ != to) continue;
+        if (*makeup::info(c).unlock == 1) {
+            // The badged items of page 1 (2 and 4) stand in slots 2 and 4, those of page 2 (6, 8
+            // and 10) in slots 1, 3 and 5.
+            for (int k = 1; k <= makeup::slot_count; ++k) {
+                if (k % 2 == to % 2)
+                    nth(nodes(c).badges, k)->set_visible(false);
+                else
+                    show_badge_after_wait(c, k);
             }
-            for (int n = 1; n <= makeup::slot_count; ++n) {
-                slide_item(c, n + makeup::slot_count, makeup::item_waiting_x);
-                slide_item(c, n, makeup::item_on_view_x);
-            }
-            schedule_once(&makeup_section::allbutton_enabled, lock_seconds);
         }
+        const int leaving = to == 2 ? 0 : makeup::slot_count;
+        const int coming = makeup::slot_count - leaving;
+        for (int n = 1; n <= makeup::slot_count; ++n) {
+            slide_item(c, n + leaving, makeup::item_waiting_x);
+            slide_item(c, n + coming, makeup::item_on_view_x);
+        }
+        schedule_once(&makeup_section::allbutton_enabled, lock_seconds);
     }
 }
 
