@@ -139,7 +139,7 @@ TEST_F(RenderTest, ImagesWithRunsDrawEveryPixelOnceWhicheverWayTheyAreDrawn) {
             const float k = c.scale, left = 400 - 100 * k;
             const float red_x = left + (c.mirrored ? 180 : 20) * k, gap_x = left + (c.mirrored ? 130 : 70) * k,
                         blue_x = left + (c.mirrored ? 70 : 130) * k;
-            for (int y = static_cast<int>(500 - 30 * k) + 1; y < 500 + 30 * k; ++y) {
+            for (float y = std::floor(500 - 30 * k) + 1; y < 500 + 30 * k; ++y) {
                 SCOPED_TRACE(y);
                 ASSERT_TRUE(same(at(red_x, y), red));
                 ASSERT_TRUE(same(at(gap_x, y), black));
@@ -215,7 +215,7 @@ TEST_F(RenderTest, MissingAndCorruptImagesDrawTheChecker) {
         render();  // a second frame reuses the failed decode
         // A magenta and black checker: both colours appear across the image.
         bool magenta = false, dark = false;
-        for (int dx = -20; dx <= 20; dx += 2) {
+        for (float dx = -20; dx <= 20; dx += 2) {
             const Color c = at(400 + dx, 500);
             magenta |= same(c, {255, 0, 255, 255});
             dark |= same(c, black);

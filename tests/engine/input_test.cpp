@@ -42,7 +42,7 @@ TEST_F(Input, TopmostIsAskedFirstAndASwallowingClaimStopsTheOffer) {
     add_image("dot.png", 20, 20);
     Layer* layer = run_layer_scene();
     listen(*layer, "layer", true, false);
-    for (int z = 1; z <= 3; ++z) add_menu(*layer, "menu" + std::to_string(z), {100.0f * z, 100}, z);
+    for (int z = 1; z <= 3; ++z) add_menu(*layer, "menu" + std::to_string(z), {100.0f * static_cast<float>(z), 100}, z);
 
     // A child layer at z 2000 whose swallowing listener is bound to one of its sprites.
     auto popup = std::make_unique<Layer>("Popup");
