@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "apps/script_runner.h"
-#include "engine/backends/sdl/sdl_audio.h"
 #include "engine/platform/application.h"
 #include "engine/platform/director.h"
 #include "engine/scene/layer.h"
@@ -56,16 +55,14 @@ double seconds_on_clock() {
 
 struct WindowSession::Engine {
     explicit Engine(const std::string& asset_dir)
-        : assets(asset_dir), host([] { return Director::current() ? Director::current()->time() : 0.0; }) {
-        host::install_host_channel(&host);
+        : assets(asset_dir), host([] { return Director::current() ? Director::current()->time() : 0.0; }), channel(host) {
         Director::make_current(assets);
     }
-    ~Engine() {
-        Director::destroy_current();  // the game may still call the host while its scenes go
-        host::install_host_channel(nullptr);
-    }
+    // The game may still call the host while its scenes go: the channel stays until after.
+    ~Engine() { Director::destroy_current(); }
     FolderAssetSource assets;
     host::DesktopHost host;
+    host::ScopedHostChannel channel;
 };
 
 std::unique_ptr<sdl::SdlWindow> WindowSession::open_window(const AppOptions& options, std::string& error) {
@@ -77,14 +74,16 @@ std::unique_ptr<sdl::SdlWindow> WindowSession::open_window(const AppOptions& opt
     return window;
 }
 
-std::unique_ptr<WindowSession> WindowSession::start(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window) {
-    std::unique_ptr<WindowSession> session(new WindowSession(options, std::move(window)));
+std::unique_ptr<WindowSession> WindowSession::start(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window,
+                                                    HostForward host_forward) {
+    std::unique_ptr<WindowSession> session(new WindowSession(options, std::move(window), std::move(host_forward)));
     if (!session->launch()) return nullptr;
     return session;
 }
 
-WindowSession::WindowSession(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window)
-    : options_(options), start_(SDL_GetPerformanceCounter()), window_(std::move(window)) {}
+WindowSession::WindowSession(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window, HostForward host_forward)
+    : options_(options), start_(SDL_GetPerformanceCounter()), window_(std::move(window)),
+      host_forward_(std::move(host_forward)) {}
 
 WindowSession::~WindowSession() = default;
 
@@ -96,9 +95,11 @@ bool WindowSession::launch() {
     std::cout << std::unitbuf;
     engine_ = std::make_unique<Engine>(options_.assets);
     Director& director = Director::instance();
-    director.set_audio(std::make_unique<sdl::SdlAudio>(engine_->assets, options_.mute));
+    auto audio = std::make_unique<sdl::SdlAudio>(engine_->assets, options_.mute);
+    audio_ = audio.get();
+    director.set_audio(std::move(audio));
     engine_->host.set_observer([this](const host::HostRequest& request) {
-        std::cout << log_line(request) << '\n';
+        if (!host_forward_ || !host_forward_(request)) std::cout << log_line(request) << '\n';
         if (options_.show_ads) show_placeholder(overlay_, request.method, seconds());
     });
 
@@ -125,17 +126,26 @@ void WindowSession::handle(const SDL_Event& event) {
         case sdl::SdlInput::Outcome::quit: running_ = false; break;
         case sdl::SdlInput::Outcome::toggle_fullscreen: window_->toggle_fullscreen(); break;
         case sdl::SdlInput::Outcome::resized: Director::instance().view()->set_frame_size(window_->drawable_size()); break;
-        case sdl::SdlInput::Outcome::background:
-            minimised_ = true;
-            if (Application* app = Application::instance()) app->on_enter_background();
-            break;
-        case sdl::SdlInput::Outcome::foreground:
-            minimised_ = false;
-            loop_->restart();
-            if (Application* app = Application::instance()) app->on_enter_foreground();
-            break;
+        case sdl::SdlInput::Outcome::background: enter_background(); break;
+        case sdl::SdlInput::Outcome::foreground: enter_foreground(); break;
         case sdl::SdlInput::Outcome::none: break;
     }
+}
+
+void WindowSession::enter_background() {
+    if (minimised_) return;
+    minimised_ = true;
+    input_->cancel_touch();
+    audio_->set_paused(true);
+    if (Application* app = Application::instance()) app->on_enter_background();
+}
+
+void WindowSession::enter_foreground() {
+    if (!minimised_) return;
+    minimised_ = false;
+    loop_->restart();
+    audio_->set_paused(false);
+    if (Application* app = Application::instance()) app->on_enter_foreground();
 }
 
 void WindowSession::log_screen_change() {
