@@ -55,7 +55,7 @@ constexpr DesignPoint kHairs[] = {
     {461, 612}, {470, 610}, {478, 608}, {481, 604}, {486, 596}, {492, 593}};
 
 constexpr DesignPoint kDrops[] = {{360, 633}, {452, 475}, {434, 397}, {355, 350}, {261, 429},
-                            {243, 492}, {356, 553}, {353, 489}, {237, 620}, {490, 613}};
+                                  {243, 492}, {356, 553}, {353, 489}, {237, 620}, {490, 613}};
 
 constexpr DesignPoint kBubbles[] = {
     {417, 711}, {357, 698}, {389, 652}, {451, 656}, {319, 647}, {254, 631}, {354, 586}, {356, 510},
@@ -92,7 +92,7 @@ struct PickUp {
     bool voice_loops;
     bool plays_picked;      // "tools_picked.mp3"
     bool closes_eyes;
-    DesignPoint spot;             // where the in-hand sprite appears
+    DesignPoint spot;       // where the in-hand sprite appears
     bool pulse;
     ButtonAfter button;
     const char* held_image; // the button image while the tool is in hand (swapped only)
