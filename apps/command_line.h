@@ -16,6 +16,7 @@ struct AppOptions {
     std::string shots;        // --shots DIR, where `shot NAME` writes NAME.png; empty: working directory
     bool mute = false;        // --mute: the desktop window plays no sound
     bool show_ads = false;    // --show-ads: the desktop window draws placeholders for host requests
+    std::string record;       // --record FILE: the desktop window writes the session's input there
     Size window = {768, 1024};  // --window WxH, in pixels
 };
 

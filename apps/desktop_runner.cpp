@@ -1,15 +1,27 @@
 // The desktop's blocking loop: a frame of the window session, then a wait for the next one (the
-// display's pacing, or a sleep where presents do not wait).
+// display's pacing, or a sleep where presents do not wait). The player's settings and photos go
+// into the user's folders; --record FILE writes the session's input there.
 #include "apps/desktop_runner.h"
 
+#include <fstream>
 #include <iostream>
 #include <string>
 
+#include "apps/settings_file.h"
+#include "apps/user_folders.h"
 #include "apps/window_session.h"
 
 namespace tiara::app {
 
 int run_desktop(const AppOptions& options) {
+    std::ofstream recording;
+    if (!options.record.empty()) {
+        recording.open(options.record, std::ios::binary | std::ios::trunc);
+        if (!recording) {
+            std::cerr << "tiara: cannot write the recording '" << options.record << "'\n";
+            return 2;
+        }
+    }
     std::string error;
     std::unique_ptr<sdl::SdlWindow> window = WindowSession::open_window(options, error);
     if (!window) {
@@ -17,11 +29,15 @@ int run_desktop(const AppOptions& options) {
                   << "tiara: to play without a display, run a script headless: tiara --headless --script FILE\n";
         return 1;
     }
-    std::unique_ptr<WindowSession> session = WindowSession::start(options, std::move(window));
+    const UserFolders folders = UserFolders::of_this_user();
+    PlayerStorage storage{std::make_unique<SettingsFile>(SettingsFile::path_in(folders.config_home)),
+                          folders.pictures.empty() ? std::string() : folders.pictures + "/tiara"};
+    std::unique_ptr<WindowSession> session = WindowSession::start(options, std::move(window), std::move(storage));
     if (!session) {
         std::cerr << "tiara: the game failed to launch\n";
         return 1;
     }
+    if (recording.is_open()) session->controls().record(recording);
     while (session->frame()) session->wait_for_next_frame();
     return 0;
 }
