@@ -24,9 +24,10 @@ InputRecorder::InputRecorder(std::ostream& out, double frame_interval) : out_(ou
 double InputRecorder::wait_seconds(std::uint64_t frames, double interval) {
     // Any time in ((frames - 1) * interval, frames * interval] steps `frames` frames; rounding
     // down by less than an interval stays inside.
-    double unit = 1e-3;
-    while (unit >= interval && unit > 1e-12) unit /= 10;
-    return std::floor(static_cast<double>(frames) * interval / unit) * unit;
+    // Dividing the whole count of units gives the double nearest that decimal, which prints short.
+    double per_second = 1e3;
+    while (1 / per_second >= interval && per_second < 1e12) per_second *= 10;
+    return std::floor(static_cast<double>(frames) * interval * per_second) / per_second;
 }
 
 void InputRecorder::write(const ScriptCommand& command) { out_ << script_line(command) << std::endl; }

@@ -6,8 +6,6 @@
 #include "engine/backends/sdl/frame_capture.h"
 #include "engine/backends/sdl/sdl_audio.h"
 #include "engine/platform/director.h"
-#include "engine/platform/scene_dump.h"
-#include "engine/scene/scene.h"
 
 namespace tiara::app {
 
@@ -18,9 +16,7 @@ PlayerControls::PlayerControls(Director& director, sdl::SdlAudio& audio, PlayerS
     if (settings_.muted) announce("mute on (kept from the last run; M turns the sound on)");
 }
 
-PlayerControls::~PlayerControls() {
-    if (recorder_) director_.events().set_observer(nullptr);
-}
+PlayerControls::~PlayerControls() = default;
 
 void PlayerControls::announce(const std::string& what) const {
     std::cout << time_stamp(director_.time()) << ' ' << what << '\n';
@@ -30,8 +26,8 @@ void PlayerControls::set_muted(bool muted) {
     settings_.muted = muted;
     audio_.set_muted(muted);
     announce(muted ? "mute on" : "mute off");
-    std::string error;
     if (!storage_.settings) return;
+    std::string error;
     if (!storage_.settings->save(settings_, error)) std::cerr << "tiara: the sound setting is not kept: " << error << '\n';
 }
 
@@ -56,25 +52,14 @@ void PlayerControls::take_photo(std::time_t now) {
 }
 
 void PlayerControls::record(std::ostream& out) {
-    if (recorder_) finish_recording();
-    recorder_ = std::make_unique<InputRecorder>(out, director_.animation_interval());
-    director_.events().set_observer([this](const InputEvent& e) {
-        if (e.kind == InputEvent::Kind::key_released) recorder_->key(director_.frame_count(), e.key);
-        else recorder_->touch(director_.frame_count(), e.kind, director_.convert_to_gl(e.view_point));
-    });
+    finish_recording();
+    recording_ = std::make_unique<SessionRecording>(director_, out);
 }
 
 void PlayerControls::finish_recording() {
-    if (!recorder_) return;
-    director_.events().set_observer(nullptr);
-    // A step while the game stands still (in the background) takes no frame: try no more often
-    // than there are frames to make up.
-    for (std::uint64_t missing = recorder_->replay_frame() - std::min(recorder_->replay_frame(), director_.frame_count());
-         missing > 0 && !director_.ended(); --missing)
-        director_.step_frame();
-    const Scene* scene = director_.running_scene();
-    recorder_->finish(director_.frame_count(), scene ? dump_tree(*scene) : std::string());
-    recorder_.reset();
+    if (!recording_) return;
+    recording_->finish();
+    recording_.reset();
 }
 
 }  // namespace tiara::app

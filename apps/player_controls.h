@@ -10,9 +10,9 @@
 #include <ostream>
 #include <string>
 
-#include "apps/input_recorder.h"
 #include "apps/photo_album.h"
 #include "apps/player_settings.h"
+#include "apps/session_recording.h"
 #include "engine/textures/asset_source.h"
 
 namespace tiara {
@@ -57,13 +57,11 @@ public:
     // "[T] photo PATH", or one line saying why there is none. The game goes on either way.
     void take_photo(std::time_t now);
 
-    // --- Recording the game's input as a script (InputRecorder) into `out`, which must outlive
-    // the recording. Starts now; any earlier recording is finished first.
+    // --- Recording the game's input as a script (SessionRecording) into `out`, which must
+    // outlive the recording. Starts now; any earlier recording is finished first.
     void record(std::ostream& out);
-    bool recording() const { return recorder_ != nullptr; }
-    // Ends the script with a `dump` of the scene. The game is first brought to the frame the
-    // replay will stand at (at most one step, after the last event) so that the dump is the
-    // one the replay prints.
+    bool recording() const { return recording_ != nullptr; }
+    // Ends the script with a `dump` of the scene (nothing if no recording runs).
     void finish_recording();
 
 private:
@@ -75,7 +73,7 @@ private:
     PlayerSettings settings_;
     PhotoAlbum album_;
     std::unique_ptr<sdl::FrameCapture> capture_;  // made for the first photo
-    std::unique_ptr<InputRecorder> recorder_;
+    std::unique_ptr<SessionRecording> recording_;
 };
 
 }  // namespace tiara::app

@@ -25,8 +25,6 @@ public:
     // runner calls it after every step.
     void release();
     std::size_t waiting() const { return waiting_.size(); }
-    // Forgets the kept events (the session is over).
-    void clear() { waiting_.clear(); }
 
 private:
     InputSink& game_;
