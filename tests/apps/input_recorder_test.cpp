@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -144,15 +145,53 @@ private:
     int turn_ = 0;
 };
 
-TEST(SessionRecording, ADeskSessionReplaysHeadlessToTheSameSoundsHostRequestsAndScene) {
+// What a recorded session printed (its sounds, host requests and final scene), the script it
+// left, and what the headless replay of that script printed.
+struct Outcome {
+    std::string played, script, replayed;
+};
+
+Outcome record_and_replay(const std::function<void(Desk&)>& play) {
+    Outcome o;
     game_state::restore_start_values();
     std::ostringstream played, script;
     {
         ScriptRunner session({tiara_native_start, TIARA_ASSET_DIR, {600, 700}}, played);
-        ASSERT_TRUE(session.run(Script()));
+        if (!session.run(Script())) return o;
         Desk desk(session.driver());
         SessionRecording recording(session.driver().director(), script);
+        play(desk);
+        recording.finish();
+        played << session.driver().dump();
+    }
+    o.played = played.str();
+    o.script = script.str();
 
+    game_state::restore_start_values();
+    const Script replay_script = Script::parse(o.script, "recorded");
+    std::ostringstream replayed;
+    {
+        ScriptRunner replay({tiara_native_start, TIARA_ASSET_DIR, {768, 1024}}, replayed);
+        if (replay_script.ok()) replay.run(replay_script);
+        else replayed << replay_script.error();
+    }
+    game_state::restore_start_values();
+    o.replayed = replayed.str();
+    return o;
+}
+
+// The scene the script carries in its closing comments.
+std::string carried_dump(const std::string& script) {
+    std::string carried;
+    std::istringstream lines(script.substr(script.find("# The scene when")));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) carried += line.substr(2) + "\n";
+    return carried;
+}
+
+TEST(SessionRecording, ADeskSessionReplaysHeadlessToTheSameSoundsHostRequestsAndScene) {
+    const Outcome o = record_and_replay([](Desk& desk) {
         desk.run(13.2);
         // A click on the loading screen's play button: press and release in one burst.
         desk.frame(1, {desk.at(Kind::touch_began, 657, 405), desk.at(Kind::touch_ended, 657, 405)});
@@ -173,37 +212,27 @@ TEST(SessionRecording, ADeskSessionReplaysHeadlessToTheSameSoundsHostRequestsAnd
         }
         desk.frame(1, {desk.at(Kind::touch_ended, 300, 400)});
         desk.run(1);
-        // The back key opens the exit pop-up; a click in the bar (outside the design) reaches nothing.
-        desk.frame(1, {InputEvent{Kind::key_released, {}, KeyCode::back}, InputEvent{Kind::touch_began, {5, 300}},
-                       InputEvent{Kind::touch_ended, {5, 300}}});
-        desk.run(0.7);
-        // The session ends just after an event, before a step.
-        desk.frame(0, {desk.at(Kind::touch_began, 600, 200)});
-        recording.finish();
-        played << session.driver().dump();
-    }
+        // A click in the bar (outside the design) reaches nothing; the back key opens the exit pop-up.
+        desk.frame(1, {InputEvent{Kind::touch_began, {5, 300}}, InputEvent{Kind::touch_ended, {5, 300}},
+                       InputEvent{Kind::key_released, {}, KeyCode::back}});
+        desk.run(0.5);
+    });
+    EXPECT_NE(o.played.find("sound cool.mp3"), std::string::npos) << o.played;  // the scrub worked
+    EXPECT_NE(o.script.find("\ntap "), std::string::npos);
+    EXPECT_NE(o.script.find("\nmove "), std::string::npos);
+    EXPECT_EQ(o.replayed, o.played) << o.script;
+    EXPECT_NE(o.replayed.find(carried_dump(o.script)), std::string::npos);
+}
 
-    game_state::restore_start_values();
-    const Script replay_script = Script::parse(script.str(), "recorded");
-    ASSERT_TRUE(replay_script.ok()) << replay_script.error();
-    std::ostringstream replayed;
-    {
-        ScriptRunner replay({tiara_native_start, TIARA_ASSET_DIR, {768, 1024}}, replayed);
-        ASSERT_TRUE(replay.run(replay_script));
-    }
-    game_state::restore_start_values();
-
-    EXPECT_NE(played.str().find("sound"), std::string::npos);
-    EXPECT_NE(script.str().find("\ntap "), std::string::npos);
-    EXPECT_NE(script.str().find("\nmove "), std::string::npos);
-    EXPECT_EQ(replayed.str(), played.str()) << script.str();
-    // The dump the script carries in comments is the replay's too.
-    std::string carried;
-    std::istringstream lines(script.str().substr(script.str().find("# The scene when")));
-    std::string line;
-    std::getline(lines, line);
-    while (std::getline(lines, line)) carried += line.substr(2) + "\n";
-    EXPECT_NE(replayed.str().find(carried), std::string::npos);
+// The session ends right after an event, before the step the replay takes after it, while the
+// loading screen's title turns: the game is brought to that step before its scene is dumped.
+TEST(SessionRecording, ASessionEndingRightAfterAnEventIsDumpedWhereTheReplayStands) {
+    const Outcome o = record_and_replay([](Desk& desk) {
+        desk.run(1.2);
+        desk.frame(0, {desk.at(Kind::touch_began, 5, 5)});
+    });
+    EXPECT_NE(o.script.find("down 5"), std::string::npos) << o.script;
+    EXPECT_EQ(o.replayed, o.played) << o.script;
 }
 
 }  // namespace
