@@ -60,16 +60,14 @@ double seconds_on_clock() {
 
 struct WindowSession::Engine {
     explicit Engine(const std::string& asset_dir)
-        : assets(asset_dir), host([] { return Director::current() ? Director::current()->time() : 0.0; }) {
-        host::install_host_channel(&host);
+        : assets(asset_dir), host([] { return Director::current() ? Director::current()->time() : 0.0; }), channel(host) {
         Director::make_current(assets);
     }
-    ~Engine() {
-        Director::destroy_current();  // the game may still call the host while its scenes go
-        host::install_host_channel(nullptr);
-    }
+    // The game may still call the host while its scenes go: the channel stays until after.
+    ~Engine() { Director::destroy_current(); }
     FolderAssetSource assets;
     host::DesktopHost host;
+    host::ScopedHostChannel channel;
 };
 
 std::unique_ptr<sdl::SdlWindow> WindowSession::open_window(const AppOptions& options, std::string& error) {
