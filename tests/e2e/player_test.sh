@@ -37,7 +37,9 @@ quit_by() {
         sent=$(close_window) || fail "could not ask the window to close"
     else
         sent=$(now)
-        xdotool key --window "$window" ctrl+q
+        # Only the press: the runner quits on it, and a release sent after the window has gone
+        # makes xdotool report a BadWindow error.
+        xdotool keydown --window "$window" ctrl+q
     fi
     wait $game
     status=$?
