@@ -32,7 +32,7 @@ int run_desktop(const AppOptions& options) {
     const UserFolders folders = UserFolders::of_this_user();
     PlayerStorage storage{std::make_unique<SettingsFile>(SettingsFile::path_in(folders.config_home)),
                           folders.pictures.empty() ? std::string() : folders.pictures + "/tiara"};
-    std::unique_ptr<WindowSession> session = WindowSession::start(options, std::move(window), std::move(storage));
+    std::unique_ptr<WindowSession> session = WindowSession::start(options, std::move(window), {}, std::move(storage));
     if (!session) {
         std::cerr << "tiara: the game failed to launch\n";
         return 1;

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "apps/decimal_number.h"
+
 namespace tiara::app {
 namespace {
 
@@ -57,11 +59,10 @@ public:
 
     std::string number(std::size_t i, double& out) const {
         const std::string& text = args_[i];
-        const char* end = text.data() + text.size();
-        const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-        if (ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range))
+        const DecimalRead read = read_decimal(text, out);
+        if (read == DecimalRead::malformed)
             return prefix() + "'" + text + "' is not a number";
-        if (ec == std::errc::result_out_of_range || !std::isfinite(out))
+        if (read == DecimalRead::out_of_range || !std::isfinite(out))
             return prefix() + "'" + text + "' is not a finite number";
         return {};
     }

@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "apps/script_runner.h"
-#include "engine/backends/sdl/sdl_audio.h"
 #include "engine/platform/application.h"
 #include "engine/platform/director.h"
 #include "engine/scene/layer.h"
@@ -80,14 +79,15 @@ std::unique_ptr<sdl::SdlWindow> WindowSession::open_window(const AppOptions& opt
 }
 
 std::unique_ptr<WindowSession> WindowSession::start(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window,
-                                                    PlayerStorage storage) {
-    std::unique_ptr<WindowSession> session(new WindowSession(options, std::move(window)));
+                                                    HostForward host_forward, PlayerStorage storage) {
+    std::unique_ptr<WindowSession> session(new WindowSession(options, std::move(window), std::move(host_forward)));
     if (!session->launch(std::move(storage))) return nullptr;
     return session;
 }
 
-WindowSession::WindowSession(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window)
-    : options_(options), start_(SDL_GetPerformanceCounter()), window_(std::move(window)) {}
+WindowSession::WindowSession(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window, HostForward host_forward)
+    : options_(options), start_(SDL_GetPerformanceCounter()), window_(std::move(window)),
+      host_forward_(std::move(host_forward)) {}
 
 WindowSession::~WindowSession() = default;
 
@@ -100,10 +100,11 @@ bool WindowSession::launch(PlayerStorage storage) {
     engine_ = std::make_unique<Engine>(options_.assets);
     Director& director = Director::instance();
     auto audio = std::make_unique<sdl::SdlAudio>(engine_->assets, options_.mute);
+    audio_ = audio.get();
     controls_ = std::make_unique<PlayerControls>(director, *audio, std::move(storage));
     director.set_audio(std::move(audio));
     engine_->host.set_observer([this](const host::HostRequest& request) {
-        std::cout << log_line(request) << '\n';
+        if (!host_forward_ || !host_forward_(request)) std::cout << log_line(request) << '\n';
         if (options_.show_ads) show_placeholder(overlay_, request.method, seconds());
     });
 
@@ -134,17 +135,26 @@ void WindowSession::handle(const SDL_Event& event) {
         case sdl::SdlInput::Outcome::toggle_mute: controls_->toggle_mute(); break;
         case sdl::SdlInput::Outcome::photo: controls_->take_photo(std::time(nullptr)); break;
         case sdl::SdlInput::Outcome::resized: Director::instance().view()->set_frame_size(window_->drawable_size()); break;
-        case sdl::SdlInput::Outcome::background:
-            minimised_ = true;
-            if (Application* app = Application::instance()) app->on_enter_background();
-            break;
-        case sdl::SdlInput::Outcome::foreground:
-            minimised_ = false;
-            loop_->restart();
-            if (Application* app = Application::instance()) app->on_enter_foreground();
-            break;
+        case sdl::SdlInput::Outcome::background: enter_background(); break;
+        case sdl::SdlInput::Outcome::foreground: enter_foreground(); break;
         case sdl::SdlInput::Outcome::none: break;
     }
+}
+
+void WindowSession::enter_background() {
+    if (minimised_) return;
+    minimised_ = true;
+    input_->cancel_touch();
+    audio_->set_paused(true);
+    if (Application* app = Application::instance()) app->on_enter_background();
+}
+
+void WindowSession::enter_foreground() {
+    if (!minimised_) return;
+    minimised_ = false;
+    loop_->restart();
+    audio_->set_paused(false);
+    if (Application* app = Application::instance()) app->on_enter_foreground();
 }
 
 void WindowSession::log_screen_change() {

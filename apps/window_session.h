@@ -11,12 +11,14 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "apps/command_line.h"
 #include "apps/player_controls.h"
 #include "engine/backends/sdl/placeholder_overlay.h"
+#include "engine/backends/sdl/sdl_audio.h"
 #include "engine/backends/sdl/sdl_input.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/backends/sdl/sdl_window.h"
@@ -37,11 +39,15 @@ public:
     // The window a session plays in. Null, with `error` set to one line, when there is no display
     // to open one on.
     static std::unique_ptr<sdl::SdlWindow> open_window(const AppOptions& options, std::string& error);
+    // Where a runner can take the host's requests itself (the page's hook in a browser). Returns
+    // whether it did; the requests it does not take are printed as "[T] host NAME".
+    using HostForward = std::function<bool(const host::HostRequest&)>;
+
     // Makes the engine and launches the game in `window`; options.assets is an existing folder.
     // `storage` is where the player's controls keep settings and photos. Null when the game
     // fails to launch.
     static std::unique_ptr<WindowSession> start(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window,
-                                                PlayerStorage storage = {});
+                                                HostForward host_forward = {}, PlayerStorage storage = {});
     ~WindowSession();
     WindowSession(const WindowSession&) = delete;
     WindowSession& operator=(const WindowSession&) = delete;
@@ -54,6 +60,11 @@ public:
     // For a blocking loop between frames: while minimised, sleeps until an event arrives (or a
     // tenth of a second); without display pacing, sleeps out the rest of the frame interval.
     void wait_for_next_frame() const;
+    // What the phone's home button does: in the background the game's clock and its sounds stop.
+    // frame() calls these for the window's own events; a runner whose frames stop coming while
+    // it is hidden (a browser tab) calls them at once. Calling either twice changes nothing.
+    void enter_background();
+    void enter_foreground();
 
     // The sound switch, photos and recording (M, P and --record FILE on the desktop).
     PlayerControls& controls() { return *controls_; }
@@ -62,7 +73,7 @@ private:
     // The engine, the host channel and the game; torn down in reverse.
     struct Engine;
 
-    WindowSession(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window);
+    WindowSession(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window, HostForward host_forward);
     bool launch(PlayerStorage storage);
     void handle(const SDL_Event& event);
     double seconds() const;
@@ -74,6 +85,8 @@ private:
     // Made before the engine: the host observer draws on it while the engine's scenes go.
     sdl::PlaceholderOverlay overlay_;
     std::unique_ptr<Engine> engine_;
+    HostForward host_forward_;
+    sdl::SdlAudio* audio_ = nullptr;  // owned by the engine's Director
     std::unique_ptr<sdl::SdlRenderer> renderer_;
     std::unique_ptr<PlayerControls> controls_;
     std::unique_ptr<InputPacer> pacer_;

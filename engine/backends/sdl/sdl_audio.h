@@ -28,6 +28,9 @@ public:
     // calls go on as before: whatever it starts or sets while muted is heard once unmuted.
     void set_muted(bool muted);
     bool muted() const { return muted_; }
+    // Holds the music and every effect where they are (the game went to the background), or
+    // lets them go on.
+    void set_paused(bool paused);
 
     void play_music(const std::string& file, bool loop) override;
     void set_music_volume(float volume) override;
