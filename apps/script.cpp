@@ -153,25 +153,7 @@ std::string read_command(const std::vector<std::string>& words, ScriptCommand& c
     return {};
 }
 
-// Shortest text that reads back as the same double.
-std::string number_text(double value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
-
-// Coordinates are read as doubles and then narrowed: the shortest float text is kept only if it
-// survives that double rounding; the double form of the float always does.
-std::string coordinate_text(float value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    double back = 0;
-    std::from_chars(text, result.ptr, back);
-    if (static_cast<float>(back) == value) return std::string(text, result.ptr);
-    return number_text(static_cast<double>(value));
-}
-
-std::string point_text(Vec2 p) { return coordinate_text(p.x) + " " + coordinate_text(p.y); }
+std::string point_text(Vec2 p) { return write_decimal(p.x) + " " + write_decimal(p.y); }
 
 }  // namespace
 
@@ -186,13 +168,13 @@ std::string script_line(const ScriptCommand& c) {
     for (const CommandForm& f : forms)
         if (f.kind == c.kind) line = f.name;
     switch (c.kind) {
-        case Kind::wait: return line + " " + number_text(c.seconds);
+        case Kind::wait: return line + " " + write_decimal(c.seconds);
         case Kind::tap:
         case Kind::down:
         case Kind::move:
         case Kind::up:
         case Kind::cancel: return line + " " + point_text(c.point);
-        case Kind::drag: return line + " " + point_text(c.point) + " " + point_text(c.to) + " " + number_text(c.seconds);
+        case Kind::drag: return line + " " + point_text(c.point) + " " + point_text(c.to) + " " + write_decimal(c.seconds);
         case Kind::key: return line + " " + key_word(c.key);
         case Kind::shot: return line + " " + c.name;
         case Kind::dump:

@@ -46,7 +46,7 @@ private:
 
 // Opens the device, or says in one line why it plays silently.
 bool open_device() {
-    const QuietStandardError quiet;
+    [[maybe_unused]] const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
