@@ -127,4 +127,12 @@ bool check_shots_dir(const std::string& shots, std::string& error) {
     return false;
 }
 
+bool check_record_file(const std::string& record, std::string& error) {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(record).parent_path();
+    if (record.empty() || folder.empty() || std::filesystem::is_directory(folder, ec)) return true;
+    error = "cannot write the recording '" + record + "': the folder '" + folder.string() + "' does not exist";
+    return false;
+}
+
 }  // namespace tiara::app

@@ -43,4 +43,8 @@ std::string resolve_asset_dir(const std::string& requested, const std::string& b
 // `shot` would fail to write).
 bool check_shots_dir(const std::string& shots, std::string& error);
 
+// Whether the folder a --record FILE goes into, if one is named, exists; sets `error` when it
+// does not (the recording could not be written).
+bool check_record_file(const std::string& record, std::string& error);
+
 }  // namespace tiara::app
