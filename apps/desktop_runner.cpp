@@ -14,6 +14,13 @@
 namespace tiara::app {
 
 int run_desktop(const AppOptions& options) {
+    std::string error;
+    std::unique_ptr<sdl::SdlWindow> window = WindowSession::open_window(options, error);
+    if (!window) {
+        std::cerr << "tiara: " << error << "\n"
+                  << "tiara: to play without a display, run a script headless: tiara --headless --script FILE\n";
+        return 1;
+    }
     std::ofstream recording;
     if (!options.record.empty()) {
         recording.open(options.record, std::ios::binary | std::ios::trunc);
@@ -21,13 +28,6 @@ int run_desktop(const AppOptions& options) {
             std::cerr << "tiara: cannot write the recording '" << options.record << "'\n";
             return 2;
         }
-    }
-    std::string error;
-    std::unique_ptr<sdl::SdlWindow> window = WindowSession::open_window(options, error);
-    if (!window) {
-        std::cerr << "tiara: " << error << "\n"
-                  << "tiara: to play without a display, run a script headless: tiara --headless --script FILE\n";
-        return 1;
     }
     const UserFolders folders = UserFolders::of_this_user();
     PlayerStorage storage{std::make_unique<SettingsFile>(SettingsFile::path_in(folders.config_home)),
