@@ -3,10 +3,12 @@
 // into the user's folders; --record FILE writes the session's input there.
 #include "apps/desktop_runner.h"
 
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "apps/photo_album.h"
 #include "apps/settings_file.h"
 #include "apps/user_folders.h"
 #include "apps/window_session.h"
@@ -30,8 +32,9 @@ int run_desktop(const AppOptions& options) {
         }
     }
     const UserFolders folders = UserFolders::of_this_user();
+    const PhotoAlbum album(folders.pictures.empty() ? std::string() : folders.pictures + "/tiara");
     PlayerStorage storage{std::make_unique<SettingsFile>(SettingsFile::path_in(folders.config_home)),
-                          folders.pictures.empty() ? std::string() : folders.pictures + "/tiara"};
+                          [album](const Bytes& png, std::string& error) { return album.add(png, std::time(nullptr), error); }};
     std::unique_ptr<WindowSession> session = WindowSession::start(options, std::move(window), {}, std::move(storage));
     if (!session) {
         std::cerr << "tiara: the game failed to launch\n";

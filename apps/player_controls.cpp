@@ -10,7 +10,7 @@
 namespace tiara::app {
 
 PlayerControls::PlayerControls(Director& director, sdl::SdlAudio& audio, PlayerStorage storage)
-    : director_(director), audio_(audio), storage_(std::move(storage)), album_(storage_.photo_folder) {
+    : director_(director), audio_(audio), storage_(std::move(storage)) {
     if (storage_.settings) settings_ = storage_.settings->load();
     audio_.set_muted(settings_.muted);
     if (settings_.muted) announce("mute on (kept from the last run; M turns the sound on)");
@@ -38,11 +38,11 @@ Bytes PlayerControls::photo_png() {
     return png;
 }
 
-void PlayerControls::take_photo(std::time_t now) {
+void PlayerControls::take_photo() {
     const Bytes png = photo_png();
     if (png.empty()) return;
-    std::string error;
-    const std::string path = album_.add(png, now, error);
+    std::string error = "photos are not kept here";
+    const std::string path = storage_.keep_photo ? storage_.keep_photo(png, error) : std::string();
     if (path.empty()) {
         std::cerr << "tiara: no photo: " << error << '\n';
         return;

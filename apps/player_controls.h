@@ -4,13 +4,11 @@
 // from its M and P keys and --record FILE; a web page from its own buttons.
 #pragma once
 
-#include <cstdint>
-#include <ctime>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 
-#include "apps/photo_album.h"
 #include "apps/player_settings.h"
 #include "apps/session_recording.h"
 #include "engine/textures/asset_source.h"
@@ -28,7 +26,10 @@ namespace tiara::app {
 // Where the controls keep what they make.
 struct PlayerStorage {
     std::unique_ptr<SettingsStore> settings;  // null: the defaults, nothing kept
-    std::string photo_folder;                 // empty: take_photo() says there is nowhere to put it
+    // Keeps a photo (PNG bytes): returns where it went, for the log, or empty with `error` set
+    // to one line. The desktop writes it into the pictures folder (PhotoAlbum); a web page would
+    // offer it as a download. Null: photos are not kept.
+    std::function<std::string(const Bytes& png, std::string& error)> keep_photo;
 };
 
 class PlayerControls {
@@ -53,9 +54,9 @@ public:
     // --- Photos: the game's frame, 768 x 1024, without letterbox or anything drawn over it.
     // The frame as a PNG file's bytes; empty, having said why in one line, if it cannot be made.
     Bytes photo_png();
-    // photo_png() into the album under the date and time, with the camera sound; prints
-    // "[T] photo PATH", or one line saying why there is none. The game goes on either way.
-    void take_photo(std::time_t now);
+    // photo_png() kept by the storage, with the camera sound; prints "[T] photo WHERE", or one
+    // line saying why there is none. The game goes on either way.
+    void take_photo();
 
     // --- Recording the game's input as a script (SessionRecording) into `out`, which must
     // outlive the recording. Starts now; any earlier recording is finished first.
@@ -71,7 +72,6 @@ private:
     sdl::SdlAudio& audio_;
     PlayerStorage storage_;
     PlayerSettings settings_;
-    PhotoAlbum album_;
     std::unique_ptr<sdl::FrameCapture> capture_;  // made for the first photo
     std::unique_ptr<SessionRecording> recording_;
 };

@@ -1,6 +1,5 @@
 #include "apps/window_session.h"
 
-#include <ctime>
 #include <iostream>
 
 #include "apps/script_runner.h"
@@ -133,7 +132,7 @@ void WindowSession::handle(const SDL_Event& event) {
         case sdl::SdlInput::Outcome::quit: running_ = false; break;
         case sdl::SdlInput::Outcome::toggle_fullscreen: window_->toggle_fullscreen(); break;
         case sdl::SdlInput::Outcome::toggle_mute: controls_->toggle_mute(); break;
-        case sdl::SdlInput::Outcome::photo: controls_->take_photo(std::time(nullptr)); break;
+        case sdl::SdlInput::Outcome::photo: controls_->take_photo(); break;
         case sdl::SdlInput::Outcome::resized: Director::instance().view()->set_frame_size(window_->drawable_size()); break;
         case sdl::SdlInput::Outcome::background: enter_background(); break;
         case sdl::SdlInput::Outcome::foreground: enter_foreground(); break;
