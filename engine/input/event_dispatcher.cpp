@@ -68,6 +68,7 @@ bool EventDispatcher::live(const TouchListener* listener) const {
 void EventDispatcher::touch_began(Vec2 view_point) {
     if (touch_active_) return;  // one finger at a time
     if (!on_design_area(view_point)) return;
+    observe(InputEvent::Kind::touch_began, view_point);
     touch_active_ = true;
     claimed_.clear();
     // Offer the touch topmost first: reverse draw order of the listeners' nodes; among listeners
@@ -108,6 +109,7 @@ void EventDispatcher::for_claimed(Vec2 view_point, F&& deliver) {
 
 void EventDispatcher::touch_moved(Vec2 view_point) {
     if (!touch_active_) return;
+    observe(InputEvent::Kind::touch_moved, view_point);
     for_claimed(view_point, [](TouchListener& l, const Touch& t) {
         if (l.on_moved) l.on_moved(t);
     });
@@ -115,6 +117,7 @@ void EventDispatcher::touch_moved(Vec2 view_point) {
 
 void EventDispatcher::touch_ended(Vec2 view_point) {
     if (!touch_active_) return;
+    observe(InputEvent::Kind::touch_ended, view_point);
     for_claimed(view_point, [](TouchListener& l, const Touch& t) {
         if (l.on_ended) l.on_ended(t);
     });
@@ -124,6 +127,7 @@ void EventDispatcher::touch_ended(Vec2 view_point) {
 
 void EventDispatcher::touch_cancelled(Vec2 view_point) {
     if (!touch_active_) return;
+    observe(InputEvent::Kind::touch_cancelled, view_point);
     for_claimed(view_point, [](TouchListener& l, const Touch& t) {
         if (l.on_cancelled) l.on_cancelled(t);
     });
@@ -132,6 +136,7 @@ void EventDispatcher::touch_cancelled(Vec2 view_point) {
 }
 
 void EventDispatcher::key_released(KeyCode code) {
+    observe(InputEvent::Kind::key_released, {}, code);
     std::vector<const Node*> order = running_draw_order();
     std::vector<Layer*> layers;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
@@ -140,6 +145,21 @@ void EventDispatcher::key_released(KeyCode code) {
     }
     // Every enabled layer hears it, even if an earlier handler added layers; never swallowed.
     for (Layer* layer : layers) layer->on_key_released(code);
+}
+
+void EventDispatcher::deliver(const InputEvent& e) {
+    using Kind = InputEvent::Kind;
+    switch (e.kind) {
+        case Kind::touch_began: touch_began(e.view_point); break;
+        case Kind::touch_moved: touch_moved(e.view_point); break;
+        case Kind::touch_ended: touch_ended(e.view_point); break;
+        case Kind::touch_cancelled: touch_cancelled(e.view_point); break;
+        case Kind::key_released: key_released(e.key); break;
+    }
+}
+
+void EventDispatcher::observe(InputEvent::Kind kind, Vec2 view_point, KeyCode key) const {
+    if (observer_) observer_({kind, view_point, key});
 }
 
 }  // namespace tiara

@@ -5,8 +5,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -225,6 +226,32 @@ TEST_F(RenderTest, MissingAndCorruptImagesDrawTheChecker) {
         EXPECT_TRUE(magenta && dark);
         s->set_visible(false);
     }
+}
+
+// A photo: the frame as PNG bytes, which decode to the 768 x 1024 frame and are the very bytes a
+// screenshot file gets.
+TEST_F(RenderTest, PngBytesDecodeToTheFrameAsAScreenshotFileHasIt) {
+    add("full.png", {200, 200});
+    const Bytes bytes = capture_.png(Director::instance());
+    ASSERT_FALSE(bytes.empty()) << capture_.error();
+    SurfacePtr decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    ASSERT_TRUE(decoded) << IMG_GetError();
+    EXPECT_EQ(decoded->w, 768);
+    EXPECT_EQ(decoded->h, 1024);
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const auto* row = static_cast<const Uint8*>(rgba->pixels) + (1024 - 200) * rgba->pitch;
+    EXPECT_TRUE(same({row[200 * 4], row[200 * 4 + 1], row[200 * 4 + 2], 255}, blue));
+    EXPECT_TRUE(same({row[400 * 4], row[400 * 4 + 1], row[400 * 4 + 2], 255}, black));
+
+    const std::string path = testing::TempDir() + "render_test_png_bytes_" + std::to_string(SDL_GetTicks()) + ".png";
+    ASSERT_TRUE(capture_.write_png(Director::instance(), path)) << capture_.error();
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    ASSERT_TRUE(file);
+    Bytes written(static_cast<std::size_t>(SDL_RWsize(file)));
+    SDL_RWread(file, written.data(), 1, written.size());
+    SDL_RWclose(file);
+    std::remove(path.c_str());
+    EXPECT_EQ(written, bytes);
 }
 
 TEST_F(RenderTest, LetterboxKeepsTheDesignAreaAndClipsOutside) {

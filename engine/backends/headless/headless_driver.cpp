@@ -58,27 +58,22 @@ void HeadlessDriver::step(int frames) {
     }
 }
 
-namespace {
-
-// Frames of `interval` that make up `seconds`, with a small tolerance so that 1.0 s at 1/60 s is
-// 60 frames, not 61. A count too large to hold saturates: such a run goes on until the game ends.
-long long frames_for(double seconds, double interval) {
+long long frames_in(double seconds, double interval) {
     const double frames = std::ceil(seconds / interval - 1e-6);
     if (!(frames > 0)) return 0;
     constexpr long long most = std::numeric_limits<long long>::max();
     return frames >= static_cast<double>(most) ? most : static_cast<long long>(frames);
 }
 
-}  // namespace
-
 void HeadlessDriver::run_for(double seconds) {
-    const long long frames = frames_for(seconds, director().animation_interval());
+    const long long frames = frames_in(seconds, director().animation_interval());
     for (long long i = 0; i < frames && !ended(); ++i) step(1);
 }
 
 void HeadlessDriver::touch_down(Vec2 p) { director().events().touch_began(director().scene_to_view(p)); }
 void HeadlessDriver::touch_move(Vec2 p) { director().events().touch_moved(director().scene_to_view(p)); }
 void HeadlessDriver::touch_up(Vec2 p) { director().events().touch_ended(director().scene_to_view(p)); }
+void HeadlessDriver::touch_cancel(Vec2 p) { director().events().touch_cancelled(director().scene_to_view(p)); }
 
 void HeadlessDriver::tap(Vec2 p) {
     touch_down(p);
@@ -88,7 +83,7 @@ void HeadlessDriver::tap(Vec2 p) {
 }
 
 void HeadlessDriver::drag(Vec2 from, Vec2 to, double seconds) {
-    const long long moves = std::max(1LL, frames_for(seconds, director().animation_interval()));
+    const long long moves = std::max(1LL, frames_in(seconds, director().animation_interval()));
     touch_down(from);
     step(1);
     for (long long i = 1; i <= moves && !ended(); ++i) {

@@ -47,6 +47,8 @@ public:
     void touch_down(Vec2 design_point);
     void touch_move(Vec2 design_point);
     void touch_up(Vec2 design_point);
+    // The touch ends without lifting, as when the window loses focus mid-drag.
+    void touch_cancel(Vec2 design_point);
     // Down, one frame, up, one frame.
     void tap(Vec2 design_point);
     // Down, a move every frame along the line for `seconds`, up; one frame after each event.
@@ -82,6 +84,10 @@ private:
     RecordingAudio recording_;
     RenderTarget* render_target_ = nullptr;
 };
+
+// The frames run_for(seconds) steps at `interval`: seconds / interval rounded up, with a small
+// tolerance so that 1.0 s at 1/60 s is 60 frames, not 61. A count too large to hold saturates.
+long long frames_in(double seconds, double interval);
 
 // Every node below root (root included) whose image_name() is `image`, in draw order.
 std::vector<Node*> find_by_image(Node& root, const std::string& image);
