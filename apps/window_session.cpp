@@ -36,10 +36,9 @@ void show_placeholder(PlaceholderOverlay& overlay, const std::string& method, do
 
 // The class name of the running screen (the scene's first layer), or empty.
 std::string screen_name(const Director& director) {
-    if (const Scene* scene = director.running_scene())
-        for (const Node* child : scene->children_in_order())
-            if (const auto* layer = dynamic_cast<const Layer*>(child)) return layer->class_name();
-    return {};
+    const Scene* scene = director.running_scene();
+    const Layer* screen = scene ? scene->screen() : nullptr;
+    return screen ? screen->class_name() : std::string();
 }
 
 bool is_press(const SDL_Event& e) {
