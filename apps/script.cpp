@@ -29,6 +29,7 @@ constexpr CommandForm forms[] = {
     {"down", Kind::down, 2, 2, "needs X and Y"},
     {"move", Kind::move, 2, 2, "needs X and Y"},
     {"up", Kind::up, 2, 2, "needs X and Y"},
+    {"cancel", Kind::cancel, 2, 2, "needs X and Y"},
     {"drag", Kind::drag, 5, 5, "needs X1 Y1 X2 Y2 SECONDS"},
     {"key", Kind::key, 0, 1, "takes at most one CODE"},
     {"dump", Kind::dump, 0, 0, "takes no arguments"},
@@ -136,7 +137,8 @@ std::string read_command(const std::vector<std::string>& words, ScriptCommand& c
         case Kind::tap:
         case Kind::down:
         case Kind::move:
-        case Kind::up: return read.point(0, command.point);
+        case Kind::up:
+        case Kind::cancel: return read.point(0, command.point);
         case Kind::drag: {
             std::string fault = read.point(0, command.point);
             if (fault.empty()) fault = read.point(2, command.to);
@@ -151,7 +153,35 @@ std::string read_command(const std::vector<std::string>& words, ScriptCommand& c
     return {};
 }
 
+std::string point_text(Vec2 p) { return write_decimal(p.x) + " " + write_decimal(p.y); }
+
 }  // namespace
+
+std::string key_word(KeyCode code) {
+    for (const KeyName& k : key_names)
+        if (k.code == code) return k.name;
+    return std::to_string(static_cast<int>(code));
+}
+
+std::string script_line(const ScriptCommand& c) {
+    std::string line;
+    for (const CommandForm& f : forms)
+        if (f.kind == c.kind) line = f.name;
+    switch (c.kind) {
+        case Kind::wait: return line + " " + write_decimal(c.seconds);
+        case Kind::tap:
+        case Kind::down:
+        case Kind::move:
+        case Kind::up:
+        case Kind::cancel: return line + " " + point_text(c.point);
+        case Kind::drag: return line + " " + point_text(c.point) + " " + point_text(c.to) + " " + write_decimal(c.seconds);
+        case Kind::key: return line + " " + key_word(c.key);
+        case Kind::shot: return line + " " + c.name;
+        case Kind::dump:
+        case Kind::state: return line;
+    }
+    return line;
+}
 
 Script Script::parse(const std::string& text, const std::string& source) {
     Script script;

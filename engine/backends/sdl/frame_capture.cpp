@@ -1,7 +1,5 @@
 #include "engine/backends/sdl/frame_capture.h"
 
-#include <algorithm>
-
 #include <SDL_image.h>
 
 #include "engine/backends/sdl/sdl_handles.h"
@@ -9,6 +7,31 @@
 #include "engine/platform/director.h"
 
 namespace tiara::sdl {
+namespace {
+
+// An SDL stream that appends whatever is written to `out` (SDL has no growing memory stream).
+SDL_RWops* appending_to(Bytes& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto& bytes = *static_cast<Bytes*>(self->hidden.unknown.data1);
+        const auto* first = static_cast<const std::uint8_t*>(data);
+        bytes.insert(bytes.end(), first, first + size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
 
 struct FrameCapture::Impl {
     SurfacePtr surface;
@@ -39,14 +62,10 @@ bool FrameCapture::ok() const { return impl_->drawer != nullptr; }
 void FrameCapture::render(Director& director) {
     if (!ok()) return;
     const SDL_Surface& s = *impl_->surface;
-    SDL_FRect viewport{0, 0, float(s.w), float(s.h)};
-    if (const View* view = director.view()) {
-        // The view's show-all fit of the design onto this output.
-        const Size design = view->visible_size();
-        const float scale = std::min(s.w / design.width, s.h / design.height);
-        viewport = {(s.w - design.width * scale) / 2, (s.h - design.height * scale) / 2, design.width * scale,
-                    design.height * scale};
-    }
+    const Size output{static_cast<float>(s.w), static_cast<float>(s.h)};
+    Rect fit{0, 0, output.width, output.height};
+    if (const View* view = director.view()) fit = View::show_all_viewport(view->visible_size(), output);
+    const SDL_FRect viewport{fit.x, fit.y, fit.width, fit.height};
     // Every shot is drawn whole, whatever the one before showed.
     impl_->drawer->invalidate();
     impl_->drawer->draw_scene(director, viewport, impl_->surface.get());
@@ -70,6 +89,18 @@ bool FrameCapture::write_png(Director& director, const std::string& path) {
         return false;
     }
     return true;
+}
+
+Bytes FrameCapture::png(Director& director) {
+    if (!ok()) return {};
+    render(director);
+    Bytes bytes;
+    SDL_RWops* out = appending_to(bytes);
+    if (!out || IMG_SavePNG_RW(impl_->surface.get(), out, 1) != 0 || bytes.empty()) {
+        error_ = std::string("cannot encode the frame as PNG: ") + IMG_GetError();
+        return {};
+    }
+    return bytes;
 }
 
 }  // namespace tiara::sdl
