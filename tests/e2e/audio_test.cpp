@@ -126,6 +126,7 @@ TEST(SdlAudio, MuteSilencesEverythingAndGivesBackTheGamesVolumes) {
     assets.put("tune.wav", silent_wav());
     assets.put("hiss.wav", silent_wav());
     sdl::SdlAudio audio(assets, false);
+    audio.open();
     if (!audio.audible()) GTEST_SKIP() << "no audio device, not even the dummy one";
 
     audio.play_music("tune.wav", true);
