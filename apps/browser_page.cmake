@@ -2,7 +2,7 @@
 # tiara.data (the assets, mounted at /assets) beside it, and the page's files copied next to them.
 set(TIARA_WEB_DIR ${TIARA_ROOT}/web)
 
-add_executable(tiara browser_main.cpp)
+add_executable(tiara browser_main.cpp local_storage_settings.cpp)
 target_link_libraries(tiara PRIVATE tiara_window)
 set_target_properties(tiara PROPERTIES OUTPUT_NAME tiara SUFFIX .html)
 
