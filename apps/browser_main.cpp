@@ -43,11 +43,16 @@ EM_JS(int, call_page_host, (const char* method, const char* class_path, double t
 });
 
 // Tells the page what the game is doing: its frames and its clock, for the page's own display of
-// progress and for tests.
-EM_JS(void, tell_page, (double game_time, double frames, int background), {
+// progress and for tests; and whether its sound is off, calling Module.tiaraSoundSwitched(muted)
+// when that changes (the speaker button, or M).
+EM_JS(void, tell_page, (double game_time, double frames, int background, int muted), {
     Module.tiaraFrames = frames;
     Module.tiaraGameTime = game_time;
     Module.tiaraBackground = !!background;
+    if (Module.tiaraMuted !== !!muted) {
+        Module.tiaraMuted = !!muted;
+        if (Module.tiaraSoundSwitched) Module.tiaraSoundSwitched(Module.tiaraMuted);
+    }
 });
 
 // Hands a file to the page's Module.tiaraOfferDownload(name, type, bytes), which offers it as a
@@ -124,7 +129,7 @@ void frame(void* data) {
         return;
     }
     if (!run->background) ++run->frames;
-    tell_page(tiara::Director::instance().time(), run->frames, run->background);
+    tell_page(tiara::Director::instance().time(), run->frames, run->background, run->session->controls().muted());
 }
 
 int fail(const std::string& message) {
@@ -165,16 +170,12 @@ int main(int argc, char** argv) {
 // has ended; its recording stays to be saved.
 extern "C" {
 
-// Whether every sound is off: 1 or 0; -1 once the game has ended.
-EMSCRIPTEN_KEEPALIVE int tiara_page_muted() {
-    const Run& run = the_run();
-    return run.session ? static_cast<int>(run.session->controls().muted()) : -1;
-}
-
-// The speaker button: sound off or on, kept for the next visit. Returns tiara_page_muted().
+// The speaker button: sound off or on, kept for the next visit. Returns whether it is now off.
 EMSCRIPTEN_KEEPALIVE int tiara_page_toggle_mute() {
-    if (Run& run = the_run(); run.session) run.session->controls().toggle_mute();
-    return tiara_page_muted();
+    Run& run = the_run();
+    if (!run.session) return 0;
+    run.session->controls().toggle_mute();
+    return run.session->controls().muted();
 }
 
 // The camera button: what P does, the photo offered as a download.

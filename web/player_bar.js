@@ -97,6 +97,8 @@ window.tiaraPlayerBar = function ({ module, canvas, sound, recordingName }) {
         });
     }
     onPress(speaker, () => showMuted(module._tiara_page_toggle_mute() === 1));
+    // M switches the sound too.
+    module.tiaraSoundSwitched = showMuted;
     onPress(camera, () => module._tiara_page_take_photo());
     onPress(recording, saveRecording);
 
@@ -109,7 +111,7 @@ window.tiaraPlayerBar = function ({ module, canvas, sound, recordingName }) {
         place: place,
         // Once the game draws: the speaker shows the kept choice.
         show() {
-            showMuted(module._tiara_page_muted() === 1);
+            showMuted(module.tiaraMuted === true);
             bar.hidden = false;
         },
         hide() { bar.hidden = true; },

@@ -148,6 +148,9 @@ describe("the player's buttons", () => {
         await page.reload();
         await game.firstFrame();
         assert.equal(await muted(page), 'false');
+        // M is the same switch, and the button follows it.
+        await page.keyboard.press('m');
+        await page.waitForFunction(() => document.getElementById('sound').getAttribute('aria-pressed') === 'true');
         assert.deepEqual(game.errors, []);
         await context.close();
     });
