@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
     return 0;
 }
 
-// The page's buttons (tiara_page.js). The sound switch and the camera do nothing once the game
+// The page's buttons (web/player_bar.js). The sound switch and the camera do nothing once the game
 // has ended; its recording stays to be saved.
 extern "C" {
 
