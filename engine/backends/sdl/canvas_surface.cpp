@@ -57,7 +57,8 @@ std::unique_ptr<CanvasSurface> CanvasSurface::open(std::string& error) {
 SDL_Point CanvasSurface::canvas_size() {
     SDL_Point size{0, 0};
     emscripten_get_canvas_element_size(canvas_target, &size.x, &size.y);
-    return size;
+    // A surface has a pixel at least.
+    return {std::max(1, size.x), std::max(1, size.y)};
 }
 
 bool CanvasSurface::fit() {
@@ -68,8 +69,7 @@ bool CanvasSurface::fit() {
 
 bool CanvasSurface::make(SDL_Point size) {
     // The window surface's own layout on the desktop, which the compositor draws onto.
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.x), std::max(1, size.y), 32,
-                                                      SDL_PIXELFORMAT_RGB888));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888));
     RendererPtr renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr);
     if (!renderer) return false;
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
@@ -91,7 +91,8 @@ void CanvasSurface::present(const std::vector<SDL_Rect>& rects) {
         copy_to_canvas_order(from, area, canvas_pixels_.data());
         put.push_back(area);
     }
-    if (!put.empty()) put_on_canvas(canvas_pixels_.data(), surface_->w, surface_->h, put.data(), static_cast<int>(put.size()));
+    if (!put.empty())
+        put_on_canvas(canvas_pixels_.data(), surface_->w, surface_->h, put.data(), static_cast<int>(put.size()));
 }
 
 }  // namespace tiara::sdl

@@ -25,7 +25,7 @@ public:
     SDL_Surface* surface() const { return surface_.get(); }
     // SDL's software renderer drawing onto surface().
     SDL_Renderer* renderer() const { return renderer_.get(); }
-    // The canvas's backing store in pixels, as the page has sized it now.
+    // The canvas's backing store in pixels, as the page has sized it now (one at least).
     static SDL_Point canvas_size();
 
     // Keeps the surface at the canvas's size: once the page has resized the canvas, a new surface

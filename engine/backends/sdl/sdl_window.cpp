@@ -69,9 +69,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size size, 
     SDL_SetWindowMinimumSize(w->window_.get(), 1, 1);
 #if defined(__EMSCRIPTEN__)
     // SDL's own software renderer would draw the page at its CSS size: the canvas surface
-    // draws at the backing store's.
-    if (!canvas_in_software())
-        w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    // draws at the backing store's, and serves too where WebGL cannot be had.
+    constexpr Uint32 gpu = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    if (!canvas_in_software()) w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, gpu));
     if (!w->renderer_) {
         w->canvas_ = CanvasSurface::open(error);
         if (!w->canvas_) return nullptr;
