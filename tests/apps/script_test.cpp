@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <future>
 #include <string>
 
 #include "apps/script.h"
+#include "engine/core/message_text.h"
 
 using tiara::KeyCode;
 using tiara::app::Script;
@@ -81,7 +89,9 @@ TEST(ScriptParse, BadLineStopsTheWholeScriptWithItsLineNumber) {
         {"tap x 2", "'tap': 'x' is not a number"},
         {"tap 1 2px", "'tap': '2px' is not a number"},
         {"tap inf 2", "'tap': 'inf' is not a finite number"},
-        {"tap 1e999 2", "'tap': '1e999' is not a finite number"},
+        {"tap 1e999 2", "'tap': '1e999' is out of range"},
+        {"tap 1e-400 2", "'tap': '1e-400' is out of range"},
+        {"wait 1e-400", "'wait': '1e-400' is out of range"},
         {"tap 1 -1e39", "'tap': '-1e39' is too large for a coordinate"},
         {"drag 1 2 1e39 4 1", "'drag': '1e39' is too large for a coordinate"},
         {"wait", "'wait' needs SECONDS"},
@@ -100,6 +110,9 @@ TEST(ScriptParse, BadLineStopsTheWholeScriptWithItsLineNumber) {
         {"shot", "'shot' needs one NAME"},
         {"shot a b", "'shot' needs one NAME"},
         {"shot ../title", "'shot': NAME must be a plain file name"},
+        {"shot red\x1b[31m", "'shot': NAME must be a plain file name, not 'red\\x1b[31m'"},
+        {"\xef\xbb\xbfwait 1", "unknown command '\\xef\\xbb\\xbfwait'"},  // a mark inside the file is shown
+        {"wa\x07it 1", "unknown command 'wa\\x07it'"},
     };
     for (const BadLine& c : cases) {
         SCOPED_TRACE(c.text);
@@ -110,6 +123,21 @@ TEST(ScriptParse, BadLineStopsTheWholeScriptWithItsLineNumber) {
         EXPECT_NE(script.error().find(c.fault), std::string::npos) << script.error();
         EXPECT_TRUE(script.commands().empty()) << "a bad script must run nothing";
     }
+}
+
+TEST(ScriptParse, MessagesQuoteALongTokenCut) {
+    const std::string token(100000, 'x');
+    const Script script = Script::parse("tap " + token + " 1\n", "s.txt");
+    EXPECT_EQ(script.error(), "s.txt:1: 'tap': '" + std::string(tiara::token_bytes_shown, 'x') +
+                                  "...' (100000 bytes) is not a number");
+}
+
+TEST(ScriptParse, AByteOrderMarkAtTheStartIsSkipped) {
+    const Script script = Script::parse("\xEF\xBB\xBFwait 1\ntap 2 3\n", "s.txt");
+    ASSERT_TRUE(script.ok()) << script.error();
+    ASSERT_EQ(script.commands().size(), 2u);
+    EXPECT_EQ(script.commands()[0].kind, Kind::wait);
+    EXPECT_EQ(script.commands()[0].line, 1);
 }
 
 TEST(ScriptLoad, MissingFileIsAnErrorNamingIt) {
@@ -125,6 +153,30 @@ TEST(ScriptLoad, ReadsAFileAndNamesItInMessages) {
 
     const Script bad = Script::load(TIARA_SCRIPT_FIXTURES "/bad_line.txt");
     EXPECT_EQ(bad.error().rfind(TIARA_SCRIPT_FIXTURES "/bad_line.txt:", 0), 0u) << bad.error();
+}
+
+TEST(ScriptLoad, OnlyARegularFileIsOpened) {
+    namespace fs = std::filesystem;
+    // Named by process: test runs of other build trees may share the temporary folder.
+    const fs::path dir = fs::path(testing::TempDir()) / ("tiara_script_load." + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string fifo = (dir / "fifo.txt").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+    // Opening a FIFO to read waits for a writer: a load that opened it would not come back.
+    auto load = std::async(std::launch::async, [&] { return Script::load(fifo); });
+    const bool returned = load.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!returned) {
+        // A writer that leaves at once lets the waiting open go, so that the test ends.
+        const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) close(fd);
+    }
+    const Script from_fifo = load.get();
+    EXPECT_TRUE(returned) << "loading a FIFO waited for a writer";
+    EXPECT_EQ(from_fifo.error(), "the script '" + fifo + "' is not a regular file");
+    EXPECT_EQ(Script::load(dir.string()).error(), "the script '" + dir.string() + "' is a folder, not a file");
+    fs::remove_all(dir);
 }
 
 }  // namespace
