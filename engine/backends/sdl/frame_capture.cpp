@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <SDL_image.h>
-
+#include "engine/backends/sdl/png_codec.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/platform/director.h"
@@ -63,11 +62,8 @@ Color FrameCapture::pixel(int x, int y) const {
 bool FrameCapture::write_png(Director& director, const std::string& path) {
     if (!ok()) return false;
     render(director);
-    if (IMG_SavePNG(impl_->surface.get(), path.c_str()) != 0) {
-        error_ = "cannot write '" + path + "': " + IMG_GetError();
-        return false;
-    }
-    return true;
+    error_ = sdl::write_png(*impl_->surface, path);
+    return error_.empty();
 }
 
 }  // namespace tiara::sdl

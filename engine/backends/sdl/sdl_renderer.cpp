@@ -175,6 +175,8 @@ const SdlTexture* SdlRenderer::prepare(const Texture& texture, bool trim) {
         auto decoded = SdlTexture::decode(renderer_, token_, bytes ? *bytes : Bytes{}, trim, !accelerated_);
         if (decoded->failed() && !reported)
             log_problem("image", texture.name(), decoded->error() + "; drawing a placeholder");
+        else if (!data && !decoded->warnings().empty())
+            log_problem("image", texture.name(), "libpng warns: " + decoded->warnings());
         // Software images make their texture only if a draw needs one: accelerated_ goes first.
         if (accelerated_ && decoded->texture())
             SDL_SetTextureScaleMode(decoded->texture(), SDL_ScaleModeLinear);
