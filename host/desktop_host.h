@@ -23,7 +23,7 @@ struct HostRequest {
 
 class DesktopHost : public HostChannel {
 public:
-    static constexpr std::size_t kept_requests = 4096;
+    static constexpr std::size_t kept_requests = 1024;
 
     // clock gives the game time stamped on each request.
     explicit DesktopHost(std::function<double()> clock) : clock_(std::move(clock)) {}

@@ -27,7 +27,7 @@ struct AudioCall {
 class RecordingAudio : public AudioEngine {
 public:
     // Calls kept in calls(), and played effects whose files a stop still names.
-    static constexpr std::size_t kept_calls = 4096;
+    static constexpr std::size_t kept_calls = 1024;
 
     // clock gives the game time for each record.
     explicit RecordingAudio(std::function<double()> clock);
