@@ -169,7 +169,40 @@ std::string read_command(const std::vector<std::string>& words, ScriptCommand& c
     return {};
 }
 
+// The shortest decimal that reads back as exactly `value`.
+std::string number_text(double value) {
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    return ec == std::errc() ? std::string(text, end) : std::string("nan");
+}
+
+// A float is written as the double it widens to, which reads back as the same float.
+std::string point_text(Vec2 p) { return number_text(p.x) + " " + number_text(p.y); }
+
 }  // namespace
+
+std::string script_line(const ScriptCommand& c) {
+    const CommandForm* form = nullptr;
+    for (const CommandForm& f : forms)
+        if (f.kind == c.kind) form = &f;
+    std::string line = form ? form->name : "";
+    switch (c.kind) {
+        case Kind::wait: return line + " " + number_text(c.seconds);
+        case Kind::tap:
+        case Kind::down:
+        case Kind::move:
+        case Kind::up: return line + " " + point_text(c.point);
+        case Kind::drag: return line + " " + point_text(c.point) + " " + point_text(c.to) + " " + number_text(c.seconds);
+        case Kind::key:
+            for (const KeyName& k : key_names)
+                if (k.code == c.key) return line + " " + k.name;
+            return line + " " + std::to_string(static_cast<int>(c.key));
+        case Kind::shot: return line + " " + c.name;
+        case Kind::dump:
+        case Kind::state: return line;
+    }
+    return line;
+}
 
 Script Script::parse(const std::string& text, const std::string& source) {
     Script script;

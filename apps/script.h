@@ -22,6 +22,10 @@ struct ScriptCommand {
     std::string name;         // shot
 };
 
+// `command` as a script line that reads back as the same command (its line number aside):
+// "tap 657 405", "drag 10 20 30.5 40 0.25", "key menu".
+std::string script_line(const ScriptCommand& command);
+
 class Script {
 public:
     // Reads every line of `text`; `source` names the script in messages (normally its path).

@@ -64,6 +64,32 @@ TEST(ScriptParse, GoodLinesGiveTheirCommand) {
     }
 }
 
+TEST(ScriptLine, ACommandWrittenAsALineReadsBackTheSame) {
+    const char* const lines[] = {
+        "wait 1.5", "wait 0", "wait 0.016666666666666666", "tap 657 405", "down -0.25 1e+30", "move 0.1 -3.4028234e+38",
+        "up 1e-45 7", "drag 10 20 30.5 40 0.25", "key", "key menu", "key 35", "key 7", "dump", "state", "shot title_2",
+    };
+    for (const char* text : lines) {
+        SCOPED_TRACE(text);
+        const Script first = Script::parse(text, "s.txt");
+        ASSERT_TRUE(first.ok()) << first.error();
+        const std::string written = tiara::app::script_line(first.commands()[0]);
+        const Script again = Script::parse(written, "s.txt");
+        ASSERT_TRUE(again.ok()) << written << ": " << again.error();
+        const ScriptCommand &a = first.commands()[0], &b = again.commands()[0];
+        EXPECT_EQ(a.kind, b.kind);
+        EXPECT_EQ(a.point, b.point) << written;
+        EXPECT_EQ(a.to, b.to) << written;
+        EXPECT_EQ(a.seconds, b.seconds) << written;
+        EXPECT_EQ(a.key, b.key);
+        EXPECT_EQ(a.name, b.name);
+    }
+    // Short where the value allows it.
+    EXPECT_EQ(tiara::app::script_line(Script::parse("drag 10 20 30.5 40 0.25", "s").commands()[0]),
+              "drag 10 20 30.5 40 0.25");
+    EXPECT_EQ(tiara::app::script_line(Script::parse("key 6", "s").commands()[0]), "key back");
+}
+
 TEST(ScriptParse, CommentsAndBlankLinesAreSkippedButCounted) {
     const Script script = Script::parse("# a run\n\n   \nwait 1\r\n\t# indented comment\ntap 5 6\n", "s.txt");
     ASSERT_TRUE(script.ok()) << script.error();
