@@ -57,8 +57,11 @@ std::string read_line(std::string_view text, DumpLine& line) {
     const std::size_t spaces = text.find_first_not_of(' ');
     if (spaces == std::string_view::npos || spaces % 2 != 0) return "bad indentation";
     line.depth = static_cast<int>(spaces / 2);
-    // The image name may hold spaces ("Blush_Use (1).png"); the fields after it never do.
-    const std::size_t fields = text.rfind(" pos=(");
+    // The image name may hold spaces ("Blush_Use (1).png"); the fields after it never do. Found
+    // from their end by the '(' of " pos=(", so that few places are compared in full.
+    std::size_t fields = std::string_view::npos;
+    for (std::size_t i = text.size(); i >= 6 && fields == std::string_view::npos; --i)
+        if (text[i - 1] == '(' && text.substr(i - 6, 6) == " pos=(") fields = i - 6;
     const std::size_t kind_end = text.find(' ', spaces);
     if (fields == std::string_view::npos || kind_end == std::string_view::npos || kind_end >= fields) return "no fields";
     line.kind = text.substr(spaces, kind_end - spaces);
