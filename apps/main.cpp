@@ -2,15 +2,14 @@
 // Exit status: 0 when the run ends normally, 1 when the game cannot start, 2 for a mistake in the
 // command line, the asset or shots folder, or the script.
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "apps/command_line.h"
 #include "apps/desktop_runner.h"
+#include "apps/frame_shots.h"
 #include "apps/script.h"
 #include "apps/script_runner.h"
-#include "engine/backends/sdl/frame_capture.h"
 #include "engine/core/message_text.h"
 #include "game/native_start.h"
 
@@ -35,7 +34,6 @@ int run_headless(const tiara::app::AppOptions& options) {
     if (!script.ok()) return fail(script.error());
 
     tiara::app::ScriptRunner runner({tiara_native_start, options.assets, options.window}, std::cout);
-    std::optional<tiara::sdl::FrameCapture> capture;
     if (options.shots.empty()) {
         // Shots go only where a folder was named, never unasked into the working folder.
         runner.set_shot_handler([told = false](const std::string& name) mutable {
@@ -43,11 +41,7 @@ int run_headless(const tiara::app::AppOptions& options) {
             told = true;
         });
     } else {
-        capture.emplace();
-        runner.set_shot_handler([&](const std::string& name) {
-            if (!capture->write_png(runner.driver().director(), options.shots + "/" + name + ".png"))
-                std::cerr << "tiara: shot " << tiara::quote_token(name) << ": " << tiara::escaped(capture->error()) << '\n';
-        });
+        tiara::app::write_shots(runner, options.shots);
     }
     if (!runner.run(script)) {
         std::cerr << "tiara: the game failed to launch\n";

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -11,6 +14,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "apps/decimal_number.h"
 #include "engine/core/message_text.h"
 
 namespace tiara::app {
@@ -53,30 +57,19 @@ std::vector<std::string> words_of(const std::string& line) {
     return words;
 }
 
-enum class NumberRead { ok, not_a_number, out_of_range, not_finite };
-
-// The one place a script number is read: decimal, the whole word. Too large or too small for a
-// double (1e400, 1e-400) is out of range.
-NumberRead read_number(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    if (ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range)) return NumberRead::not_a_number;
-    if (ec == std::errc::result_out_of_range) return NumberRead::out_of_range;
-    return std::isfinite(out) ? NumberRead::ok : NumberRead::not_finite;
-}
-
 // Reads one line's arguments into `command`; returns the fault, or empty.
 class LineReader {
 public:
     LineReader(const std::string& command, const std::vector<std::string>& args) : command_(command), args_(args) {}
 
     std::string number(std::size_t i, double& out) const {
-        switch (read_number(args_[i], out)) {
-            case NumberRead::ok: return {};
-            case NumberRead::not_a_number: return prefix() + quote_token(args_[i]) + " is not a number";
-            case NumberRead::out_of_range: return prefix() + quote_token(args_[i]) + " is out of range";
-            case NumberRead::not_finite: return prefix() + quote_token(args_[i]) + " is not a finite number";
+        const std::string& text = args_[i];
+        switch (read_decimal(text, out)) {
+            case DecimalRead::malformed: return prefix() + quote_token(text) + " is not a number";
+            case DecimalRead::out_of_range: return prefix() + quote_token(text) + " is out of range";
+            case DecimalRead::number: break;
         }
+        if (!std::isfinite(out)) return prefix() + quote_token(text) + " is not a finite number";
         return {};
     }
 
@@ -169,11 +162,26 @@ std::string read_command(const std::vector<std::string>& words, ScriptCommand& c
     return {};
 }
 
-// The shortest decimal that reads back as exactly `value`.
+// The shortest decimal that reads back as exactly `value` (a point for its mark, whatever the C
+// locale says).
 std::string number_text(double value) {
-    char text[32];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    return ec == std::errc() ? std::string(text, end) : std::string("nan");
+    std::string text;
+    // Whole numbers as such ("40", not "4e+01"), others in the fewest significant digits.
+    const bool whole = value == std::floor(value) && std::abs(value) < 1e15;
+    for (int digits = 1; digits <= 17; ++digits) {
+        char buffer[40];
+        if (whole) std::snprintf(buffer, sizeof buffer, "%.0f", value);
+        else std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+        text = buffer;
+        const char* mark = std::localeconv()->decimal_point;
+        if (mark && *mark && std::string(mark) != ".") {
+            const std::size_t at = text.find(mark);
+            if (at != std::string::npos) text.replace(at, std::strlen(mark), ".");
+        }
+        double back = 0;
+        if (read_decimal(text, back) == DecimalRead::number && back == value) break;
+    }
+    return text;
 }
 
 // A float is written as the double it widens to, which reads back as the same float.

@@ -40,21 +40,17 @@ std::string state_lines() {
 }
 
 ScriptRunner::ScriptRunner(HeadlessDriver::Options options, std::ostream& out)
-    : out_(out), driver_(std::make_unique<HeadlessDriver>(std::move(options))) {
-    HeadlessDriver& driver = *driver_;
-    host_ = std::make_unique<host::DesktopHost>([&driver] { return driver.time(); });
+    : out_(out),
+      host_(std::make_unique<host::DesktopHost>([this] { return driver_ ? driver_->time() : 0.0; })),
+      channel_(std::make_unique<host::ScopedHostChannel>(*host_)),
+      driver_(std::make_unique<HeadlessDriver>(std::move(options))) {
     host_->set_observer([this](const host::HostRequest& r) { out_ << log_line(r) << '\n'; });
-    host::install_host_channel(host_.get());
     driver_->audio().set_observer([this](const AudioCall& call) {
         if (const auto line = log_line(call)) out_ << *line << '\n';
     });
 }
 
-ScriptRunner::~ScriptRunner() {
-    // The game may still call the host while its scenes are released.
-    driver_.reset();
-    host::install_host_channel(nullptr);
-}
+ScriptRunner::~ScriptRunner() = default;
 
 bool ScriptRunner::run(const Script& script) {
     if (!start()) return false;

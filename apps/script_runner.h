@@ -15,6 +15,7 @@
 
 namespace host {
 class DesktopHost;
+class ScopedHostChannel;
 struct HostRequest;
 }  // namespace host
 
@@ -25,7 +26,7 @@ public:
     // Makes the headless engine and installs the desktop host as the host channel; `out` receives
     // the log, the dumps and the state and must outlive the runner.
     ScriptRunner(HeadlessDriver::Options options, std::ostream& out);
-    // Removes the host channel and closes the engine.
+    // Closes the engine, then puts back the host channel installed before.
     ~ScriptRunner();
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
@@ -45,8 +46,10 @@ public:
     void play(const ScriptCommand& command);
 
     std::ostream& out_;
-    std::unique_ptr<HeadlessDriver> driver_;
     std::unique_ptr<host::DesktopHost> host_;
+    // The game may still call the host while the driver releases its scenes: the driver goes first.
+    std::unique_ptr<host::ScopedHostChannel> channel_;
+    std::unique_ptr<HeadlessDriver> driver_;
     std::function<void(const std::string&)> shot_;
 };
 

@@ -131,6 +131,7 @@ struct Frame {
 const std::map<std::string, Frame> frames = {
     {"dressup_every_layer", {"dressup_playthrough.txt", "shot dressup_dressed", 0}},
     {"spa_steam", {"spa_playthrough.txt", "shot spa_steam", 0}},
+    {"spa_shower", {"spa_playthrough.txt", "shot spa_shower", 0}},
     {"spa_hair_burst", {"spa_playthrough.txt", "shot spa_tweezers", 0.1}},
     {"makeup_blush_stroke", {"makeup_playthrough.txt", "wait 3.6", 1.5}},
 };

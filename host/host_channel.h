@@ -19,6 +19,21 @@ public:
 void install_host_channel(HostChannel* channel);
 HostChannel* installed_host_channel();
 
+// Installs a channel for its own lifetime and puts back the one installed before. Declare it after
+// what the game may still call while it shuts down, so that those calls still reach the channel.
+class ScopedHostChannel {
+public:
+    explicit ScopedHostChannel(HostChannel& channel) : previous_(installed_host_channel()) {
+        install_host_channel(&channel);
+    }
+    ~ScopedHostChannel() { install_host_channel(previous_); }
+    ScopedHostChannel(const ScopedHostChannel&) = delete;
+    ScopedHostChannel& operator=(const ScopedHostChannel&) = delete;
+
+private:
+    HostChannel* previous_;
+};
+
 // The class path of the host's main activity, which carries "Show_Video". The host glue sets it
 // at start-up; the default is "org/tiara/app/AppActivity".
 void set_main_activity_class(const std::string& class_path);

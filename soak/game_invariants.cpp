@@ -31,16 +31,8 @@ public:
             if (at_ == end_ || *at_ != *expected) return false;
         return true;
     }
-    bool number(float& out) {
-        // from_chars takes no sign for nan or inf; they are printed as "-nan" and "-inf" too.
-        const bool negative = at_ != end_ && *at_ == '-';
-        const auto [ptr, ec] = std::from_chars(at_ + (negative ? 1 : 0), end_, out);
-        if (ec != std::errc()) return false;
-        if (negative) out = -out;
-        at_ = ptr;
-        return true;
-    }
-    bool number(int& out) {
+    template <class Number>
+    bool number(Number& out) {
         const auto [ptr, ec] = std::from_chars(at_, end_, out);
         at_ = ptr;
         return ec == std::errc();

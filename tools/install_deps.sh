@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, testing and playing need on Debian 12 (as root, or through sudo).
-# Pass --assets to add the tools the asset generator uses.
+# Pass --assets to add the tools the asset generator uses, --web to add what the browser build and
+# its tests need (emscripten, Debian's source-package tools, chromium).
 set -euo pipefail
 if [[ $EUID -ne 0 ]]; then
     exec sudo "$0" "$@"
@@ -12,9 +13,17 @@ packages=(
     default-jdk-headless
     xvfb xdotool imagemagick
 )
-if [[ "${1:-}" == "--assets" ]]; then
-    packages+=(sox libsox-fmt-mp3 lame espeak-ng librsvg2-bin python3-cairo)
-fi
+for flag in "$@"; do
+    case "$flag" in
+        --assets) packages+=(sox libsox-fmt-mp3 lame espeak-ng librsvg2-bin python3-cairo) ;;
+        --web)
+            packages+=(emscripten dpkg-dev chromium)
+            # Node.js may come from elsewhere with its own npm; Debian's npm only where there is none.
+            command -v npm >/dev/null || packages+=(nodejs npm)
+            ;;
+        *) echo "install_deps.sh: unknown flag '$flag' (use --assets, --web)" >&2; exit 2 ;;
+    esac
+done
 export DEBIAN_FRONTEND=noninteractive
 apt-get -o DPkg::Lock::Timeout=300 update -q
 apt-get -o DPkg::Lock::Timeout=300 install -y -q --no-install-recommends "${packages[@]}"

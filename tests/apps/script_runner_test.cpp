@@ -9,6 +9,7 @@
 #include "game/game_state.h"
 #include "game/native_start.h"
 #include "host/desktop_host.h"
+#include "host/host_channel.h"
 
 using tiara::AudioCall;
 using tiara::app::Script;
@@ -87,6 +88,21 @@ TEST(ScriptRunnerRun, EachCommandStepsItsFramesAndShotsReachTheHandler) {
     EXPECT_EQ(shots, (std::vector<std::string>{"start", "end"}));
     EXPECT_EQ(out.str().rfind("[0.000] host Show_Banner_Top\n", 0), 0u) << out.str();
     game_state::restore_start_values();
+}
+
+TEST(ScriptRunnerRun, UsesItsOwnHostAndPutsBackTheChannelInstalledBefore) {
+    game_state::restore_start_values();
+    host::DesktopHost outer([] { return 0.0; });
+    host::ScopedHostChannel outer_channel(outer);
+    std::ostringstream out;
+    {
+        ScriptRunner runner({tiara_native_start, TIARA_ASSET_DIR, {768, 1024}}, out);
+        ASSERT_TRUE(runner.run(Script::parse("wait 0.1\n", "shutdown")));
+        EXPECT_NE(host::installed_host_channel(), &outer);
+        EXPECT_EQ(out.str().find("[0.000] host Show_Banner_Top"), 0u);
+    }
+    EXPECT_EQ(host::installed_host_channel(), &outer);
+    EXPECT_TRUE(outer.methods().empty());
 }
 
 TEST(DesktopHost, TheRecordKeepsTheLatestRequestsAndTheObserverSeesThemAll) {

@@ -101,8 +101,10 @@ struct Size {
     int w = 0, h = 0;
 };
 
-// Decodes the whole PNG (signature, header, every row); false with a reason on failure.
-bool decode_png(const std::string& path, Size& size, std::string& why) {
+// Decodes the whole PNG (signature, header, every row); false with a reason on failure. The
+// pixels, RGBA rows from the top, go to `rgba` when given.
+bool decode_png(const std::string& path, Size& size, std::string& why,
+                std::vector<png_byte>* rgba = nullptr) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, path.c_str())) {
@@ -117,6 +119,7 @@ bool decode_png(const std::string& path, Size& size, std::string& why) {
         return false;
     }
     size = {static_cast<int>(image.width), static_cast<int>(image.height)};
+    if (rgba) *rgba = std::move(pixels);
     return true;
 }
 
@@ -161,6 +164,30 @@ bool overlap(const Box& a, const Box& b) {
 
 bool contains(const Box& a, double x, double y) {
     return x >= a.l && x <= a.r && y >= a.b && y <= a.t;
+}
+
+// The design height of the highest visible pixel of a placed image (scale 1) in the screen
+// column x, or -infinity where the column misses it or is transparent.
+double opaque_top(const Placed& p, int x) {
+    struct Decoded {
+        Size size;
+        std::vector<png_byte> rgba;
+    };
+    static std::map<std::string, Decoded> decoded;
+    auto it = decoded.find(p.name);
+    if (it == decoded.end()) {
+        Decoded d;
+        std::string why;
+        if (!decode_png(path_of(p.name), d.size, why, &d.rgba)) throw std::runtime_error(p.name + ": " + why);
+        it = decoded.emplace(p.name, std::move(d)).first;
+    }
+    const Size& s = it->second.size;
+    const std::vector<png_byte>& rgba = it->second.rgba;
+    const int column = static_cast<int>(std::floor(x - (p.x - s.w / 2.0)));
+    if (column >= 0 && column < s.w)
+        for (int row = 0; row < s.h; ++row)
+            if (rgba[static_cast<std::size_t>((row * s.w + column) * 4 + 3)] > 32) return p.y + s.h / 2.0 - row;
+    return -INFINITY;
 }
 
 std::string describe(const Placed& p) {
@@ -485,6 +512,15 @@ TEST(ImageLayout, ShowerHeadFliesBackBelowTheScreen) {
     // the anchor point, which flies to y -191.
     Size s = size_of("Shower_Use.png");
     EXPECT_LT(-191 + 0.2 * s.h, 0.0);
+}
+
+TEST(ImageLayout, PickedCucumberShowsAboveTheToolStrip) {
+    // Picked, the slices wait at (199, 99) below the strip (z 1 under its 2) until the finger
+    // moves: their rims must show above the strip's top edge.
+    const Placed slices{"Cucumber_Eye.png", 199, 99}, strip{"makeover_Panel.png", 384, 81};
+    int showing = 0;
+    for (int x = 44; x < 354; ++x) showing += opaque_top(slices, x) >= opaque_top(strip, x) + 6;
+    EXPECT_GE(showing, 60) << "screen columns where a slice shows 6 units above the strip";
 }
 
 TEST(ImageLayout, SpaHitAreasReachTheFace) {

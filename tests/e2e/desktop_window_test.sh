@@ -103,6 +103,14 @@ brightness() {
     import -window "$window" "$work/window.png" 2>/dev/null
     convert "$work/window.png" -crop "$3x$4+$1+$2" +repage -format "%[fx:int(255*mean)]" info:
 }
+# bar X Y W H: true when every pixel of the window rectangle is the letterbox colour, #E4D3F5
+# (228, 211, 245), within 2 per channel.
+bar() {
+    import -window "$window" "$work/window.png" 2>/dev/null
+    set -- $(convert "$work/window.png" -crop "$3x$4+$1+$2" +repage -format \
+        "%[fx:int(255*minima.r+.5)] %[fx:int(255*maxima.r+.5)] %[fx:int(255*minima.g+.5)] %[fx:int(255*maxima.g+.5)] %[fx:int(255*minima.b+.5)] %[fx:int(255*maxima.b+.5)]" info:)
+    [ "$1" -ge 226 ] && [ "$2" -le 230 ] && [ "$3" -ge 209 ] && [ "$4" -le 213 ] && [ "$5" -ge 243 ] && [ "$6" -le 247 ]
+}
 # channels X Y: sets r, g and b to the colour at window pixel (X, Y).
 channels() {
     set -- $(pixel "$1" "$2" | tr , ' ')
@@ -118,8 +126,14 @@ wait_for "screen lodingscreen" 10
 window=$(xdotool search --sync --pid $game | head -n 1)
 [ -n "$window" ] || fail "no window for the runner"
 
-[ "$(pixel 90 360)" = "0,0,0" ] || fail "the letterbox bar is not black: $(pixel 90 360)"
-[ "$(pixel 450 360)" != "0,0,0" ] || fail "the design area is black"
+# The screen is logged when its first step runs, before its first picture: give that a moment
+# (the first start of a GPU driver can take a while).
+n=0
+while [ "$(pixel 450 360)" = "0,0,0" ]; do
+    n=$((n + 1)); [ $n -gt 50 ] && fail "the design area is black"; sleep 0.1
+done
+bar 0 0 180 720 || fail "the letterbox bar is not in its colour: $(pixel 90 360)"
+bar 720 0 180 720 || fail "the right letterbox bar is not in its colour: $(pixel 810 360)"
 
 # The loading screen's play button settles at design (657, 405) after about 13.5 s.
 sleep 14.5
@@ -132,6 +146,8 @@ wait_for "screen HelloWorld" 3
 # Resized to 540 x 1000: the scale stays 0.703125, the bars move to the top and bottom (140 px).
 xdotool windowsize "$window" 540 1000
 sleep 1
+bar 0 0 540 138 || fail "the top letterbox bar is not in its colour: $(pixel 270 70)"
+bar 0 862 540 138 || fail "the bottom letterbox bar is not in its colour: $(pixel 270 930)"
 click 383 567                                            # the title's play button, design (545, 417)
 wait_for "screen level_screen" 4
 
@@ -190,8 +206,8 @@ wait_for "Portrait_BG.png" 5
 window=$(xdotool search --sync --pid $game | head -n 1)
 sleep 0.5
 kill -0 $game 2>/dev/null || fail "the runner died on a corrupt image"
-[ "$(brightness 0 0 50 400)" = "0" ] || fail "the software renderer's left bar is not black"
-[ "$(brightness 350 0 50 400)" = "0" ] || fail "the software renderer's right bar is not black"
+bar 0 0 50 400 || fail "the software renderer's left bar is not in its colour: $(pixel 25 200)"
+bar 350 0 50 400 || fail "the software renderer's right bar is not in its colour: $(pixel 375 200)"
 [ "$(brightness 50 0 300 400)" -gt 20 ] || fail "the software renderer's design area is dark"
 kill -STOP $game
 sleep 3

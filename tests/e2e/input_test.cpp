@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -172,6 +173,46 @@ TEST_F(SdlInputTest, KeyReleasesReachTheGameExceptTheRunnersOwn) {
         EXPECT_EQ(input_->handle(c.event), c.outcome);
         EXPECT_EQ(log_, c.delivered);
     }
+}
+
+// Minimising or hiding (a browser tab) is the background, restoring or showing the foreground,
+// for this window only; the lifecycle alone names them whichever window sent them.
+TEST_F(SdlInputTest, HiddenAndMinimisedWindowsAreTheBackground) {
+    using Outcome = SdlInput::Outcome;
+    const auto window_event = [](std::uint32_t window, SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = window;
+        e.window.event = static_cast<Uint8>(id);
+        return e;
+    };
+    const auto app_event = [](SDL_EventType type) {
+        SDL_Event e{};
+        e.type = type;
+        return e;
+    };
+    struct Case {
+        const char* name;
+        SDL_Event event;
+        Outcome outcome;
+    };
+    const std::uint32_t own = window_->id(), other = own + 1;
+    const Case cases[] = {
+        {"minimised", window_event(own, SDL_WINDOWEVENT_MINIMIZED), Outcome::background},
+        {"hidden", window_event(own, SDL_WINDOWEVENT_HIDDEN), Outcome::background},
+        {"restored", window_event(own, SDL_WINDOWEVENT_RESTORED), Outcome::foreground},
+        {"shown", window_event(own, SDL_WINDOWEVENT_SHOWN), Outcome::foreground},
+        {"moved", window_event(own, SDL_WINDOWEVENT_MOVED), Outcome::none},
+        {"the app leaving", app_event(SDL_APP_WILLENTERBACKGROUND), Outcome::background},
+        {"the app back", app_event(SDL_APP_DIDENTERFOREGROUND), Outcome::foreground},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(input_->handle(c.event), c.outcome);
+        EXPECT_EQ(SdlInput::lifecycle(c.event), c.outcome);
+    }
+    EXPECT_EQ(input_->handle(window_event(other, SDL_WINDOWEVENT_HIDDEN)), Outcome::none);
+    EXPECT_EQ(SdlInput::lifecycle(window_event(other, SDL_WINDOWEVENT_HIDDEN)), Outcome::background);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/frame_capture.h"
+#include "engine/backends/sdl/letterbox.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/platform/director.h"
@@ -25,6 +26,7 @@ namespace tiara::sdl {
 namespace {
 
 constexpr Color red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+constexpr Color bars{letterbox_colour.r, letterbox_colour.g, letterbox_colour.b, letterbox_colour.a};
 
 // A w x h PNG, transparent except the rectangle (x, y, rw, rh) (origin top left) in `fill`.
 Bytes png(int w, int h, SDL_Rect rect, Color fill) {
@@ -230,7 +232,19 @@ TEST_F(RenderTest, LetterboxKeepsTheDesignAreaAndClipsOutside) {
     add("full.png", {10, 500});       // half of it lies left of the design area
     wide.render(Director::instance());
     EXPECT_TRUE(same(wide.pixel(128 + 5, 524), blue));
-    EXPECT_TRUE(same(wide.pixel(128 - 5, 524), black));
+    EXPECT_TRUE(same(wide.pixel(128 - 5, 524), bars));
+    EXPECT_TRUE(same(wide.pixel(1024 - 5, 524), bars));
+    EXPECT_TRUE(same(wide.pixel(512, 100), black)) << "the design area keeps the plain clear";
+}
+
+TEST_F(RenderTest, LetterboxBarsAboveAndBelowATallOutput) {
+    FrameCapture tall({384, 1024});  // design scaled by 0.5, 256 px bars above and below
+    add("full.png", {384, 512});
+    tall.render(Director::instance());
+    EXPECT_TRUE(same(tall.pixel(192, 256 - 5), bars));
+    EXPECT_TRUE(same(tall.pixel(192, 768 + 5), bars));
+    EXPECT_TRUE(same(tall.pixel(192, 512), blue));
+    EXPECT_TRUE(same(tall.pixel(192, 256 + 5), black));
 }
 
 TEST_F(RenderTest, ClearIsLeftOutOnlyWhereAnOpaqueImageCoversTheWholeOutput) {
@@ -270,14 +284,15 @@ TEST_F(RenderTest, ClearIsLeftOutOnlyWhereAnOpaqueImageCoversTheWholeOutput) {
         EXPECT_TRUE(same(capture_.pixel(767, 1023), c.bottom_right, 3));
         EXPECT_TRUE(same(capture_.pixel(384, 512), c.centre, 3));
     }
-    // Letterboxed, the bars are cleared (opaque black) although the image covers the design area.
+    // Letterboxed, the bars are cleared (opaque, in their colour) although the image covers the
+    // design area.
     FrameCapture wide({1024, 1024});
     cover->set_position({384, 512});
     cover->set_scale(1);
     cover->set_opacity(255);
     wide.render(Director::instance());
     EXPECT_EQ(wide.pixel(5, 500).a, 255);
-    EXPECT_TRUE(same(wide.pixel(5, 500), black));
+    EXPECT_TRUE(same(wide.pixel(5, 500), bars));
     EXPECT_TRUE(same(wide.pixel(128 + 5, 500), blue));
 }
 

@@ -15,13 +15,13 @@ void GameTest::SetUp() {
     game_state::restore_start_values();
     driver_ = std::make_unique<tiara::HeadlessDriver>(tiara::HeadlessDriver::Options{tiara_native_start, TIARA_ASSET_DIR, {768, 1024}});
     host_ = std::make_unique<host::DesktopHost>([] { return tiara::Director::instance().time(); });
-    host::install_host_channel(host_.get());
+    channel_ = std::make_unique<host::ScopedHostChannel>(*host_);
     ASSERT_TRUE(driver_->start());
 }
 
 void GameTest::TearDown() {
     driver_.reset();
-    host::install_host_channel(nullptr);
+    channel_.reset();
     host_.reset();
     game_state::restore_start_values();
 }

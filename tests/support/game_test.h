@@ -13,6 +13,7 @@
 #include "engine/platform/director.h"
 #include "engine/scene/scene.h"
 #include "host/desktop_host.h"
+#include "host/host_channel.h"
 
 class GameTest : public ::testing::Test {
 protected:
@@ -45,5 +46,6 @@ protected:
 
 private:
     std::unique_ptr<host::DesktopHost> host_;
+    std::unique_ptr<host::ScopedHostChannel> channel_;
     std::unique_ptr<tiara::HeadlessDriver> driver_;
 };

@@ -322,35 +322,50 @@ def _neck_curve(t, drop=18):
 
 
 def draw_necklace(ctx, n):
+    # Drawn bold for the small figure: beads 4.6 across, a chain with an outline, pendants
+    # about 30 units high.
     col = FAMILY[n]
     style = ["", "pearls", "heart", "gems", "star", "choker", "double", "moon", "flowers",
              "jewel", "bow"][n]
     drop = 20 if style != "choker" else 4
     if style in ("pearls", "double", "gems", "flowers"):
-        strands = (drop, drop + 14) if style == "double" else (drop,)
+        strands = (drop, drop + 16) if style == "double" else (drop,)
         for d in strands:
-            for i in range(13):
-                x, y = _neck_curve(i / 12, d)
+            for i in range(11):
+                x, y = _neck_curve(i / 10, d)
                 if style == "flowers" and i % 3 == 0:
-                    flower_path(ctx, x, y, 7, 5)
-                    fill_stroke(ctx, col, OUTLINE, 1)
+                    flower_path(ctx, x, y, 10, 5)
+                    fill_stroke(ctx, col, OUTLINE, 1.5)
+                    circle(ctx, x, y, 2.5)
+                    set_colour(ctx, BUTTER)
+                    ctx.fill()
                     continue
-                circle(ctx, x, y, 3.4 if style != "gems" else 2.6)
-                fill_stroke(ctx, lighter(col, 0.55) if style == "pearls" else col, OUTLINE, 1)
+                circle(ctx, x, y, 4.6 if style != "gems" else 3.4)
+                fill_stroke(ctx, lighter(col, 0.45) if style == "pearls" else col, OUTLINE, 1.5)
+                shine(ctx, x - 1.2, y + 1.2, 1.4, 1.0, 0.85)
         if style == "gems":
-            for k, dx in enumerate((-10, 0, 10)):
+            for k, dx in enumerate((-12, 0, 12)):
                 x, y = _neck_curve(0.5 + dx / 44, drop)
-                poly(ctx, [(x, y + 3), (x + 5, y - 4), (x, y - 13 + (4 if k != 1 else 0)), (x - 5, y - 4)])
-                fill_stroke(ctx, col, OUTLINE, 1.3)
+                tall = 18 if k == 1 else 13
+                poly(ctx, [(x, y + 4), (x + 7, y - 5), (x, y - tall), (x - 7, y - 5)])
+                fill_stroke(ctx, col, OUTLINE, 1.8)
         return
-    # Thin chain with a pendant.
+    # A chain with a pendant.
     ctx.move_to(*_neck_curve(0, drop))
     for i in range(1, 21):
         ctx.line_to(*_neck_curve(i / 20, drop))
-    set_colour(ctx, GOLD if style not in ("choker",) else darker(col, 0.2))
-    ctx.set_line_width(2 if style != "choker" else 6)
+    chain = GOLD if style != "choker" else darker(col, 0.1)
+    set_colour(ctx, OUTLINE)
+    ctx.set_line_width(5.5 if style != "choker" else 10)
+    ctx.stroke_preserve()
+    set_colour(ctx, chain)
+    ctx.set_line_width(3 if style != "choker" else 7)
     ctx.stroke()
     px, py = _neck_curve(0.5, drop)
+    ctx.save()
+    ctx.translate(px, py)
+    ctx.scale(1.5, 1.5)
+    ctx.translate(-px, -py)
     py -= 8
     if style == "heart":
         heart(ctx, px, py, 8)
@@ -373,8 +388,9 @@ def draw_necklace(ctx, n):
         poly(ctx, [(px, py), (px + 11, py + 7), (px + 11, py - 7)])
         fill_stroke(ctx, col, OUTLINE, 1.4)
         circle(ctx, px, py, 3.5)
-    fill_stroke(ctx, col, OUTLINE, 1.5)
+    fill_stroke(ctx, col, OUTLINE, 1.4)
     shine(ctx, px - 2, py + 3, 2.5, 1.6, 0.8)
+    ctx.restore()
 
 
 # --- shoes -------------------------------------------------------------------------------
@@ -442,14 +458,18 @@ def _one_shoe(ctx, fx, fy, side, n):
             ctx.fill()
 
 
+SHOE_SCALE = 1.3     # bigger than the feet, so that they show on the small figure
+
+
 def draw_shoes(ctx, n):
-    # Both toes point outward: mirror the left shoe.
-    ctx.save()
-    ctx.translate(2 * 371, 0)
-    ctx.scale(-1, 1)
-    _one_shoe(ctx, 371, 120, -1, n)
-    ctx.restore()
-    _one_shoe(ctx, 2 * AXIS - 371, 120, 1, n)
+    # Both toes point outward: mirror the left shoe. Each is scaled about its sole.
+    for fx, mirrored in ((371, True), (2 * AXIS - 371, False)):
+        ctx.save()
+        ctx.translate(fx, 112)
+        ctx.scale(-SHOE_SCALE if mirrored else SHOE_SCALE, SHOE_SCALE)
+        ctx.translate(-fx, -112)
+        _one_shoe(ctx, fx, 120, -1 if mirrored else 1, n)
+        ctx.restore()
 
 
 # --- head items (close-up face units) ----------------------------------------------------
@@ -661,6 +681,7 @@ def draw_hair_net(ctx, n):
                 fill_stroke(h, OUTLINE, OUTLINE, 1)
 
 
+EARRING_SCALE = 1.5   # half as large again as first drawn, to show on the small figure
 EAR_STYLES = [None, "pearl", "hoop", "heart", "star", "long_gem", "flower", "moon", "tassel",
               "triple", "drop"]
 EARLOBES = ((186, 470), (524, 470))
@@ -671,55 +692,64 @@ def draw_earring(ctx, n):
     style = EAR_STYLES[n]
     with head_space(ctx) as h:
         for ex, ey in EARLOBES:
-            if style == "pearl":
-                circle(h, ex, ey, 20)
-                fill_stroke(h, lighter(col, 0.6), OUTLINE, HLW * 0.6)
-            elif style == "hoop":
-                circle(h, ex, ey - 40, 40)
-                set_colour(h, OUTLINE)
-                h.set_line_width(22)
-                h.stroke_preserve()
-                set_colour(h, GOLD)
-                h.set_line_width(12)
-                h.stroke()
-            elif style in ("heart", "star", "moon", "drop", "flower"):
-                h.move_to(ex, ey)
-                h.line_to(ex, ey - 30)
-                set_colour(h, GOLD)
-                h.set_line_width(8)
-                h.stroke()
-                if style == "heart":
-                    heart(h, ex, ey - 62, 30)
-                elif style == "star":
-                    star(h, ex, ey - 62, 36)
-                elif style == "moon":
-                    h.new_sub_path()
-                    h.arc(ex, ey - 62, 32, 0.7, 2 * math.pi - 0.7)
-                    h.arc_negative(ex + 16, ey - 62, 26, 2 * math.pi - 1.0, 1.0)
-                    h.close_path()
-                elif style == "drop":
-                    h.new_sub_path()
-                    h.move_to(ex, ey - 30)
-                    h.curve_to(ex + 30, ey - 60, ex + 30, ey - 100, ex, ey - 100)
-                    h.curve_to(ex - 30, ey - 100, ex - 30, ey - 60, ex, ey - 30)
-                    h.close_path()
-                else:
-                    flower_path(h, ex, ey - 55, 36, 5)
-                fill_stroke(h, col, OUTLINE, HLW * 0.6)
-            elif style == "long_gem":
-                for k in range(3):
-                    y = ey - 25 - k * 40
-                    poly(h, [(ex, y + 18), (ex + 13, y), (ex, y - 18), (ex - 13, y)])
-                    fill_stroke(h, col, OUTLINE, HLW * 0.5)
-            elif style == "tassel":
-                circle(h, ex, ey - 14, 14)
-                fill_stroke(h, GOLD, OUTLINE, HLW * 0.5)
-                poly(h, [(ex - 14, ey - 28), (ex + 14, ey - 28), (ex + 22, ey - 120), (ex - 22, ey - 120)])
-                fill_stroke(h, col, OUTLINE, HLW * 0.5)
-            elif style == "triple":
-                for k in range(3):
-                    circle(h, ex, ey - k * 34, 14 - 2 * k)
-                    fill_stroke(h, col if k % 2 == 0 else WHITE, OUTLINE, HLW * 0.5)
+            h.save()
+            h.translate(ex, ey)
+            h.scale(EARRING_SCALE, EARRING_SCALE)
+            h.translate(-ex, -ey)
+            _one_earring(h, ex, ey, style, col)
+            h.restore()
+
+
+def _one_earring(h, ex, ey, style, col):
+    if style == "pearl":
+        circle(h, ex, ey, 20)
+        fill_stroke(h, lighter(col, 0.6), OUTLINE, HLW * 0.6)
+    elif style == "hoop":
+        circle(h, ex, ey - 40, 40)
+        set_colour(h, OUTLINE)
+        h.set_line_width(22)
+        h.stroke_preserve()
+        set_colour(h, GOLD)
+        h.set_line_width(12)
+        h.stroke()
+    elif style in ("heart", "star", "moon", "drop", "flower"):
+        h.move_to(ex, ey)
+        h.line_to(ex, ey - 30)
+        set_colour(h, GOLD)
+        h.set_line_width(8)
+        h.stroke()
+        if style == "heart":
+            heart(h, ex, ey - 62, 30)
+        elif style == "star":
+            star(h, ex, ey - 62, 36)
+        elif style == "moon":
+            h.new_sub_path()
+            h.arc(ex, ey - 62, 32, 0.7, 2 * math.pi - 0.7)
+            h.arc_negative(ex + 16, ey - 62, 26, 2 * math.pi - 1.0, 1.0)
+            h.close_path()
+        elif style == "drop":
+            h.new_sub_path()
+            h.move_to(ex, ey - 30)
+            h.curve_to(ex + 30, ey - 60, ex + 30, ey - 100, ex, ey - 100)
+            h.curve_to(ex - 30, ey - 100, ex - 30, ey - 60, ex, ey - 30)
+            h.close_path()
+        else:
+            flower_path(h, ex, ey - 55, 36, 5)
+        fill_stroke(h, col, OUTLINE, HLW * 0.6)
+    elif style == "long_gem":
+        for k in range(3):
+            y = ey - 25 - k * 40
+            poly(h, [(ex, y + 18), (ex + 13, y), (ex, y - 18), (ex - 13, y)])
+            fill_stroke(h, col, OUTLINE, HLW * 0.5)
+    elif style == "tassel":
+        circle(h, ex, ey - 14, 14)
+        fill_stroke(h, GOLD, OUTLINE, HLW * 0.5)
+        poly(h, [(ex - 14, ey - 28), (ex + 14, ey - 28), (ex + 22, ey - 120), (ex - 22, ey - 120)])
+        fill_stroke(h, col, OUTLINE, HLW * 0.5)
+    elif style == "triple":
+        for k in range(3):
+            circle(h, ex, ey - k * 34, 14 - 2 * k)
+            fill_stroke(h, col if k % 2 == 0 else WHITE, OUTLINE, HLW * 0.5)
 
 
 FLOWER_STYLES = [None, "daisy", "forget", "leafy", "sunflower", "rose", "hibiscus", "pansy",

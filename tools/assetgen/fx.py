@@ -11,19 +11,26 @@ from paint import *
 
 # name -> (texture, settings). Colours are (r, g, b, a).
 SYSTEMS = {
-    # Water from the shower head, around its hit area; the finger moves, drops stay behind.
+    # Water from the shower head. The system stands on the shower's hit area, 80 left of and
+    # above the finger, but the head's face is down-right of it: the texture draws a run of
+    # drops off centre (_offset_drops), so drops show first where the head's painted streams
+    # run out and are carried up-left onto the hit area by their speed and by their shrinking
+    # square, then fall. Sizes vary the starting point along the stream; the rotation stays 0.
     "shower_particle.plist": ("particle_water.png", dict(
-        maxParticles=90, emissionRate=110, duration=-1, lifespan=0.45, lifespanVariance=0.12,
-        speed=150, speedVariance=40, angle=240, angleVariance=28, gravityY=-380,
-        sourcePositionVariancex=22, sourcePositionVariancey=14, startSize=16, startSizeVariance=5,
-        endSize=8, startColor=(0.75, 0.93, 1.0, 0.95), endColor=(0.6, 0.85, 1.0, 0.0),
-        rotationStart=0, rotationStartVariance=25)),
+        maxParticles=40, emissionRate=64, duration=-1, lifespan=0.55, lifespanVariance=0.12,
+        speed=120, speedVariance=25, angle=128, angleVariance=14, gravityY=-170,
+        sourcePositionVariancex=9, sourcePositionVariancey=9, startSize=90, startSizeVariance=25,
+        endSize=44, endSizeVariance=6, startColor=(0.8, 0.95, 1.0, 1.0),
+        endColor=(0.7, 0.9, 1.0, 0.55))),
+    # Steam from the kettle's spout (20 left of and 30 below the finger, at 0.8): clouds that
+    # leave down-left over the face, swell and rise slowly, so a cloud gathers where it works.
     "steam.plist": ("particle_steam.png", dict(
-        maxParticles=50, emissionRate=26, duration=-1, lifespan=1.5, lifespanVariance=0.4,
-        speed=70, speedVariance=20, angle=215, angleVariance=22, gravityY=60,
-        sourcePositionVariancex=10, sourcePositionVariancey=6, startSize=34, startSizeVariance=8,
-        endSize=96, endSizeVariance=20, startColor=(1, 1, 1, 0.75), endColor=(1, 1, 1, 0),
-        rotationStart=0, rotationStartVariance=180, rotationEnd=90, rotationEndVariance=90)),
+        maxParticles=70, emissionRate=30, duration=-1, lifespan=2.0, lifespanVariance=0.5,
+        speed=80, speedVariance=25, angle=220, angleVariance=25, gravityY=45,
+        sourcePositionVariancex=8, sourcePositionVariancey=8, startSize=44, startSizeVariance=10,
+        endSize=170, endSizeVariance=30, startColor=(1, 1, 1, 0.85),
+        endColor=(1, 1, 1, 0), rotationStart=0, rotationStartVariance=15, rotationEnd=0,
+        rotationEndVariance=20)),
     # Sparkles behind the final-touch brush; also a short burst when the game sets a duration.
     "cleanParticles.plist": ("particle_clean.png", dict(
         maxParticles=80, emissionRate=60, duration=-1, lifespan=0.9, lifespanVariance=0.3,
@@ -66,14 +73,16 @@ SYSTEMS = {
         radialAcceleration=-40, startSize=44, startSizeVariance=12, endSize=16,
         startColor=(1, 0.75, 0.9, 1), startColorVariance=(0, 0.2, 0.1, 0),
         endColor=(0.8, 0.7, 1, 0), rotationStart=0, rotationStartVariance=180, rotationEnd=540)),
-    # Slow petals and glints drifting over the title, the chooser and the final view.
+    # Slow petals and glints drifting over the title, the chooser and the final view; also the
+    # spa's short shower of petals when the nose plaster is peeled (0.7 s at 0.7), which the
+    # high rate fills at once.
     "coverBackParticles.plist": ("particle_cover.png", dict(
-        maxParticles=40, emissionRate=8, duration=-1, lifespan=6, lifespanVariance=2,
+        maxParticles=60, emissionRate=200, duration=-1, lifespan=6, lifespanVariance=2,
         speed=30, speedVariance=15, angle=270, angleVariance=30, gravityY=-6,
         tangentialAcceleration=4, tangentialAccelVariance=4,
-        sourcePositionVariancex=384, sourcePositionVariancey=512, startSize=26, startSizeVariance=10,
-        endSize=20, startColor=(1, 0.85, 0.93, 0.9), startColorVariance=(0, 0.1, 0.1, 0.1),
-        endColor=(1, 0.95, 1, 0), rotationStart=0, rotationStartVariance=180, rotationEnd=360,
+        sourcePositionVariancex=384, sourcePositionVariancey=512, startSize=36, startSizeVariance=10,
+        endSize=26, startColor=(1, 0.72, 0.86, 0.95), startColorVariance=(0, 0.18, 0.12, 0.05),
+        endColor=(1, 0.9, 1, 0), rotationStart=0, rotationStartVariance=180, rotationEnd=360,
         rotationEndVariance=180)),
     "giftPurchased.plist": ("particle_gift.png", dict(
         maxParticles=80, emissionRate=220, duration=0.4, lifespan=1.6, lifespanVariance=0.4,
@@ -153,26 +162,59 @@ def _soft_dot(x, r):
     x.fill()
 
 
-def _drop(x, r):
+# Where the drops sit, right of and below the texture's centre, in fractions of its size, and
+# their radii in fractions of half its size: the lead drop nearest the corner, two smaller ones
+# trailing towards the centre, so that one particle draws a short run of the stream.
+WATER_DROPS = ((0.36, 0.2), (0.25, 0.15), (0.15, 0.11))
+
+
+def _drop_at(x, d):
+    """A falling drop of size d round the origin, point up, with a blue rim that keeps it
+    visible on pale skin."""
     x.new_sub_path()
-    x.move_to(0, r * 0.95)
-    x.curve_to(r * 0.3, r * 0.4, r * 0.7, 0, r * 0.7, -r * 0.3)
-    x.curve_to(r * 0.7, -r * 0.8, r * 0.35, -r * 0.95, 0, -r * 0.95)
-    x.curve_to(-r * 0.35, -r * 0.95, -r * 0.7, -r * 0.8, -r * 0.7, -r * 0.3)
-    x.curve_to(-r * 0.7, 0, -r * 0.3, r * 0.4, 0, r * 0.95)
+    x.move_to(0, d * 0.95)
+    x.curve_to(d * 0.25, d * 0.45, d * 0.62, d * 0.05, d * 0.62, -d * 0.3)
+    x.curve_to(d * 0.62, -d * 0.72, d * 0.32, -d * 0.9, 0, -d * 0.9)
+    x.curve_to(-d * 0.32, -d * 0.9, -d * 0.62, -d * 0.72, -d * 0.62, -d * 0.3)
+    x.curve_to(-d * 0.62, d * 0.05, -d * 0.25, d * 0.45, 0, d * 0.95)
     x.close_path()
-    x.set_source(rgrad(-r * 0.2, -r * 0.2, r, WHITE, "#DDEFFF", 1.0, 0.85))
-    x.fill()
-    ellipse(x, -r * 0.25, -r * 0.25, r * 0.14, r * 0.25, 0.3)
+    x.set_source(rgrad(-d * 0.15, -d * 0.3, d * 0.8, WHITE, "#CFEAFF"))
+    x.fill_preserve()
+    set_colour(x, "#4FA8D8")
+    x.set_line_width(d * 0.14)
+    x.stroke()
+    ellipse(x, -d * 0.22, -d * 0.3, d * 0.12, d * 0.24, 0.3)
     set_colour(x, WHITE)
     x.fill()
 
 
+def _offset_drops(x, r):
+    """The shower's drops, off centre towards the lower right corner (see
+    shower_particle.plist)."""
+    for at, size in WATER_DROPS:
+        x.save()
+        x.translate(2 * r * at, -2 * r * at)
+        _drop_at(x, r * size)
+        x.restore()
+
+
 def _puff(x, r):
-    for dx, dy, rr in ((0, 0, 0.62), (-0.3, 0.15, 0.45), (0.32, 0.12, 0.45), (0.05, 0.32, 0.42)):
-        circle(x, dx * r, dy * r, rr * r)
-        x.set_source(rgrad(dx * r, dy * r, rr * r, WHITE, WHITE, 0.65, 0.0))
-        x.fill()
+    """A cloud: solid in the middle with a feathered rim, shaded blue-grey underneath so that it
+    reads on pale skin and on the white towel (kept upright: the steam turns it little)."""
+    lobes = ((-0.38, -0.12, 0.4), (0.36, -0.14, 0.42), (0.0, 0.12, 0.5), (-0.12, -0.2, 0.42),
+             (0.18, -0.22, 0.4))
+    shade = vgrad(-r * 0.62, r * 0.55, WHITE, "#C4D4E8")
+    for k, alpha in ((1.2, 0.18), (1.1, 0.25), (1.0, 0.4), (0.9, 0.7), (0.78, 1.0)):
+        for dx, dy, rr in lobes:
+            circle(x, dx * r, dy * r, rr * r * k)
+        x.push_group()
+        x.set_source(shade)
+        x.paint()
+        x.pop_group_to_source()
+        x.save()
+        x.clip()
+        x.paint_with_alpha(alpha)
+        x.restore()
 
 
 def _star(x, r):
@@ -236,7 +278,7 @@ def _dot(x, r):
 
 
 TEXTURES = {
-    "particle_water.png": _tex(32, _drop),
+    "particle_water.png": _tex(128, _offset_drops),
     "particle_steam.png": _tex(64, _puff),
     "particle_clean.png": _tex(32, _twinkle),
     "particle_hair.png": _tex(16, _soft_dot),

@@ -117,6 +117,8 @@ def main():
     ap.add_argument("--out", default=os.path.join(ROOT, "assets"))
     ap.add_argument("--only", help="glob of file names to make (default: all)")
     ap.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 2)
+    ap.add_argument("--icons", default=os.path.join(ROOT, "web", "icons"),
+                    help="where the browser page's icons go (made on full runs)")
     args = ap.parse_args()
 
     jobs = plan()
@@ -146,6 +148,9 @@ def main():
     if stray and not args.only:
         sys.stderr.write("note: files in %s that no screen loads: %s\n" % (args.out, ", ".join(stray)))
     print("made %d files in %s" % (len(work), args.out))
+    if not args.only:
+        import web_icons
+        print(web_icons.write(args.icons))
 
 
 if __name__ == "__main__":

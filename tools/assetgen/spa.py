@@ -151,19 +151,26 @@ def blackhead():
     return c
 
 
+def draw_bandage(x, w=104, h=40, lw=3.5):
+    """A child's plaster centred on the origin: a pink strip with air holes, and a white pad
+    dotted with hearts. Bold colours, so that it reads through the sheet mask drawn over it."""
+    rrect_c(x, 0, 0, w, h, h * 0.45)
+    fill_stroke(x, vgrad(-h / 2, h / 2, lighter(PINK, 0.35), darker(PINK, 0.05)), OUTLINE, lw)
+    for i in (-3, -2, 2, 3):
+        for j in (-1, 1):
+            circle(x, i * w / 8.7, j * h / 5, h / 16)
+            set_colour(x, WHITE, 0.9)
+            x.fill()
+    rrect_c(x, 0, 0, w * 0.4, h * 0.74, h * 0.2)
+    fill_stroke(x, vgrad(-h / 2, h / 2, WHITE, CREAM), darker(PINK, 0.25), lw * 0.7)
+    heart(x, 0, 0, h * 0.16)
+    set_colour(x, PINK)
+    x.fill()
+
+
 def bandage_strip():
     c = Canvas(110, 48)
-    x = c.ctx
-    rrect_c(x, 0, 0, 104, 40, 18)
-    fill_stroke(x, vgrad(-20, 20, "#FFFFFF", "#F4E4D8"), OUTLINE, 3)
-    rrect_c(x, 0, 0, 44, 28, 8)
-    fill_stroke(x, lighter(ROSE, 0.4), darker(ROSE, 0.2), 2)
-    for i in range(-3, 4):
-        for j in (-1, 1):
-            if abs(i) > 1:
-                circle(x, i * 12, j * 8, 2)
-                set_colour(x, darker(CREAM, 0.2))
-                x.fill()
+    draw_bandage(c.ctx)
     return c
 
 
@@ -185,56 +192,111 @@ def water_drop():
     return c
 
 
-def _holes(ctx, mouth=True):
-    for side in (0, 1):
-        cx, cy = P.EYES[side]
-        ellipse(ctx, cx, cy + 2, 66, 40)
-    if mouth:
+def _bezier(p0, p1, p2, p3, t):
+    u = 1 - t
+    return tuple(u ** 3 * a + 3 * u * u * t * b + 3 * u * t * t * c + t ** 3 * d
+                 for a, b, c, d in zip(p0, p1, p2, p3))
+
+
+def _face_outline(inset, steps=24):
+    """Points round the face oval (princess.face_path), clockwise from the top, `inset` units
+    inside its outline."""
+    segments = [((355, 745), (460, 745), (530, 662), (530, 548)),
+                ((530, 548), (530, 430), (468, 300), (355, 286)),
+                ((355, 286), (242, 300), (180, 430), (180, 548)),
+                ((180, 548), (180, 662), (250, 745), (355, 745))]
+    cx, cy = P.FACE_C
+    pts = []
+    for seg in segments:
+        for i in range(steps):
+            x, y = _bezier(*seg, i / steps)
+            d = math.hypot(x - cx, y - cy)
+            pts.append((x - (x - cx) * inset / d, y - (y - cy) * inset / d))
+    return pts
+
+
+def _sheet_lower_edge(x):
+    """Height of the stretch mask's lower edge: under the cheeks, rising in a soft arch over the
+    upper lip and up the jaw at the sides."""
+    return 402 + 24 * math.exp(-((x - 355) / 42.0) ** 2) + 34 * (abs(x - 355) / 175.0) ** 4
+
+
+def _mask_region(ctx, mouth_hole, lower_edge):
+    """The mask's shape as one path (even-odd): the face inside its outline, cut along
+    `lower_edge` if given, with holes for the eyes, the mouth and the tip of the nose."""
+    pts = _face_outline(6)
+    if lower_edge is not None:
+        kept = [p for p in pts if p[1] > lower_edge(p[0])]
+        left = min(p[0] for p in kept)
+        right = max(p[0] for p in kept)
+        # From the right side back to the left along the lower edge (the outline runs clockwise).
+        start = next(i for i, p in enumerate(pts) if p[1] <= lower_edge(p[0]))
+        upper = pts[:start]
+        end = max(i for i, p in enumerate(pts) if p[1] <= lower_edge(p[0]))
+        upper = pts[end + 1:] + upper
+        edge = [(right - (right - left) * k / 40.0, 0) for k in range(1, 40)]
+        edge = [(x, lower_edge(x)) for x, _ in edge]
+        pts = upper + edge
+        del left, right
+    smooth(ctx, pts, close=True, tension=0.5)
+    for ex, ey in P.EYES:
+        ellipse(ctx, ex, ey + 2, 66, 40)
+    if mouth_hole:
         ellipse(ctx, P.MOUTH[0], P.MOUTH[1], 64, 34)
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
 
 
-def _mask(w, h, cx, cy, colour, mouth_hole, lower=None, opacity=1.0):
+def _soft_alpha(ctx, region, feather, opacity, steps=8):
+    """Paints `region` (a path maker) in white, its edges fading out over `feather` units
+    inward: the passes are the region worn away by ever wider bands along its edges, added up."""
+    for k in range(steps):
+        ctx.push_group()
+        region(ctx)
+        ctx.set_source_rgba(1, 1, 1, 1)
+        ctx.fill()
+        if k:
+            ctx.set_operator(cairo.OPERATOR_DEST_OUT)
+            region(ctx)
+            ctx.set_line_width(2 * feather * k / steps)
+            ctx.stroke()
+        ctx.pop_group_to_source()
+        ctx.save()
+        ctx.set_operator(cairo.OPERATOR_ADD)
+        ctx.paint_with_alpha(opacity / steps)
+        ctx.restore()
+
+
+def _mask(w, h, cx, cy, colour, mouth_hole, lower_edge=None, opacity=1.0, nose_film=1.0):
+    """A face mask with soft edges; `nose_film` thins it over the nose, so that what is laid
+    there (the blackhead's plaster) reads through it."""
     c = Canvas(w, h, cx, cy)
     x = c.ctx
     x.push_group()
-    P.face_path(x)
-    fill_stroke(x, vgrad(300, 745, lighter(colour, 0.25), colour), None, 0)
-    if lower is not None:
-        lower(x)
+    _soft_alpha(x, lambda k: _mask_region(k, mouth_hole, lower_edge), 10, opacity)
+    if nose_film < 1:
+        nx, ny = P.NOSE
+        thin = cairo.RadialGradient(0, 0, 0, 0, 0, 1)
+        thin.add_color_stop_rgba(0, 0, 0, 0, 1 - nose_film)
+        thin.add_color_stop_rgba(0.55, 0, 0, 0, 1 - nose_film)
+        thin.add_color_stop_rgba(1, 0, 0, 0, 0)
+        m = cairo.Matrix(xx=1 / 70.0, yy=1 / 40.0, x0=-nx / 70.0, y0=-ny / 40.0)
+        thin.set_matrix(m)
         x.set_operator(cairo.OPERATOR_DEST_OUT)
-        x.set_source_rgba(0, 0, 0, 1)
-        x.fill()
-    x.set_operator(cairo.OPERATOR_DEST_OUT)
-    _holes(x, mouth_hole)
-    x.set_source_rgba(0, 0, 0, 1)
-    x.fill()
-    x.set_operator(cairo.OPERATOR_OVER)
-    # Texture dots.
+        x.set_source(thin)
+        x.paint()
+        x.set_operator(cairo.OPERATOR_OVER)
+    coverage = x.pop_group()
+    x.push_group()
+    x.set_source(vgrad(300, 745, lighter(colour, 0.25), colour))
+    x.paint()
     rng = Rng(int(cx + cy))
-    x.set_operator(cairo.OPERATOR_ATOP)
     for _ in range(60):
         circle(x, rng.uniform(180, 530), rng.uniform(300, 745), rng.uniform(3, 9))
         set_colour(x, lighter(colour, 0.4), 0.5)
         x.fill()
-    x.set_operator(cairo.OPERATOR_OVER)
     x.pop_group_to_source()
-    x.paint_with_alpha(opacity)
+    x.mask(coverage)
     return c
-
-
-def _below_cheeks(ctx):
-    # What lies below the stretch mask's lower edge: it runs under the cheeks and rises in an
-    # arch over the mouth.
-    ctx.move_to(0, 0)
-    ctx.line_to(0, 404)
-    ctx.line_to(170, 404)
-    ctx.curve_to(200, 394, 230, 386, 262, 388)
-    ctx.curve_to(300, 390, 320, 428, 357, 428)
-    ctx.curve_to(394, 428, 414, 390, 452, 388)
-    ctx.curve_to(484, 386, 514, 394, 544, 404)
-    ctx.line_to(768, 404)
-    ctx.line_to(768, 0)
-    ctx.close_path()
 
 
 def green_mask():
@@ -244,8 +306,9 @@ def green_mask():
 def stretch_mask():
     # Upper face, forehead to cheeks. It stays on while the blackhead, the pimples and the stray
     # brow hairs under it are treated (the mask brush comes later), so it is a thin film they
-    # show through.
-    return _mask(360, 410, 357, 550, STRETCH_MASK, False, lower=_below_cheeks, opacity=0.6)
+    # show through, thinnest over the nose where the plaster goes.
+    return _mask(360, 410, 357, 550, STRETCH_MASK, False, lower_edge=_sheet_lower_edge,
+                 opacity=0.6, nose_film=0.25)
 
 
 def bubble():
@@ -269,8 +332,11 @@ def bubble():
 
 def cucumber_slice(ctx, cx, cy, r, lw=4):
     circle(ctx, cx, cy, r)
-    fill_stroke(ctx, "#6DB24F", OUTLINE, lw)
-    circle(ctx, cx, cy, r * 0.86)
+    fill_stroke(ctx, "#3F9A3A", OUTLINE, lw)
+    circle(ctx, cx, cy, r * 0.93)
+    set_colour(ctx, "#7CCB5E")
+    ctx.fill()
+    circle(ctx, cx, cy, r * 0.84)
     set_colour(ctx, "#D8F0B8")
     ctx.fill()
     circle(ctx, cx, cy, r * 0.55)
@@ -284,9 +350,11 @@ def cucumber_slice(ctx, cx, cy, r, lw=4):
 
 
 def cucumber_eye():
+    # The slices touch the image's top edge: when the slice is picked it waits at y 99, behind
+    # the tool strip, and only its rims, 158 high, show above the strip's top at 145.
     c = Canvas(310, 120, 355, 540)
     for ex, ey in P.EYES:
-        cucumber_slice(c.ctx, ex, ey + 3, 55)   # whole, outline too, inside the 120 rows
+        cucumber_slice(c.ctx, ex, ey + 5, 56, lw=4)   # whole, outline too, inside the 120 rows
     return c
 
 
@@ -375,95 +443,190 @@ def towel_in_hand():
     return c
 
 
-def draw_shower_head(x, cx, cy, s=1.0, angle=0.0, colour=AQUA, tint=None):
-    """Hand shower with its spray face at (cx, cy), handle along `angle` (radians)."""
+def draw_shower_head(x, cx, cy, s=1.0, angle=0.0, colour=AQUA, bend=math.pi, handle=170):
+    """Hand shower: the round spray face centred on (cx, cy) and seen a little from the side,
+    the water leaving along `angle` (radians). The handle leaves the neck at `bend` from the
+    water's direction (pi: straight back), `handle` long."""
     x.save()
     x.translate(cx, cy)
-    x.rotate(angle)
+    x.rotate(angle + math.pi)     # local +x runs from the face back to the neck
     x.scale(s, s)
-    # Handle towards +x.
-    rrect_c(x, 130, 0, 190, 34, 17)
+    x.save()
+    x.translate(56, 0)
+    x.rotate(bend - math.pi)
+    rrect(x, -16, -17, handle, 34, 17)
     fill_stroke(x, vgrad(-17, 17, lighter(colour, 0.5), colour), OUTLINE, 5)
-    # Head: a rounded bell whose face is at x = 0.
+    rrect(x, handle - 34, -21, 26, 42, 10)
+    fill_stroke(x, vgrad(-21, 21, lighter(PINK, 0.4), PINK), OUTLINE, 4.5)
+    x.restore()
+    # The head: a dome from the neck out to the rim of the face.
     x.new_sub_path()
-    x.move_to(10, -52)
-    x.curve_to(60, -40, 60, 40, 10, 52)
-    x.line_to(10, -52)
+    x.move_to(62, -15)
+    x.curve_to(46, -22, 26, -52, 6, -60)
+    x.line_to(6, 60)
+    x.curve_to(26, 52, 46, 22, 62, 15)
     x.close_path()
-    fill_stroke(x, vgrad(-52, 52, lighter(colour, 0.55), colour), OUTLINE, 5)
-    rrect_c(x, 6, 0, 16, 112, 8)
-    fill_stroke(x, tint or WHITE, OUTLINE, 4)
-    for k in range(-2, 3):
-        circle(x, 6, k * 20, 3.2)
-        set_colour(x, darker(colour, 0.4))
-        x.fill()
+    fill_stroke(x, vgrad(-60, 60, lighter(colour, 0.6), colour), OUTLINE, 5)
+    ellipse(x, 4, 0, 20, 60)
+    fill_stroke(x, vgrad(-60, 60, WHITE, lighter(colour, 0.7)), OUTLINE, 5)
+    # Spray holes in rings over the face.
+    for ring, count in ((0.0, 1), (0.45, 6), (0.8, 10)):
+        for k in range(count):
+            a = k * 2 * math.pi / count + ring
+            circle(x, 4 + 16 * ring * math.cos(a), 51 * ring * math.sin(a), 4.2)
+            set_colour(x, darker(colour, 0.35))
+            x.fill()
+    x.restore()
+
+
+def drop_path(ctx, cx, cy, r, angle):
+    """A teardrop of radius r round (cx, cy), its point towards `angle` (radians)."""
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.rotate(angle)
+    ctx.new_sub_path()
+    ctx.move_to(2.2 * r, 0)
+    ctx.curve_to(1.2 * r, 0.55 * r, 0.9 * r, r, 0, r)
+    ctx.arc(0, 0, r, math.pi / 2, 3 * math.pi / 2)
+    ctx.curve_to(0.9 * r, -r, 1.2 * r, -0.55 * r, 2.2 * r, 0)
+    ctx.close_path()
+    ctx.restore()
+
+
+def draw_water_jet(x, cx, cy, angle, length, half_width, spread=0.35, seed=1, drops=8):
+    """Streams of water leaving a spray face centred on (cx, cy) along `angle` (radians): streaks
+    that fan out by `spread` and fade towards their ends, with drops among them."""
+    x.save()
+    x.translate(cx, cy)
+    x.rotate(angle)                # local +x is the way the water goes
+    for k in range(-3, 4):
+        y0 = half_width * k / 3.5
+        y1 = y0 + spread * length * k / 3.5
+        g = cairo.LinearGradient(0, 0, length, 0)
+        g.add_color_stop_rgba(0, *rgb(darker(AQUA, 0.15)), 1.0)
+        g.add_color_stop_rgba(0.7, *rgb(AQUA), 0.8)
+        g.add_color_stop_rgba(1, *rgb(AQUA), 0.0)
+        x.move_to(2, y0)
+        x.line_to(length, y1)
+        x.set_source(g)
+        x.set_line_width(4.5 if k % 2 == 0 else 3)
+        x.stroke()
+    rng = Rng(seed)
+    for i in range(drops):
+        t = 0.3 + 0.6 * (i + rng.uniform(0, 1)) / drops
+        k = rng.uniform(-1, 1)
+        r = 5 * (1.15 - 0.5 * t)
+        drop_path(x, t * length, k * (half_width + spread * length * t), r, math.pi)
+        fill_stroke(x, lighter(AQUA, 0.45), darker(AQUA, 0.4), 1.8)
     x.restore()
 
 
 def shower_in_hand():
-    # Finger at anchor (0.2, 0.8) = 52 px right and 52 px down from the top-left corner; the
-    # spray face points up-left towards the hit area at finger + (-80, +80).
+    # Finger at anchor (0.2, 0.8) = 52 px right and 52 px down from the top-left corner. The
+    # water leaves the face up-left, towards the hit area at finger + (-80, +80) where the
+    # spray particles take over; the streams fade out before they reach the image's corner.
     c = Canvas(260, 260)
     x = c.ctx
     fx, fy = -130 + 52, 130 - 52      # the finger in local units
-    draw_shower_head(x, fx - 12, fy + 12, 0.72, -math.pi / 4)
+    spray = 3 * math.pi / 4
+    face_x, face_y = fx - 18, fy + 18
+    draw_water_jet(x, face_x - 4, face_y + 4, spray, 28, 11, spread=0.05, drops=3)
+    draw_shower_head(x, face_x, face_y, 0.56, spray)
     return c
 
 
-def draw_steamer(x, ox, oy, s=1.0):
-    """Hand steamer whose mouth opens towards the lower left at (ox, oy)."""
+STEAMER_SPOUT = math.radians(140)   # the way an upright steam kettle's spout points
+
+
+def draw_steamer(x, ox, oy, s=1.0, angle=math.radians(225)):
+    """A little steam kettle turned so that the mouth of its spout is at (ox, oy) and the steam
+    leaves along `angle` (radians)."""
     x.save()
     x.translate(ox, oy)
-    x.rotate(math.radians(45))     # +u runs up-right, from the mouth to the handle
+    x.rotate(angle - STEAMER_SPOUT)
     x.scale(s, s)
-    rrect(x, 78, -11, 54, 22, 11)
-    fill_stroke(x, vgrad(-11, 11, lighter(PEACH, 0.3), PEACH), OUTLINE, 4)
-    rrect(x, 34, -24, 50, 48, 18)
-    fill_stroke(x, vgrad(-24, 24, lighter(LILAC, 0.5), LILAC), OUTLINE, 4.5)
-    circle(x, 58, 0, 9)
-    fill_stroke(x, PINK, OUTLINE, 3)
-    poly(x, [(0, -34), (38, -18), (38, 18), (0, 34)])
-    fill_stroke(x, vgrad(-34, 34, lighter(AQUA, 0.55), AQUA), OUTLINE, 4.5)
-    rrect(x, -6, -36, 10, 72, 5)
+    x.translate(81, -34)            # kettle units: the body's centre at the origin
+    x.new_sub_path()
+    x.arc(40, 2, 28, math.radians(-75), math.radians(80))
+    set_colour(x, OUTLINE)
+    x.set_line_width(16)
+    x.stroke_preserve()
+    set_colour(x, PINK)
+    x.set_line_width(7)
+    x.stroke()
+    x.new_sub_path()
+    x.move_to(-34, -20)
+    x.curve_to(-56, -12, -70, 6, -76, 24)
+    x.line_to(-88, 42)
+    x.curve_to(-70, 40, -50, 32, -30, 20)
+    x.close_path()
+    fill_stroke(x, vgrad(-20, 42, LILAC, lighter(LILAC, 0.5)), OUTLINE, 4.5)
+    ellipse(x, -82, 34, 6, 10, math.radians(40))
     fill_stroke(x, WHITE, OUTLINE, 3.5)
+    ellipse(x, 0, 0, 46, 40)
+    fill_stroke(x, vgrad(-40, 40, lighter(LILAC, 0.55), LILAC), OUTLINE, 5)
+    ellipse(x, 0, 36, 26, 8)
+    fill_stroke(x, lighter(PINK, 0.45), OUTLINE, 4)
+    circle(x, 0, 46, 7)
+    fill_stroke(x, PINK, OUTLINE, 3.5)
+    heart(x, 4, -6, 12)
+    fill_stroke(x, WHITE, OUTLINE, 2.5)
+    shine(x, -20, 16, 10, 5, 0.6, 0.6)
     x.restore()
+
+
+def draw_puff(x, cx, cy, r):
+    """A round steam cloud of about r radius, outlined as one shape."""
+    lobes = ((-0.5, -0.12, 0.5), (0.5, -0.1, 0.52), (-0.05, 0.22, 0.62), (0.1, -0.28, 0.5))
+    for dx, dy, k in lobes:
+        circle(x, cx + dx * r, cy + dy * r, k * r)
+    set_colour(x, "#8FA9C4")
+    x.set_line_width(max(3.0, r * 0.16))
+    x.stroke()
+    for dx, dy, k in lobes:
+        circle(x, cx + dx * r, cy + dy * r, k * r)
+    x.set_source(vgrad(cy - r, cy + r, "#DDE8F4", WHITE))
+    x.fill()
 
 
 def steamer_in_hand():
     # Steam leaves 20 left of and 30 below the finger.
     c = Canvas(150, 150)
-    draw_steamer(c.ctx, -26, -36, 0.95)
+    draw_steamer(c.ctx, -22, -28, 0.64)
     return c
 
 
 def draw_steamer_icon(x):
-    draw_steamer(x, -22, -14, 0.62)
-    for k in range(3):
-        x.move_to(-58 + k * 14, 8 + k * 4)
-        x.curve_to(-70 + k * 14, 22, -48 + k * 14, 30, -60 + k * 14, 46)
-    set_colour(x, WHITE)
-    x.set_line_width(7)
-    x.stroke_preserve()
-    set_colour(x, lighter(AQUA, 0.2))
-    x.set_line_width(3)
-    x.stroke()
+    # The button is shown at 0.8: the kettle and its clouds fill the tile.
+    draw_steamer(x, -42, 0, 0.64, angle=STEAMER_SPOUT)
+    draw_puff(x, -44, 16, 11)
+    draw_puff(x, -32, 36, 17)
+    draw_puff(x, -2, 42, 13)
 
 
 def draw_tweezers(x, tip_x, tip_y, length, closed):
-    """Tweezers lying right of their tip at (tip_x, tip_y)."""
-    gap = 3 if closed else 16
+    """Tweezers lying right of their tips at (tip_x, tip_y): two arms joined at the right end,
+    open in a V, or pinched shut."""
+    gap = 2.5 if closed else 14      # half the opening between the arms near the tips
+    end = tip_x + length
     for k in (-1, 1):
-        x.new_sub_path()
-        x.move_to(tip_x, tip_y + k * 1.5)
-        x.curve_to(tip_x + length * 0.3, tip_y + k * gap, tip_x + length * 0.7, tip_y + k * (gap + 8),
-                   tip_x + length, tip_y + k * 10)
-        x.line_to(tip_x + length, tip_y + k * 2)
-        x.curve_to(tip_x + length * 0.7, tip_y + k * (gap * 0.5 + 2), tip_x + length * 0.3, tip_y + k * gap * 0.4,
-                   tip_x, tip_y + k * 0.2)
-        x.close_path()
-        fill_stroke(x, vgrad(tip_y - 20, tip_y + 20, lighter(LILAC, 0.5), VIOLET), OUTLINE, 3.5)
-    rrect_c(x, tip_x + length - 8, tip_y, 22, 24, 8)
-    fill_stroke(x, PINK, OUTLINE, 3)
+        outer = [(end, tip_y + k * 12), (tip_x + 22, tip_y + k * (gap + 10)),
+                 (tip_x + 1, tip_y + k * (gap * 0.4 + 4.5))]
+        inner = [(tip_x - 1, tip_y + k * (gap * 0.4 - 1)), (tip_x + 22, tip_y + k * (gap + 1)),
+                 (end, tip_y + k * 1)]
+        poly(x, outer + inner)
+        fill_stroke(x, vgrad(tip_y - 24, tip_y + 24, lighter(LILAC, 0.55), VIOLET), OUTLINE, 3.5)
+        for r in range(3):
+            gx = tip_x + length * (0.5 + 0.07 * r)
+            t = (gx - tip_x - 22) / (length - 22)
+            gy = tip_y + k * ((gap + 5.5) * (1 - t) + 6.5 * t)
+            x.move_to(gx, gy - 2.5)
+            x.line_to(gx, gy + 2.5)
+        set_colour(x, WHITE, 0.8)
+        x.set_line_width(2)
+        x.stroke()
+    rrect_c(x, end - 6, tip_y, 22, 26, 9)
+    fill_stroke(x, vgrad(tip_y - 13, tip_y + 13, lighter(PINK, 0.4), PINK), OUTLINE, 3)
 
 
 def hair_remover_in_hand(frame):
@@ -475,20 +638,28 @@ def hair_remover_in_hand(frame):
 
 
 def draw_extractor(x, tip_x, tip_y, length):
-    ang = math.atan2(-1, 1)   # handle runs down-right from the tip
+    """Pimple remover: a metal loop at (tip_x, tip_y) on a thin neck, the handle running down
+    to the right."""
     x.save()
     x.translate(tip_x, tip_y)
-    x.rotate(ang)
-    rrect(x, 14, -7, length - 14, 14, 7)
-    fill_stroke(x, vgrad(-7, 7, lighter(AQUA, 0.5), AQUA), OUTLINE, 3.5)
-    rrect(x, length * 0.45, -11, length * 0.45, 22, 11)
-    fill_stroke(x, vgrad(-11, 11, lighter(PINK, 0.5), PINK), OUTLINE, 3.5)
+    x.rotate(-math.pi / 4)
+    rrect(x, 12, -5, length * 0.5, 10, 5)
+    fill_stroke(x, vgrad(-5, 5, WHITE, "#B8C7D6"), OUTLINE, 3.5)
+    rrect(x, length * 0.42, -12, length * 0.58 - 4, 24, 12)
+    fill_stroke(x, vgrad(-12, 12, lighter(PINK, 0.45), PINK), OUTLINE, 3.5)
+    for r in range(3):
+        gx = length * (0.55 + 0.09 * r)
+        x.move_to(gx, -7)
+        x.line_to(gx, 7)
+    set_colour(x, WHITE, 0.75)
+    x.set_line_width(2.5)
+    x.stroke()
     circle(x, 0, 0, 13)
     set_colour(x, OUTLINE)
-    x.set_line_width(8)
+    x.set_line_width(10)
     x.stroke_preserve()
-    set_colour(x, "#D9E3EC")
-    x.set_line_width(4.5)
+    set_colour(x, "#DCE6EF")
+    x.set_line_width(5)
     x.stroke()
     x.restore()
 
@@ -567,27 +738,52 @@ def panel_icons():
         draw_towel_roll(x)
 
     def shower(x):
-        draw_shower_head(x, -34, 14, 0.42, -math.pi / 5)
+        spray = math.radians(-115)
+        draw_water_jet(x, -20, -6, spray, 44, 15, spread=0.25, seed=3, drops=6)
+        draw_shower_head(x, -14, 6, 0.42, spray, bend=math.radians(150), handle=100)
 
     def bandage(x):
-        x.rotate(0.3)
-        x.scale(0.9, 0.9)
-        x.translate(0, 0)
-        for k, dy in enumerate((-8, 10)):
+        # Two plasters crossed, the sign of a little hurt made better.
+        for angle in (0.55, -0.55):
             x.save()
-            x.translate(0, dy)
-            x.rotate(-0.3 * k)
-            rrect_c(x, 0, 0, 100, 36, 16)
-            fill_stroke(x, vgrad(-18, 18, WHITE, "#F4E4D8"), OUTLINE, 3.5)
-            rrect_c(x, 0, 0, 40, 24, 7)
-            fill_stroke(x, lighter(ROSE, 0.4), darker(ROSE, 0.2), 2)
+            x.rotate(angle)
+            draw_bandage(x, 104, 34, 3.5)
             x.restore()
 
     def tweezers(x):
-        draw_tweezers(x, -52, 0, 104, False)
+        # Plucking a stray hair out of a brow.
+        x.move_to(-56, -34)
+        x.curve_to(-44, -14, -20, -12, -4, -24)
+        set_colour(x, OUTLINE)
+        x.set_line_width(12)
+        x.stroke_preserve()
+        set_colour(x, HAIR)
+        x.set_line_width(7)
+        x.stroke()
+        x.move_to(-33, -17)
+        x.curve_to(-36, -8, -30, -2, -33, 6)
+        set_colour(x, darker(HAIR, 0.25))
+        x.set_line_width(3.5)
+        x.stroke()
+        x.save()
+        x.translate(-33, 6)
+        x.rotate(math.radians(32))
+        draw_tweezers(x, 0, 0, 72, True)
+        x.restore()
 
     def extractor(x):
-        draw_extractor(x, -36, 36, 100)
+        # The loop pressed round a pimple on a patch of cheek.
+        circle(x, -22, 20, 30)
+        fill_stroke(x, rgrad(-22, 20, 30, lighter(SKIN, 0.3), SKIN), SKIN_SHADE, 2.5)
+        circle(x, -22, 20, 7)
+        fill_stroke(x, rgrad(-24, 22, 7, "#FFB0A0", "#E0595A"), darker("#E0595A", 0.3), 1.5)
+        for a in (0.3, 1.2, 2.1, 2.9):
+            x.move_to(-22 + 18 * math.cos(a + 1.2), 20 + 18 * math.sin(a + 1.2))
+            x.line_to(-22 + 25 * math.cos(a + 1.2), 20 + 25 * math.sin(a + 1.2))
+        set_colour(x, PINK)
+        x.set_line_width(3)
+        x.stroke()
+        draw_extractor(x, -22, 20, 96)
 
     def mask(active):
         def f(x):

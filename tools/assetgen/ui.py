@@ -425,16 +425,18 @@ def item_panel():
 
 def tool_panel():
     """Tool strip along the bottom of the spa and makeup screens. Placed at y 81, 164 rows reach
-    past the screen's bottom edge (160 left its last row showing the robe below)."""
+    past the screen's bottom edge (160 left its last row showing the robe below). Its top edge
+    stays at y 145, under the top of the cucumber slices that wait behind it at y 99 once
+    picked, so their rims show above it."""
     c = Canvas(768, 164)
     x = c.ctx
-    rrect_c(x, 0, -6, 780, 160, 44)
-    fill_stroke(x, vgrad(-80, 74, lighter(AQUA, 0.3), lighter(LILAC, 0.35)), OUTLINE, 5)
-    rrect_c(x, 0, -4, 740, 130, 34)
+    rrect_c(x, 0, -12, 780, 148, 44)
+    fill_stroke(x, vgrad(-86, 62, lighter(AQUA, 0.3), lighter(LILAC, 0.35)), OUTLINE, 5)
+    rrect_c(x, 0, -10, 740, 118, 34)
     set_colour(x, WHITE, 0.4)
     x.fill()
     for i in range(12):
-        circle(x, -352 + i * 64, 70, 5)
+        circle(x, -352 + i * 64, 57, 5)
         set_colour(x, WHITE, 0.8)
         x.fill()
     return c

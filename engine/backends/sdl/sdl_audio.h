@@ -22,6 +22,9 @@ public:
 
     // True when a device is open and sounds are heard.
     bool audible() const { return open_; }
+    // Holds the music and every effect where they are (the game went to the background), or
+    // lets them go on.
+    void set_paused(bool paused);
 
     void play_music(const std::string& file, bool loop) override;
     void set_music_volume(float volume) override;

@@ -48,19 +48,32 @@ void SdlInput::cancel_touch() {
     events_.touch_cancelled(last_);
 }
 
+SdlInput::Outcome SdlInput::lifecycle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_APP_WILLENTERBACKGROUND: return Outcome::background;
+        case SDL_APP_DIDENTERFOREGROUND: return Outcome::foreground;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                // A browser tab that is hidden or shown again comes as HIDDEN and SHOWN.
+                case SDL_WINDOWEVENT_MINIMIZED: case SDL_WINDOWEVENT_HIDDEN: return Outcome::background;
+                case SDL_WINDOWEVENT_RESTORED: case SDL_WINDOWEVENT_SHOWN: return Outcome::foreground;
+                default: return Outcome::none;
+            }
+        default: return Outcome::none;
+    }
+}
+
 SdlInput::Outcome SdlInput::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: return Outcome::quit;
-        case SDL_APP_WILLENTERBACKGROUND: return Outcome::background;
-        case SDL_APP_DIDENTERFOREGROUND: return Outcome::foreground;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERFOREGROUND: return lifecycle(e);
         case SDL_WINDOWEVENT:
             if (e.window.windowID != window_.id()) return Outcome::none;
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: return Outcome::resized;
-                case SDL_WINDOWEVENT_MINIMIZED: return Outcome::background;
-                case SDL_WINDOWEVENT_RESTORED: return Outcome::foreground;
                 case SDL_WINDOWEVENT_FOCUS_LOST: cancel_touch(); return Outcome::none;
-                default: return Outcome::none;
+                default: return lifecycle(e);
             }
         // Touches also arrive as mouse events marked SDL_TOUCH_MOUSEID: only the finger events count.
         case SDL_MOUSEBUTTONDOWN:

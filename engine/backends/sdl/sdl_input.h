@@ -29,6 +29,10 @@ public:
     void cancel_touch();
     bool touch_down() const { return source_ != Source::none; }
 
+    // Whether an event sends the game to the background or brings it back, whichever window it
+    // names: background, foreground or none.
+    static Outcome lifecycle(const SDL_Event& event);
+
     // The key code the game receives for a released key, or none for keys that reach no one.
     static KeyCode key_code(SDL_Keycode key);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backends/sdl/letterbox.h"
 #include "engine/backends/sdl/sdl_texture.h"
 #include "engine/core/log.h"
 #include "engine/platform/director.h"
@@ -120,6 +121,7 @@ void SdlRenderer::clear_now() {
     // SDL_RenderClear ignores the clip rectangle: the letterbox bars are cleared too.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    paint_letterbox(renderer_, clip_);
 }
 
 SDL_Rect SdlRenderer::output_rect() const {

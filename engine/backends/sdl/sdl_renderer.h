@@ -44,8 +44,9 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Clears the output to black and draws the running scene with the design area (of the
-    // director's view) on `viewport`, in output pixels with origin top left.
+    // Clears the output (black, the letterbox bars in their colour) and draws the running scene
+    // with the design area (of the director's view) on `viewport`, in output pixels with origin
+    // top left.
     // `target`, when given, is the surface a software renderer draws onto: images are then
     // blitted onto it directly where that gives the same pixels.
     void draw_scene(Director& director, SDL_FRect viewport, SDL_Surface* target = nullptr);

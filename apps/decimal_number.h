@@ -1,0 +1,19 @@
+// Reading a decimal number the same way whatever the C locale and whichever C++ library: a point
+// is always the decimal mark. The accepted text is what std::from_chars takes for a double in its
+// general format: an optional minus, digits with an optional point (".5" and "1." too), an
+// optional exponent; or inf, infinity, nan, nan(...) in any case. No sign plus, no blanks.
+#pragma once
+
+#include <string>
+
+namespace tiara::app {
+
+enum class DecimalRead {
+    number,        // `out` holds the nearest double (an infinity or NaN for their names)
+    malformed,     // the text is not such a number
+    out_of_range,  // too large for a double, or so small that it reads as zero
+};
+
+DecimalRead read_decimal(const std::string& text, double& out);
+
+}  // namespace tiara::app

@@ -1,0 +1,192 @@
+#include "apps/window_session.h"
+
+#include <iostream>
+
+#include "apps/script_runner.h"
+#include "engine/platform/application.h"
+#include "engine/platform/director.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/scene.h"
+#include "game/native_start.h"
+#include "host/host_channel.h"
+
+namespace tiara::app {
+namespace {
+
+using sdl::PlaceholderOverlay;
+using Slot = PlaceholderOverlay::Slot;
+
+// What the host would show for a request, if anything.
+void show_placeholder(PlaceholderOverlay& overlay, const std::string& method, double now) {
+    if (method == "Show_Banner_Top") overlay.show(Slot::banner_top, "BANNER AD (TOP)", now);
+    else if (method == "Show_Banner_Bottom") overlay.show(Slot::banner_bottom, "BANNER AD (BOTTOM)", now);
+    else if (method == "Show_Banner") overlay.show_banner_again(now);
+    else if (method == "hide_Banner") overlay.hide_banners();
+    else if (method == "Show_Box_portrait_Top") overlay.show(Slot::box_top, "BOX AD", now);
+    else if (method == "Show_Box_portrait_Center") overlay.show(Slot::box_center, "BOX AD", now);
+    else if (method == "Show_Box_portrait_Bottom") overlay.show(Slot::box_bottom, "BOX AD", now);
+    else if (method == "Show_Box_Landscape_Left") overlay.show(Slot::box_left, "BOX AD", now);
+    else if (method == "Show_Box_Landscape_Right") overlay.show(Slot::box_right, "BOX AD", now);
+    else if (method == "Hide_Box") overlay.hide_boxes();
+    else if (method == "Show_Interstitial_AD") overlay.show(Slot::page, "INTERSTITIAL - TAP TO CLOSE", now);
+    else if (method == "Show_Cross_Full_AD") overlay.show(Slot::page, "CROSS PROMOTION - TAP TO CLOSE", now);
+    else if (method == "Show_More_Games") overlay.show(Slot::page, "MORE GAMES PAGE - TAP TO CLOSE", now);
+    else if (method == "Show_Video") overlay.show(Slot::page, "REWARDED VIDEO - TAP TO CLOSE", now);
+}
+
+// The class name of the running screen (the scene's first layer), or empty.
+std::string screen_name(const Director& director) {
+    if (const Scene* scene = director.running_scene())
+        for (const Node* child : scene->children_in_order())
+            if (const auto* layer = dynamic_cast<const Layer*>(child)) return layer->class_name();
+    return {};
+}
+
+bool is_press(const SDL_Event& e) {
+    return (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) ||
+           e.type == SDL_FINGERDOWN;
+}
+
+double seconds_on_clock() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+struct WindowSession::Engine {
+    explicit Engine(const std::string& asset_dir)
+        : assets(asset_dir), host([] { return Director::current() ? Director::current()->time() : 0.0; }), channel(host) {
+        Director::make_current(assets);
+    }
+    // The game may still call the host while its scenes go: the channel stays until after.
+    ~Engine() { Director::destroy_current(); }
+    FolderAssetSource assets;
+    host::DesktopHost host;
+    host::ScopedHostChannel channel;
+};
+
+std::unique_ptr<sdl::SdlWindow> WindowSession::open_window(const AppOptions& options, std::string& error) {
+    std::unique_ptr<sdl::SdlWindow> window = sdl::SdlWindow::open("My Game", options.window, error);
+    if (window && !sdl::SdlWindow::on_display()) {
+        error = std::string("no display to open a window on (SDL video driver '") + SDL_GetCurrentVideoDriver() + "')";
+        window.reset();
+    }
+    return window;
+}
+
+std::unique_ptr<WindowSession> WindowSession::start(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window,
+                                                    HostForward host_forward) {
+    std::unique_ptr<WindowSession> session(new WindowSession(options, std::move(window), std::move(host_forward)));
+    if (!session->launch()) return nullptr;
+    return session;
+}
+
+WindowSession::WindowSession(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window, HostForward host_forward)
+    : options_(options), start_(SDL_GetPerformanceCounter()), window_(std::move(window)),
+      host_forward_(std::move(host_forward)) {}
+
+WindowSession::~WindowSession() = default;
+
+double WindowSession::seconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool WindowSession::launch() {
+    std::cout << std::unitbuf;
+    engine_ = std::make_unique<Engine>(options_.assets);
+    Director& director = Director::instance();
+    auto audio = std::make_unique<sdl::SdlAudio>(engine_->assets, options_.mute);
+    audio_ = audio.get();
+    director.set_audio(std::move(audio));
+    engine_->host.set_observer([this](const host::HostRequest& request) {
+        if (!host_forward_ || !host_forward_(request)) std::cout << log_line(request) << '\n';
+        if (options_.show_ads) show_placeholder(overlay_, request.method, seconds());
+    });
+
+    if (!launch_application(tiara_native_start)) return false;
+    if (!director.view()) director.set_view(View::create("My Game"));
+    View& view = *director.view();
+    window_->set_title(view.title());
+    view.set_frame_size(window_->drawable_size());
+
+    renderer_ = std::make_unique<sdl::SdlRenderer>(window_->renderer());
+    input_ = std::make_unique<sdl::SdlInput>(*window_, director.events());
+    loop_ = std::make_unique<FrameLoop>(director);
+    // A screen changes at the start of a step: each one is looked at, so the stamp is exact.
+    loop_->set_after_step([this] { log_screen_change(); });
+    loop_->advance(seconds_on_clock());
+    std::cout << "[0.000] window " << window_->window_size().width << "x" << window_->window_size().height
+              << " renderer " << window_->renderer_name() << (window_->vsync() ? " vsync" : "") << '\n';
+    return true;
+}
+
+void WindowSession::handle(const SDL_Event& event) {
+    if (is_press(event) && overlay_.take_tap(seconds())) return;
+    switch (input_->handle(event)) {
+        case sdl::SdlInput::Outcome::quit: running_ = false; break;
+        case sdl::SdlInput::Outcome::toggle_fullscreen: window_->toggle_fullscreen(); break;
+        case sdl::SdlInput::Outcome::resized: Director::instance().view()->set_frame_size(window_->drawable_size()); break;
+        case sdl::SdlInput::Outcome::background: enter_background(); break;
+        case sdl::SdlInput::Outcome::foreground: enter_foreground(); break;
+        case sdl::SdlInput::Outcome::none: break;
+    }
+}
+
+void WindowSession::enter_background() {
+    if (minimised_) return;
+    minimised_ = true;
+    input_->cancel_touch();
+    audio_->set_paused(true);
+    if (Application* app = Application::instance()) app->on_enter_background();
+}
+
+void WindowSession::enter_foreground() {
+    if (!minimised_) return;
+    minimised_ = false;
+    loop_->restart();
+    audio_->set_paused(false);
+    if (Application* app = Application::instance()) app->on_enter_foreground();
+}
+
+void WindowSession::log_screen_change() {
+    const Director& director = Director::instance();
+    const std::string current = screen_name(director);
+    if (current == screen_) return;
+    screen_ = current;
+    std::cout << time_stamp(director.time()) << " screen " << screen_ << '\n';
+}
+
+bool WindowSession::frame() {
+    if (!running_) return false;
+    Director& director = Director::instance();
+    frame_began_ = seconds();
+    for (SDL_Event event; running_ && SDL_PollEvent(&event);) handle(event);
+
+    if (running_) loop_->advance(seconds_on_clock());
+
+    if (!running_ || director.ended()) {
+        running_ = false;
+        std::cout << time_stamp(director.time()) << " quit\n";
+        return false;
+    }
+    if (minimised_) return true;
+
+    const Rect vp = director.view()->viewport();
+    renderer_->draw_scene(director, SDL_FRect{vp.x, vp.y, vp.width, vp.height}, window_->software_surface());
+    overlay_.draw(*renderer_, seconds());
+    SDL_RenderPresent(window_->renderer());
+    return true;
+}
+
+void WindowSession::wait_for_next_frame() const {
+    if (minimised_) {
+        SDL_WaitEventTimeout(nullptr, 100);
+        return;
+    }
+    if (window_->vsync()) return;
+    const double interval = Director::instance().animation_interval() > 0 ? Director::instance().animation_interval() : 1.0 / 60;
+    const double spent = seconds() - frame_began_;
+    if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
+}
+
+}  // namespace tiara::app

@@ -1,0 +1,89 @@
+// The game in an SDL window, one frame at a time: what the desktop's blocking loop and the
+// browser's animation-frame callback share. It owns the window, the engine, the desktop host and
+// the game for the length of a run. Each frame handles the waiting events (the mouse or one finger
+// as the touch, key releases to the game), steps the game through the shared FrameLoop and draws
+// it. Prints each host request and each change of screen, stamped with the game time:
+//   [0.000] host Show_Banner_Top        [13.517] screen HelloWorld
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "apps/command_line.h"
+#include "engine/backends/sdl/placeholder_overlay.h"
+#include "engine/backends/sdl/sdl_audio.h"
+#include "engine/backends/sdl/sdl_input.h"
+#include "engine/backends/sdl/sdl_renderer.h"
+#include "engine/backends/sdl/sdl_window.h"
+#include "engine/platform/frame_loop.h"
+#include "engine/textures/asset_source.h"
+#include "host/desktop_host.h"
+
+namespace tiara {
+class Director;
+class View;
+}  // namespace tiara
+
+namespace tiara::app {
+
+class WindowSession {
+public:
+    // The window a session plays in. Null, with `error` set to one line, when there is no display
+    // to open one on.
+    static std::unique_ptr<sdl::SdlWindow> open_window(const AppOptions& options, std::string& error);
+    // Where a runner can take the host's requests itself (the page's hook in a browser). Returns
+    // whether it did; the requests it does not take are printed as "[T] host NAME".
+    using HostForward = std::function<bool(const host::HostRequest&)>;
+
+    // Makes the engine and launches the game in `window`; options.assets is an existing folder.
+    // Null when the game fails to launch.
+    static std::unique_ptr<WindowSession> start(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window,
+                                                HostForward host_forward = {});
+    ~WindowSession();
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
+
+    // One frame: events, the game's steps for the time that passed, then the picture (none while
+    // the window is minimised). Returns false, having printed "[T] quit", once the run is over:
+    // the window closed, Ctrl+Q, or the game ended the application.
+    bool frame();
+    // For a blocking loop between frames: while minimised, sleeps until an event arrives (or a
+    // tenth of a second); without display pacing, sleeps out the rest of the frame interval.
+    void wait_for_next_frame() const;
+    // What the phone's home button does: in the background the game's clock and its sounds stop.
+    // frame() calls these for the window's own events; a runner whose frames stop coming while
+    // it is hidden (a browser tab) calls them at once. Calling either twice changes nothing.
+    void enter_background();
+    void enter_foreground();
+
+private:
+    // The engine, the host channel and the game; torn down in reverse.
+    struct Engine;
+
+    WindowSession(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window, HostForward host_forward);
+    bool launch();
+    void handle(const SDL_Event& event);
+    double seconds() const;
+    void log_screen_change();
+
+    AppOptions options_;
+    Uint64 start_ = 0;
+    std::unique_ptr<sdl::SdlWindow> window_;
+    // Made before the engine: the host observer draws on it while the engine's scenes go.
+    sdl::PlaceholderOverlay overlay_;
+    std::unique_ptr<Engine> engine_;
+    HostForward host_forward_;
+    sdl::SdlAudio* audio_ = nullptr;  // owned by the engine's Director
+    std::unique_ptr<sdl::SdlRenderer> renderer_;
+    std::unique_ptr<sdl::SdlInput> input_;
+    std::unique_ptr<FrameLoop> loop_;
+    std::string screen_;
+    double frame_began_ = 0;
+    bool minimised_ = false;
+    bool running_ = true;
+};
+
+}  // namespace tiara::app

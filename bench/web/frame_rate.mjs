@@ -1,0 +1,134 @@
+// The browser build's figures in one run (Debian's chromium, software WebGL): frames the game
+// delivers against the frames requestAnimationFrame offers while it plays the busiest spa frames
+// (steam around the face, then the hair remover's bursts), at 768 x 1024 and on a phone viewport
+// (390 x 844 at 3x) with the page's backing store and with one at the full device ratio; page
+// start to the first game frame; the engine's size gzipped; the asset bundle against assets/.
+// Run after cmake --build --preset web, with tests/web's packages installed (npm ci there):
+//   node bench/web/frame_rate.mjs
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+import { buildDir, launch } from '../../tests/web/browser.mjs';
+import { GamePage } from '../../tests/web/game_page.mjs';
+import { serve } from '../../tests/web/serve.mjs';
+
+const assetsDir = fileURLToPath(new URL('../../assets', import.meta.url));
+const seconds = Number(process.env.TIARA_BENCH_SECONDS || 3);
+
+// What the page's requestAnimationFrame offers with nothing else to do, per second.
+async function offeredRate(browser) {
+    const page = await browser.newPage();
+    await page.goto('data:text/html,<body></body>');
+    const rate = await page.evaluate((s) => new Promise((done) => {
+        let frames = 0;
+        const start = performance.now();
+        const tick = (now) => {
+            if (now - start < s * 1000) { ++frames; requestAnimationFrame(tick); } else done(frames / ((now - start) / 1000));
+        };
+        requestAnimationFrame(tick);
+    }), seconds);
+    await page.close();
+    return rate;
+}
+
+// The game's frames per second of page time while `play` runs.
+async function deliveredRate(game, play) {
+    const start = await game.page.evaluate(() => [window.Module.tiaraFrames, performance.now()]);
+    await play();
+    const end = await game.page.evaluate(() => [window.Module.tiaraFrames, performance.now()]);
+    return (end[0] - start[0]) / ((end[1] - start[1]) / 1000);
+}
+
+// A finger held down and moved over design points until `duration` seconds have passed.
+async function rub(game, points, duration) {
+    const page = game.page;
+    const first = game.toPage(...points[0]);
+    await page.mouse.move(first.x, first.y);
+    await page.mouse.down();
+    const until = Date.now() + duration * 1000;
+    for (let i = 1; Date.now() < until; ++i) {
+        const p = game.toPage(...points[i % points.length]);
+        await page.mouse.move(p.x, p.y);
+        await page.waitForTimeout(16);
+    }
+    await page.mouse.up();
+}
+
+async function measure(browser, server, name, options, backingLimit) {
+    const context = await browser.newContext(options);
+    const page = await context.newPage();
+    if (backingLimit !== undefined) await page.addInitScript((limit) => { window.tiaraBackingLimit = limit; }, backingLimit);
+    const game = new GamePage(page, server.url);
+    await game.open('?mute');
+    await game.firstFrame();
+    const firstFrame = await page.evaluate(() => window.tiaraFirstFrameAt);
+    const backing = await page.evaluate(() => `${canvas.width}x${canvas.height}`);
+
+    await game.waitForGameTime(13.6);
+    await game.tap(657, 405);
+    await game.waitForScreen('HelloWorld');
+    await page.waitForTimeout(1500);
+    await game.tap(545, 417);
+    await game.waitForScreen('level_screen');
+    await page.waitForTimeout(1000);
+    await game.tap(187, 602);
+    await game.waitForScreen('makeover_section');
+    await page.waitForTimeout(1000);
+
+    // Page 2: steam around the face.
+    await game.tap(737, 230);
+    await page.waitForTimeout(500);
+    await game.tap(228, 82);
+    await page.waitForTimeout(300);
+    const steamPath = [];
+    for (let x = 250; x <= 430; x += 12) steamPath.push([x, 450]);
+    for (let x = 430; x >= 250; x -= 12) steamPath.push([x, 520]);
+    const steam = await deliveredRate(game, () => rub(game, steamPath, seconds));
+
+    // Page 3: the hair remover along both brows (its tip works 80 left of the finger).
+    await game.tap(737, 230);
+    await page.waitForTimeout(500);
+    await game.tap(225, 101);
+    await page.waitForTimeout(300);
+    const browPath = [];
+    for (let x = 296; x <= 390; x += 4) browPath.push([x, 610 + (x - 296) / 6]);
+    for (let x = 467; x <= 580; x += 4) browPath.push([x, 620 - (x - 467) / 8]);
+    const hair = await deliveredRate(game, () => rub(game, browPath, seconds));
+    await context.close();
+    return { name, backing, firstFrame, steam, hair };
+}
+
+function folderSize(folder) {
+    return readdirSync(folder).reduce((sum, name) => sum + statSync(join(folder, name)).size, 0);
+}
+
+const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
+
+const server = await serve(buildDir);
+const browser = await launch();
+try {
+    const offered = await offeredRate(browser);
+    const runs = [
+        await measure(browser, server, '768x1024', { viewport: { width: 768, height: 1024 } }),
+        await measure(browser, server, '390x844@3x', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 }),
+        await measure(browser, server, '390x844@3x, full ratio', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 }, 1e9),
+    ];
+    console.log(`requestAnimationFrame offers ${offered.toFixed(1)} frames/s on an empty page`);
+    console.log('viewport                backing     first frame  steam: fps ratio   hair: fps ratio');
+    for (const r of runs) {
+        console.log(`${r.name.padEnd(24)}${r.backing.padEnd(12)}${(r.firstFrame.toFixed(0) + ' ms').padEnd(13)}` +
+                    `${r.steam.toFixed(1).padStart(11)} ${(r.steam / offered).toFixed(3)}` +
+                    `${r.hair.toFixed(1).padStart(15)} ${(r.hair / offered).toFixed(3)}`);
+    }
+    const engine = ['tiara.wasm', 'tiara.js'].map((name) => readFileSync(join(buildDir, name)));
+    const gzipped = engine.reduce((sum, bytes) => sum + gzipSync(bytes, { level: 9 }).length, 0);
+    console.log(`tiara.wasm + tiara.js: ${mb(engine[0].length + engine[1].length)}, gzipped ${mb(gzipped)}`);
+    const data = readFileSync(join(buildDir, 'tiara.data'));
+    console.log(`tiara.data: ${mb(data.length)} (gzipped ${mb(gzipSync(data, { level: 9 }).length)}); ` +
+                `assets/: ${mb(folderSize(assetsDir))}`);
+} finally {
+    await browser.close();
+    await server.close();
+}

@@ -1,0 +1,167 @@
+// Playing the game's page in chromium: opening it, design-unit taps and drags (mouse or touch),
+// the engine's log, and screenshots checked against the assets as the desktop's end-to-end test
+// checks its shots.
+import assert from 'node:assert/strict';
+
+// An image and the design point its centre is placed at, unscaled (as tests/e2e/playthrough_test).
+export const placed = {
+    loading: { image: 'Portrait_BG.png', x: 384, y: 512 },
+    title: { image: 'main_BG.png', x: 384, y: 512 },
+    hub: { image: 'level_BG.png', x: 384, y: 512 },
+    face: { image: 'makeover_BG.png', x: 384, y: 512 },
+    toolBar: { image: 'makeover_Panel.png', x: 384, y: 81 },
+    makeupPanel: { image: 'comman_Panel.png', x: 712, y: 494.061615 },
+    dressup: { image: 'dressup_bg.png', x: 384, y: 512 },
+    popup: { image: 'Lt_exit_box.png', x: 367.999176, y: 253.000137 },
+};
+const backgrounds = ['loading', 'title', 'hub', 'face', 'dressup'];
+export const otherBackgrounds = (own) => backgrounds.filter((name) => name !== own);
+
+const shownAtLeast = 0.25;
+const absentBelow = 0.15;
+const channelTolerance = 6;
+const sampleStep = 3;
+
+// Where the page puts the design: the largest 3:4 box of whole CSS pixels, centred.
+export function designBox(viewport) {
+    const unit = Math.max(1, Math.floor(Math.min(viewport.width / 3, viewport.height / 4)));
+    return {
+        left: (viewport.width - 3 * unit) / 2, top: (viewport.height - 4 * unit) / 2,
+        width: 3 * unit, height: 4 * unit,
+    };
+}
+
+export class GamePage {
+    constructor(page, baseUrl) {
+        this.page = page;
+        this.baseUrl = baseUrl;
+        this.log = [];
+        this.errors = [];
+        page.on('console', (message) => {
+            this.log.push(message.text());
+            if (message.type() === 'error') this.errors.push(message.text());
+        });
+        page.on('pageerror', (error) => this.errors.push(String(error)));
+    }
+
+    async open(query = '') {
+        await this.page.goto(this.baseUrl + 'tiara.html' + query);
+    }
+
+    async firstFrame(timeout = 30000) {
+        await this.page.waitForFunction(() => window.tiaraFirstFrameAt, null, { timeout });
+    }
+
+    gameTime() { return this.page.evaluate(() => window.Module.tiaraGameTime); }
+
+    // Until the game's clock reads `seconds` (the loading screen's button settles at 13.5 s).
+    async waitForGameTime(seconds) {
+        await this.page.waitForFunction((t) => window.Module.tiaraGameTime >= t, seconds, { timeout: 60000 });
+    }
+
+    // Until the engine has logged "screen NAME" `count` times.
+    async waitForScreen(name, count = 1, timeout = 5000) {
+        const line = new RegExp('^\\[[0-9.]+\\] screen ' + name + '$');
+        const deadline = Date.now() + timeout;
+        while (this.log.filter((text) => line.test(text)).length < count) {
+            if (Date.now() > deadline) assert.fail(`no "screen ${name}" (${count} times) within ${timeout} ms`);
+            await this.page.waitForTimeout(50);
+        }
+    }
+
+    screenCount(name) {
+        return this.log.filter((text) => text.endsWith('] screen ' + name)).length;
+    }
+
+    // A design point in the page's CSS pixels.
+    toPage(x, y) {
+        const box = designBox(this.page.viewportSize());
+        return { x: box.left + x * box.width / 768, y: box.top + (1024 - y) * box.height / 1024 };
+    }
+
+    async tap(x, y) {
+        const p = this.toPage(x, y);
+        await this.page.mouse.click(p.x, p.y);
+    }
+
+    // A drag with the mouse through design points, a few milliseconds between moves.
+    async drag(points, pause = 16) {
+        const first = this.toPage(...points[0]);
+        await this.page.mouse.move(first.x, first.y);
+        await this.page.mouse.down();
+        for (const point of points.slice(1)) {
+            const p = this.toPage(...point);
+            await this.page.mouse.move(p.x, p.y);
+            await this.page.waitForTimeout(pause);
+        }
+        await this.page.mouse.up();
+    }
+
+    // The colour [r, g, b] the page shows at a CSS pixel.
+    async pixel(x, y) {
+        const shot = await this.page.screenshot({ clip: { x, y, width: 1, height: 1 } });
+        return this.page.evaluate(async (png) => {
+            const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+            const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+            const context = new OffscreenCanvas(1, 1).getContext('2d');
+            context.drawImage(bitmap, 0, 0);
+            return Array.from(context.getImageData(0, 0, 1, 1).data.slice(0, 3));
+        }, shot.toString('base64'));
+    }
+
+    // How much of each placed image the page shows; fails the test by name.
+    async expectScreen(shotName, shown, notShown = []) {
+        const shot = await this.page.screenshot({ path: shotName ? `${shotDir()}/${shotName}.png` : undefined });
+        const box = designBox(this.page.viewportSize());
+        const names = [...shown, ...notShown];
+        const fractions = await this.page.evaluate(matchFractions, {
+            shot: shot.toString('base64'), box,
+            images: names.map((name) => ({ ...placed[name], url: '/reference-assets/' + placed[name].image })),
+            tolerance: channelTolerance, step: sampleStep,
+        });
+        names.forEach((name, i) => {
+            if (i < shown.length) assert.ok(fractions[i] >= shownAtLeast, `${shotName}: ${name} is not shown (${fractions[i]})`);
+            else assert.ok(fractions[i] < absentBelow, `${shotName}: ${name} is shown (${fractions[i]})`);
+        });
+    }
+}
+
+export function shotDir() {
+    return process.env.TIARA_WEB_SHOTS || new URL('../../build/web-test-shots', import.meta.url).pathname;
+}
+
+// In the page: the fraction of each image's opaque pixels (sampled) that the screenshot shows at
+// its placement, for a design box drawn at one CSS pixel per design unit.
+async function matchFractions({ shot, box, images, tolerance, step }) {
+    const pixelsOf = async (blob) => {
+        const bitmap = await createImageBitmap(blob);
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(bitmap, 0, 0);
+        return context.getImageData(0, 0, bitmap.width, bitmap.height);
+    };
+    const bytes = Uint8Array.from(atob(shot), (c) => c.charCodeAt(0));
+    const screen = await pixelsOf(new Blob([bytes], { type: 'image/png' }));
+    const results = [];
+    for (const image of images) {
+        const asset = await pixelsOf(await (await fetch(image.url)).blob());
+        const left = Math.trunc(image.x - asset.width / 2) + box.left;
+        const top = Math.trunc(1024 - image.y - asset.height / 2) + box.top;
+        let samples = 0, matches = 0;
+        for (let y = 0; y < asset.height; y += step) {
+            for (let x = 0; x < asset.width; x += step) {
+                const a = (y * asset.width + x) * 4;
+                if (asset.data[a + 3] !== 255) continue;
+                const sx = left + x, sy = top + y;
+                if (sx < 0 || sy < 0 || sx >= screen.width || sy >= screen.height) continue;
+                ++samples;
+                const s = (sy * screen.width + sx) * 4;
+                let same = true;
+                for (let c = 0; c < 3; ++c) same &&= Math.abs(asset.data[a + c] - screen.data[s + c]) <= tolerance;
+                if (same) ++matches;
+            }
+        }
+        results.push(samples ? matches / samples : 0);
+    }
+    return results;
+}

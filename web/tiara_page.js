@@ -1,0 +1,176 @@
+// The page around the game (docs/web.md): sizes the canvas to the largest 3:4 rectangle the
+// viewport holds and chooses its backing store, downloads the engine and the asset bundle with a
+// progress bar (a failure says so and offers a retry), then starts the engine with the page's
+// flags. The game's own frame loop, input and sound are the engine's.
+'use strict';
+
+(function () {
+    const canvas = document.getElementById('canvas');
+    const loading = document.getElementById('loading');
+    const loadingText = document.getElementById('loading-text');
+    const progress = document.getElementById('progress');
+    const progressFill = document.getElementById('progress-fill');
+    const retry = document.getElementById('retry');
+
+    // The game's design is 768 x 1024: 256 units of 3 x 4 pixels.
+    const designUnits = 256;
+    // The backing store holds at most the design's own pixels (times this): beyond that the art
+    // gains nothing and software-rendered WebGL loses frames (measured in docs/web.md).
+    // A page may set window.tiaraBackingLimit before this script runs.
+    const backingLimit = typeof window.tiaraBackingLimit === 'number' ? window.tiaraBackingLimit : 1;
+
+    const query = new URLSearchParams(location.search);
+    const flags = [];
+    if (query.has('mute')) flags.push('--mute');
+    if (query.has('show-ads')) flags.push('--show-ads');
+
+    const Module = {
+        canvas: canvas,
+        arguments: flags,
+        print: (text) => console.log(text),
+        printErr: (text) => console.warn(text),
+        tiaraPixelRatio: 1,
+        tiaraFailed: (message) => showMessage('The game could not start: ' + message, 'Reload', reload),
+        tiaraEnded: () => showMessage('Thank you for playing!', 'Play again', reload),
+        onAbort: (what) => showMessage('The game stopped (' + what + ').', 'Reload', reload),
+    };
+    window.Module = Module;
+
+    // Whole CSS pixels for a 3:4 box, and a backing store of whole 3:4 units inside the limit.
+    function layout() {
+        const unit = Math.max(1, Math.floor(Math.min(window.innerWidth / 3, window.innerHeight / 4)));
+        for (const element of [canvas, loading]) {
+            element.style.width = 3 * unit + 'px';
+            element.style.height = 4 * unit + 'px';
+        }
+        const wanted = Math.round(unit * (window.devicePixelRatio || 1));
+        const backing = Math.max(1, Math.min(wanted, Math.round(designUnits * backingLimit)));
+        // A hair over the exact ratio: SDL truncates CSS size times ratio to whole pixels.
+        Module.tiaraPixelRatio = (backing + 1e-3) / unit;
+    }
+    // Registered before the engine's own resize handler, so that it reads the new size.
+    window.addEventListener('resize', layout);
+    layout();
+
+    // The page never navigates away on Backspace, which the game takes as the back key.
+    window.addEventListener('keydown', (event) => {
+        if (event.key === 'Backspace') event.preventDefault();
+    }, true);
+
+    // A hidden page's sound stops altogether: the game has paused it; this stops the device too.
+    document.addEventListener('visibilitychange', () => {
+        const context = Module.SDL2 && Module.SDL2.audioContext;
+        if (!context) return;
+        (document.hidden ? context.suspend() : context.resume()).catch(() => {});
+    });
+
+    function reload() { location.reload(); }
+
+    function showMessage(text, action, onAction) {
+        loading.hidden = false;
+        loadingText.textContent = text;
+        progress.hidden = true;
+        retry.textContent = action;
+        retry.hidden = false;
+        retry.onclick = onAction;
+    }
+
+    function showProgress(fraction) {
+        const percent = Math.round(100 * Math.min(1, fraction));
+        progressFill.style.width = percent + '%';
+        progress.setAttribute('aria-valuenow', String(percent));
+    }
+
+    // The engine's code and the asset bundle, fetched here rather than by the engine so that the
+    // page can show their progress and retry what failed.
+    const files = ['tiara.wasm', 'tiara.data'];
+    const received = {};
+    const sizes = {};
+    const loaded = {};
+
+    function reportProgress() {
+        const total = files.reduce((sum, name) => sum + (sizes[name] || 0), 0);
+        const done = files.reduce((sum, name) => sum + (loaded[name] || 0), 0);
+        if (total > 0) showProgress(done / total);
+    }
+
+    async function download(name) {
+        const response = await fetch(name);
+        if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
+        sizes[name] = Number(response.headers.get('Content-Length')) || 0;
+        if (!response.body || !sizes[name]) return response.arrayBuffer();
+        const reader = response.body.getReader();
+        const chunks = [];
+        let length = 0;
+        for (;;) {
+            const { done, value } = await reader.read();
+            if (done) break;
+            chunks.push(value);
+            length += value.length;
+            // A compressed transfer's length counts fewer bytes than arrive.
+            loaded[name] = Math.min(length, sizes[name]);
+            reportProgress();
+        }
+        const bytes = new Uint8Array(length);
+        let at = 0;
+        for (const chunk of chunks) {
+            bytes.set(chunk, at);
+            at += chunk.length;
+        }
+        return bytes.buffer;
+    }
+
+    async function start() {
+        loading.hidden = false;
+        progress.hidden = false;
+        retry.hidden = true;
+        loadingText.textContent = 'Loading…';
+        try {
+            await Promise.all(files.filter((name) => !received[name]).map(async (name) => {
+                received[name] = await download(name);
+                loaded[name] = sizes[name];
+            }));
+        } catch (error) {
+            showMessage('The game could not be downloaded (' + error.message + '). ' +
+                        'Check the connection and try again.', 'Try again', start);
+            return;
+        }
+        showProgress(1);
+        Module.wasmBinary = received['tiara.wasm'];
+        Module.getPreloadedPackage = () => received['tiara.data'];
+        startEngine();
+    }
+
+    function startEngine() {
+        const held = document.getElementById('engine-script').content.querySelector('script');
+        const script = document.createElement('script');
+        script.src = held.getAttribute('src');
+        script.onerror = () => {
+            script.remove();
+            showMessage('The game could not be downloaded (' + script.src + '). ' +
+                        'Check the connection and try again.', 'Try again', startEngine);
+        };
+        document.body.appendChild(script);
+        waitForFirstFrame();
+    }
+
+    // The loading screen stays until the game has drawn its first frame.
+    function waitForFirstFrame() {
+        if (Module.tiaraFrames >= 1) {
+            window.tiaraFirstFrameAt = performance.now();
+            loading.hidden = true;
+            canvas.focus();
+            return;
+        }
+        requestAnimationFrame(waitForFirstFrame);
+    }
+
+    const local = location.hostname === 'localhost' || location.hostname === '127.0.0.1';
+    if ('serviceWorker' in navigator && (location.protocol === 'https:' || local)) {
+        navigator.serviceWorker.register('service_worker.js').catch((error) => {
+            console.warn('tiara: no offline copy (' + error.message + ')');
+        });
+    }
+
+    start();
+})();
