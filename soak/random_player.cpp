@@ -187,8 +187,7 @@ void RandomPlayer::plan(const HeadlessDriver& driver) {
 }
 
 void RandomPlayer::plan_loading() {
-    plan_.push_back(tap_any_image({"Play_Button.png", choices_.chance(0.1f) ? "Loading_screen_More_Games_Button.png"
-                                                                            : "Play_Button.png"}));
+    plan_.push_back(tap_image(choices_.chance(0.05f) ? "Loading_screen_More_Games_Button.png" : "Play_Button.png"));
     plan_.push_back(wait(0.5f, 3));
 }
 

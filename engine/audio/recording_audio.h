@@ -1,6 +1,6 @@
 // An audio backend that records each call with its arguments and the game time, for tests and
 // scripted runs. The observer hears every call; the record keeps the latest kept_calls of them, so
-// that a headless run of any length takes no more memory after its first busy hour than before.
+// that a headless run of any length stops growing once it has made that many.
 #pragma once
 
 #include <functional>

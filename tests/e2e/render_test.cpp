@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backends/sdl/frame_capture.h"
@@ -352,7 +353,10 @@ TEST_F(RenderTest, TurnedParticlesKeepTheirTurn) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_ARGB8888));
     RendererPtr sdl(SDL_CreateSoftwareRenderer(surface.get()));
     SdlRenderer renderer(sdl.get());
-    const Texture* tex = Director::instance().textures().get("full.png");
+    // Turned copies of a small image; a large one is drawn as triangles instead, for its 63 copies
+    // would take a gigabyte at the image limit.
+    const int large = SdlRenderer::largest_turned_image + 1;
+    assets_.put("large.png", png(large, large, {0, 0, large, large}, blue));
     auto pixel = [&](Vec2 p) {
         Color c;
         const Uint32 v = static_cast<const Uint32*>(surface->pixels)[(1024 - int(p.y)) * surface->w + int(p.x)];
@@ -360,27 +364,35 @@ TEST_F(RenderTest, TurnedParticlesKeepTheirTurn) {
         return c;
     };
     const Color white{255, 255, 255, 255};
-    for (float degrees : {30.0f, -30.0f, 90.0f, 200.0f}) {
-        SCOPED_TRACE(degrees);
-        // A 100 x 100 particle square centred at (400, 500), turned anticlockwise, laid out as the
-        // particle system emits it; `at` maps the square's own coordinates to design points.
-        const float rad = degrees * float(M_PI) / 180;
-        auto at = [&](float x, float y) {
-            return Vec2{400 + x * std::cos(rad) - y * std::sin(rad), 500 + x * std::sin(rad) + y * std::cos(rad)};
-        };
-        const ParticleVertex bl{at(-50, -50), 0, 0, white}, br{at(50, -50), 1, 0, white},
-            tr{at(50, 50), 1, 1, white}, tl{at(-50, 50), 0, 1, white};
-        const std::vector<ParticleVertex> square{bl, br, tr, bl, tr, tl};
-        renderer.begin(Director::instance().assets(), {768, 1024}, {0, 0, 768, 1024});
-        SDL_SetRenderDrawColor(sdl.get(), 0, 0, 0, 255);
-        SDL_RenderClear(sdl.get());
-        renderer.draw_triangles(tex, square.data(), square.size(), false);
-        SDL_RenderFlush(sdl.get());
-        // Near its corners it is drawn; just past its edges it is not.
-        for (Vec2 inside : {at(44, 44), at(-44, 44), at(44, -44), at(-44, -44), at(0, 0)})
-            EXPECT_TRUE(same(pixel(inside), blue, 4)) << inside.x << ", " << inside.y;
-        for (Vec2 outside : {at(58, 0), at(-58, 0), at(0, 58), at(0, -58)})
-            EXPECT_TRUE(same(pixel(outside), black, 4)) << outside.x << ", " << outside.y;
+    for (const auto& [image, copied] : {std::pair{"full.png", true}, std::pair{"large.png", false}}) {
+        const Texture* tex = Director::instance().textures().get(image);
+        for (float degrees : {30.0f, -30.0f, 90.0f, 200.0f}) {
+            SCOPED_TRACE(std::string(image) + " at " + std::to_string(degrees));
+            // A 100 x 100 particle square centred at (400, 500), turned anticlockwise, laid out as
+            // the particle system emits it; `at` maps the square's own coordinates to design points.
+            const float rad = degrees * float(M_PI) / 180;
+            auto at = [&](float x, float y) {
+                return Vec2{400 + x * std::cos(rad) - y * std::sin(rad), 500 + x * std::sin(rad) + y * std::cos(rad)};
+            };
+            const ParticleVertex bl{at(-50, -50), 0, 0, white}, br{at(50, -50), 1, 0, white},
+                tr{at(50, 50), 1, 1, white}, tl{at(-50, 50), 0, 1, white};
+            const std::vector<ParticleVertex> square{bl, br, tr, bl, tr, tl};
+            renderer.begin(Director::instance().assets(), {768, 1024}, {0, 0, 768, 1024});
+            SDL_SetRenderDrawColor(sdl.get(), 0, 0, 0, 255);
+            SDL_RenderClear(sdl.get());
+            renderer.draw_triangles(tex, square.data(), square.size(), false);
+            SDL_RenderFlush(sdl.get());
+            // Near its corners it is drawn; just past its edges it is not.
+            for (Vec2 inside : {at(44, 44), at(-44, 44), at(44, -44), at(-44, -44), at(0, 0)})
+                EXPECT_TRUE(same(pixel(inside), blue, 4)) << inside.x << ", " << inside.y;
+            for (Vec2 outside : {at(58, 0), at(-58, 0), at(0, 58), at(0, -58)})
+                EXPECT_TRUE(same(pixel(outside), black, 4)) << outside.x << ", " << outside.y;
+        }
+        const auto* data = dynamic_cast<const SdlTexture*>(tex->renderer_data());
+        ASSERT_NE(data, nullptr);
+        int copies = 0;
+        for (int step = 1; step < SdlTexture::turn_steps; ++step) copies += data->turned(step) ? 1 : 0;
+        EXPECT_EQ(copies > 0, copied) << image << ": " << copies << " turned copies";
     }
 }
 

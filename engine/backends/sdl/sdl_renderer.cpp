@@ -335,7 +335,8 @@ void SdlRenderer::draw_triangles(const Texture* texture, const ParticleVertex* v
     // rectangles is several times faster. So particle squares are copied, in the same order:
     // upright ones from their image, turned ones from a copy of the image turned beforehand.
     if (!accelerated_ && particle_squares(vertices, count)) {
-        const bool square_image = data && tex && data->width() == data->height();
+        const bool square_image =
+            data && tex && data->width() == data->height() && data->width() <= largest_turned_image;
         if (square_image || all_upright(vertices, count)) {
             draw_squares(square_image ? data : nullptr, tex, vertices, count, blend);
             return;

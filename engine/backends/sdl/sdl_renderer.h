@@ -37,6 +37,10 @@ public:
 
     // Bytes of pre-scaled image copies the software renderer keeps (four full-screen layers).
     static constexpr std::size_t scaled_copy_budget = 4 * 768 * 1024 * 4;
+    // The largest side of a particle image the software renderer keeps turned copies of (one
+    // per turn step, each the image's diagonal square: 33 MB in all at this size). Particles of
+    // a larger image are drawn as triangles instead.
+    static constexpr int largest_turned_image = 256;
 
     // `renderer` is not owned and must outlive this object.
     explicit SdlRenderer(SDL_Renderer* renderer);
