@@ -168,24 +168,17 @@ TEST_F(TiaraFiles, WhatIsNotAFileOrNotAFolderIsRefusedAtOnce) {
     }
 }
 
-TEST_F(TiaraFiles, ShotsAreWrittenOnlyIntoTheShotsFolder) {
+// Into the --shots folder they go (tests/e2e's play-throughs read them there); without one, nowhere.
+TEST_F(TiaraFiles, WithoutAShotsFolderNoShotIsWritten) {
     const std::string script = write("shots.txt", "wait 0.1\nshot first\nshot second\n");
-    std::filesystem::create_directories(path("shots"));
-
-    const Outcome without = run_tiara({"--headless", "--script", script, "--assets", TIARA_ASSET_DIR}, dir_.string());
-    EXPECT_EQ(without.status, 0) << without.err;
+    const Outcome run = run_tiara({"--headless", "--script", script, "--assets", TIARA_ASSET_DIR}, dir_.string());
+    EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_FALSE(std::filesystem::exists(path("first.png")));
     EXPECT_FALSE(std::filesystem::exists(path("second.png")));
     // Said once, not once a shot.
-    EXPECT_NE(without.err.find("tiara: shot 'first' not written, nor any later one: no --shots DIR\n"), std::string::npos)
-        << without.err;
-    EXPECT_EQ(without.err.find("second"), std::string::npos) << without.err;
-
-    const Outcome with = run_tiara({"--headless", "--script", script, "--assets", TIARA_ASSET_DIR, "--shots", path("shots")},
-                                   dir_.string());
-    EXPECT_EQ(with.status, 0) << with.err;
-    EXPECT_TRUE(std::filesystem::exists(path("shots/first.png")));
-    EXPECT_TRUE(std::filesystem::exists(path("shots/second.png")));
+    EXPECT_NE(run.err.find("tiara: shot 'first' not written, nor any later one: no --shots DIR\n"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("second"), std::string::npos) << run.err;
 }
 
 }  // namespace
