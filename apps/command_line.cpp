@@ -25,6 +25,7 @@ constexpr Flag flags[] = {
     {"--window", "WxH", "the window size in pixels (default 768x1024)"},
     {"--mute", nullptr, "play no sound"},
     {"--show-ads", nullptr, "draw a labelled placeholder for each advertisement the game requests"},
+    {"--record", "FILE", "write the window session's input to FILE as a script that replays it headless"},
     {"--help", nullptr, "print this text and exit"},
 };
 
@@ -90,6 +91,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         if (flag == "--script") o.script = value;
         else if (flag == "--assets") o.assets = value;
         else if (flag == "--shots") o.shots = value;
+        else if (flag == "--record") o.record = value;
         else if (flag == "--window") {
             const auto size = parse_window(value);
             if (!size) return failure("--window needs WxH in whole pixels, such as 768x1024, not " + quote_token(value));
@@ -98,12 +100,13 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
     }
     if (o.headless && o.script.empty()) return failure("--headless needs --script FILE");
     if (!o.headless && !o.script.empty()) return failure("--script plays only headless; add --headless");
+    if (o.headless && !o.record.empty()) return failure("--record records a window session; a headless run plays its script");
     return result;
 }
 
 std::string CommandLine::usage() {
     std::string text =
-        "usage: tiara [--window WxH] [--mute] [--show-ads] [--assets DIR]\n"
+        "usage: tiara [--window WxH] [--mute] [--show-ads] [--record FILE] [--assets DIR]\n"
         "       tiara --headless --script FILE [--assets DIR] [--shots DIR] [--window WxH]\n"
         "\n"
         "Without --headless the game opens a window.\n"
@@ -135,6 +138,14 @@ bool check_shots_dir(const std::string& shots, std::string& error) {
     const std::string fault = folder_fault(shots);
     if (fault.empty()) return true;
     error = "the shots folder " + quote_token(shots) + " " + fault;
+    return false;
+}
+
+bool check_record_file(const std::string& record, std::string& error) {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(record).parent_path();
+    if (record.empty() || folder.empty() || std::filesystem::is_directory(folder, ec)) return true;
+    error = "cannot write the recording '" + record + "': the folder '" + folder.string() + "' does not exist";
     return false;
 }
 

@@ -16,6 +16,7 @@ struct AppOptions {
     std::string shots;        // --shots DIR, where `shot NAME` writes NAME.png; empty: shots are not written
     bool mute = false;        // --mute: the desktop window plays no sound
     bool show_ads = false;    // --show-ads: the desktop window draws placeholders for host requests
+    std::string record;       // --record FILE: the desktop window writes the session's input there
     Size window = {768, 1024};  // --window WxH, in pixels
 };
 
@@ -41,5 +42,9 @@ std::string resolve_asset_dir(const std::string& requested, const std::string& b
 // Whether the --shots folder, if one is named, exists; sets `error` when it does not (every
 // `shot` would fail to write).
 bool check_shots_dir(const std::string& shots, std::string& error);
+
+// Whether the folder a --record FILE goes into, if one is named, exists; sets `error` when it
+// does not (the recording could not be written).
+bool check_record_file(const std::string& record, std::string& error);
 
 }  // namespace tiara::app

@@ -1,9 +1,12 @@
 #include "apps/decimal_number.h"
 
+#include <algorithm>
 #include <cctype>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace tiara::app {
@@ -37,7 +40,41 @@ bool read_name(const std::string& text, std::size_t from, bool negative, double&
     return true;
 }
 
+// `value` to `digits` significant digits, with a point for the locale's decimal mark: in plain
+// form ("1030", "0.25") or with an exponent ("3e-05"), whichever is shorter.
+std::string printed(double value, int digits) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
+    const char* e = std::strchr(text, 'e');
+    const int exponent = e ? std::atoi(e + 1) : 0;
+    if (exponent > -8 && exponent < 24) {
+        char plain[48];
+        std::snprintf(plain, sizeof plain, "%.*f", std::max(0, digits - 1 - exponent), value);
+        if (std::strlen(plain) <= std::strlen(text)) std::strcpy(text, plain);
+    }
+    std::string s = text;
+    const char* mark = std::localeconv()->decimal_point;
+    const std::string local_mark = mark && *mark ? mark : ".";
+    if (const auto at = s.find(local_mark); local_mark != "." && at != std::string::npos) s.replace(at, local_mark.size(), ".");
+    return s;
+}
+
+// 17 significant digits name every double exactly, so the search always ends.
+template <class T>
+std::string shortest(T value) {
+    constexpr int enough = std::numeric_limits<double>::max_digits10;
+    for (int digits = 1;; ++digits) {
+        const std::string text = printed(static_cast<double>(value), digits);
+        double back = 0;
+        if (digits >= enough || (read_decimal(text, back) == DecimalRead::number && static_cast<T>(back) == value))
+            return text;
+    }
+}
+
 }  // namespace
+
+std::string write_decimal(double value) { return shortest(value); }
+std::string write_decimal(float value) { return shortest(value); }
 
 DecimalRead read_decimal(const std::string& text, double& out) {
     const bool negative = !text.empty() && text[0] == '-';

@@ -1,10 +1,16 @@
 // The desktop's blocking loop: a frame of the window session, then a wait for the next one (the
-// display's pacing, or a sleep where presents do not wait).
+// display's pacing, or a sleep where presents do not wait). The player's settings and photos go
+// into the user's folders; --record FILE writes the session's input there.
 #include "apps/desktop_runner.h"
 
+#include <ctime>
+#include <fstream>
 #include <iostream>
 #include <string>
 
+#include "apps/photo_album.h"
+#include "apps/settings_file.h"
+#include "apps/user_folders.h"
 #include "apps/window_session.h"
 
 namespace tiara::app {
@@ -17,11 +23,24 @@ int run_desktop(const AppOptions& options) {
                   << "tiara: to play without a display, run a script headless: tiara --headless --script FILE\n";
         return 1;
     }
-    std::unique_ptr<WindowSession> session = WindowSession::start(options, std::move(window));
+    std::ofstream recording;
+    if (!options.record.empty()) {
+        recording.open(options.record, std::ios::binary | std::ios::trunc);
+        if (!recording) {
+            std::cerr << "tiara: cannot write the recording '" << options.record << "'\n";
+            return 2;
+        }
+    }
+    const UserFolders folders = UserFolders::of_this_user();
+    const PhotoAlbum album(folders.pictures.empty() ? std::string() : folders.pictures + "/tiara");
+    PlayerStorage storage{std::make_unique<SettingsFile>(SettingsFile::path_in(folders.config_home)),
+                          [album](const Bytes& png, std::string& error) { return album.add(png, std::time(nullptr), error); }};
+    std::unique_ptr<WindowSession> session = WindowSession::start(options, std::move(window), {}, std::move(storage));
     if (!session) {
         std::cerr << "tiara: the game failed to launch\n";
         return 1;
     }
+    if (recording.is_open()) session->controls().record(recording);
     while (session->frame()) session->wait_for_next_frame();
     return 0;
 }

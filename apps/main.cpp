@@ -1,6 +1,6 @@
 // tiara: the game in a desktop window, or headless from a script (--headless --script FILE).
 // Exit status: 0 when the run ends normally, 1 when the game cannot start, 2 for a mistake in the
-// command line, the asset or shots folder, or the script.
+// command line, the asset, shots or recording folder, or the script.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     options.assets = tiara::app::resolve_asset_dir(options.assets, built_in_assets, error);
     if (options.assets.empty()) return fail(error);
     if (!tiara::app::check_shots_dir(options.shots, error)) return fail(error);
+    if (!tiara::app::check_record_file(options.record, error)) return fail(error);
 
     return options.headless ? run_headless(options) : tiara::app::run_desktop(options);
 }

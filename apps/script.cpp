@@ -2,13 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -35,6 +31,7 @@ constexpr CommandForm forms[] = {
     {"down", Kind::down, 2, 2, "needs X and Y"},
     {"move", Kind::move, 2, 2, "needs X and Y"},
     {"up", Kind::up, 2, 2, "needs X and Y"},
+    {"cancel", Kind::cancel, 2, 2, "needs X and Y"},
     {"drag", Kind::drag, 5, 5, "needs X1 Y1 X2 Y2 SECONDS"},
     {"key", Kind::key, 0, 1, "takes at most one CODE"},
     {"dump", Kind::dump, 0, 0, "takes no arguments"},
@@ -117,10 +114,11 @@ public:
 private:
     std::string prefix() const { return quote_token(command_) + ": "; }
 
-    // Design units are floats: a number beyond their range would reach the game as infinity.
+    // Design units are floats: a number that rounds to a float's infinity is refused. One a hair
+    // beyond the largest float that rounds to it is not: the shortest text of that float reads so.
     std::string coordinate(std::size_t i, double& out) const {
         std::string fault = number(i, out);
-        if (fault.empty() && std::abs(out) > std::numeric_limits<float>::max())
+        if (fault.empty() && !std::isfinite(static_cast<float>(out)))
             fault = prefix() + quote_token(args_[i]) + " is too large for a coordinate";
         return fault;
     }
@@ -147,7 +145,8 @@ std::string read_command(const std::vector<std::string>& words, ScriptCommand& c
         case Kind::tap:
         case Kind::down:
         case Kind::move:
-        case Kind::up: return read.point(0, command.point);
+        case Kind::up:
+        case Kind::cancel: return read.point(0, command.point);
         case Kind::drag: {
             std::string fault = read.point(0, command.point);
             if (fault.empty()) fault = read.point(2, command.to);
@@ -162,49 +161,29 @@ std::string read_command(const std::vector<std::string>& words, ScriptCommand& c
     return {};
 }
 
-// The shortest decimal that reads back as exactly `value` (a point for its mark, whatever the C
-// locale says).
-std::string number_text(double value) {
-    std::string text;
-    // Whole numbers as such ("40", not "4e+01"), others in the fewest significant digits.
-    const bool whole = value == std::floor(value) && std::abs(value) < 1e15;
-    for (int digits = 1; digits <= 17; ++digits) {
-        char buffer[40];
-        if (whole) std::snprintf(buffer, sizeof buffer, "%.0f", value);
-        else std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
-        text = buffer;
-        const char* mark = std::localeconv()->decimal_point;
-        if (mark && *mark && std::string(mark) != ".") {
-            const std::size_t at = text.find(mark);
-            if (at != std::string::npos) text.replace(at, std::strlen(mark), ".");
-        }
-        double back = 0;
-        if (read_decimal(text, back) == DecimalRead::number && back == value) break;
-    }
-    return text;
-}
-
-// A float is written as the double it widens to, which reads back as the same float.
-std::string point_text(Vec2 p) { return number_text(p.x) + " " + number_text(p.y); }
+std::string point_text(Vec2 p) { return write_decimal(p.x) + " " + write_decimal(p.y); }
 
 }  // namespace
 
+std::string key_word(KeyCode code) {
+    for (const KeyName& k : key_names)
+        if (k.code == code) return k.name;
+    return std::to_string(static_cast<int>(code));
+}
+
 std::string script_line(const ScriptCommand& c) {
-    const CommandForm* form = nullptr;
+    std::string line;
     for (const CommandForm& f : forms)
-        if (f.kind == c.kind) form = &f;
-    std::string line = form ? form->name : "";
+        if (f.kind == c.kind) line = f.name;
     switch (c.kind) {
-        case Kind::wait: return line + " " + number_text(c.seconds);
+        case Kind::wait: return line + " " + write_decimal(c.seconds);
         case Kind::tap:
         case Kind::down:
         case Kind::move:
-        case Kind::up: return line + " " + point_text(c.point);
-        case Kind::drag: return line + " " + point_text(c.point) + " " + point_text(c.to) + " " + number_text(c.seconds);
-        case Kind::key:
-            for (const KeyName& k : key_names)
-                if (k.code == c.key) return line + " " + k.name;
-            return line + " " + std::to_string(static_cast<int>(c.key));
+        case Kind::up:
+        case Kind::cancel: return line + " " + point_text(c.point);
+        case Kind::drag: return line + " " + point_text(c.point) + " " + point_text(c.to) + " " + write_decimal(c.seconds);
+        case Kind::key: return line + " " + key_word(c.key);
         case Kind::shot: return line + " " + c.name;
         case Kind::dump:
         case Kind::state: return line;

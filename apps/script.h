@@ -11,20 +11,22 @@
 namespace tiara::app {
 
 struct ScriptCommand {
-    enum class Kind { wait, tap, down, move, up, drag, key, dump, state, shot };
+    enum class Kind { wait, tap, down, move, up, cancel, drag, key, dump, state, shot };
 
     Kind kind = Kind::wait;
     int line = 0;             // 1-based line in the script
-    Vec2 point;               // tap, down, move, up; the start of a drag (design units)
+    Vec2 point;               // tap, down, move, up, cancel; the start of a drag (design units)
     Vec2 to;                  // the end of a drag
     double seconds = 0;       // wait, drag (game time)
     KeyCode key = KeyCode::back;
     std::string name;         // shot
 };
 
-// `command` as a script line that reads back as the same command (its line number aside):
-// "tap 657 405", "drag 10 20 30.5 40 0.25", "key menu".
+// The script line that reads back as `command` (its line number aside). Numbers are written as
+// the shortest text that reads back as the same value.
 std::string script_line(const ScriptCommand& command);
+// How a script names a key: back, menu, enter, space, or its code number.
+std::string key_word(KeyCode code);
 
 class Script {
 public:

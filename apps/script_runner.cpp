@@ -72,6 +72,7 @@ bool play_input(HeadlessDriver& d, const ScriptCommand& c) {
         case Kind::down: d.touch_down(c.point); d.step(); return true;
         case Kind::move: d.touch_move(c.point); d.step(); return true;
         case Kind::up: d.touch_up(c.point); d.step(); return true;
+        case Kind::cancel: d.touch_cancel(c.point); d.step(); return true;
         case Kind::drag: d.drag(c.point, c.to, c.seconds); return true;
         case Kind::key: d.key_release(c.key); d.step(); return true;
         default: return false;

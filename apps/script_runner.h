@@ -53,8 +53,8 @@ public:
     std::function<void(const std::string&)> shot_;
 };
 
-// Plays an input command (wait, tap, down, move, up, drag, key) on the driver, stepping frames as
-// the script format says. Returns false, doing nothing, for the output commands.
+// Plays an input command (wait, tap, down, move, up, cancel, drag, key) on the driver, stepping
+// frames as the script format says. Returns false, doing nothing, for the output commands.
 bool play_input(HeadlessDriver& driver, const ScriptCommand& command);
 
 // Game time as printed in the log: "[2.517]".

@@ -36,16 +36,18 @@ void show_placeholder(PlaceholderOverlay& overlay, const std::string& method, do
 
 // The class name of the running screen (the scene's first layer), or empty.
 std::string screen_name(const Director& director) {
-    if (const Scene* scene = director.running_scene())
-        for (const Node* child : scene->children_in_order())
-            if (const auto* layer = dynamic_cast<const Layer*>(child)) return layer->class_name();
-    return {};
+    const Scene* scene = director.running_scene();
+    const Layer* screen = scene ? scene->screen() : nullptr;
+    return screen ? screen->class_name() : std::string();
 }
 
 bool is_press(const SDL_Event& e) {
     return (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) ||
            e.type == SDL_FINGERDOWN;
 }
+
+// The window's title, given to the view the session supplies.
+constexpr const char* title = "Princess Makeover";
 
 double seconds_on_clock() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -66,7 +68,7 @@ struct WindowSession::Engine {
 };
 
 std::unique_ptr<sdl::SdlWindow> WindowSession::open_window(const AppOptions& options, std::string& error) {
-    std::unique_ptr<sdl::SdlWindow> window = sdl::SdlWindow::open("My Game", options.window, error);
+    std::unique_ptr<sdl::SdlWindow> window = sdl::SdlWindow::open(title, options.window, error);
     if (window && !sdl::SdlWindow::on_display()) {
         error = std::string("no display to open a window on (SDL video driver '") + SDL_GetCurrentVideoDriver() + "')";
         window.reset();
@@ -75,9 +77,9 @@ std::unique_ptr<sdl::SdlWindow> WindowSession::open_window(const AppOptions& opt
 }
 
 std::unique_ptr<WindowSession> WindowSession::start(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window,
-                                                    HostForward host_forward) {
+                                                    HostForward host_forward, PlayerStorage storage) {
     std::unique_ptr<WindowSession> session(new WindowSession(options, std::move(window), std::move(host_forward)));
-    if (!session->launch()) return nullptr;
+    if (!session->launch(std::move(storage))) return nullptr;
     return session;
 }
 
@@ -91,29 +93,32 @@ double WindowSession::seconds() const {
     return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-bool WindowSession::launch() {
+bool WindowSession::launch(PlayerStorage storage) {
     std::cout << std::unitbuf;
     engine_ = std::make_unique<Engine>(options_.assets);
     Director& director = Director::instance();
     auto audio = std::make_unique<sdl::SdlAudio>(engine_->assets, options_.mute);
     audio_ = audio.get();
+    controls_ = std::make_unique<PlayerControls>(director, *audio, std::move(storage));
     director.set_audio(std::move(audio));
     engine_->host.set_observer([this](const host::HostRequest& request) {
         if (!host_forward_ || !host_forward_(request)) std::cout << log_line(request) << '\n';
         if (options_.show_ads) show_placeholder(overlay_, request.method, seconds());
     });
 
+    director.set_view(View::create(title, window_->drawable_size()));
     if (!launch_application(tiara_native_start)) return false;
-    if (!director.view()) director.set_view(View::create("My Game"));
-    View& view = *director.view();
-    window_->set_title(view.title());
-    view.set_frame_size(window_->drawable_size());
 
     renderer_ = std::make_unique<sdl::SdlRenderer>(window_->renderer());
-    input_ = std::make_unique<sdl::SdlInput>(*window_, director.events());
+    pacer_ = std::make_unique<InputPacer>(director.events(), [&director] { return director.frame_count(); });
+    input_ = std::make_unique<sdl::SdlInput>(*window_, *pacer_);
     loop_ = std::make_unique<FrameLoop>(director);
     // A screen changes at the start of a step: each one is looked at, so the stamp is exact.
-    loop_->set_after_step([this] { log_screen_change(); });
+    // Input held back for a frame goes in after it.
+    loop_->set_after_step([this] {
+        log_screen_change();
+        pacer_->release();
+    });
     loop_->advance(seconds_on_clock());
     std::cout << "[0.000] window " << window_->window_size().width << "x" << window_->window_size().height
               << " renderer " << window_->renderer_name() << (window_->vsync() ? " vsync" : "") << '\n';
@@ -125,6 +130,8 @@ void WindowSession::handle(const SDL_Event& event) {
     switch (input_->handle(event)) {
         case sdl::SdlInput::Outcome::quit: running_ = false; break;
         case sdl::SdlInput::Outcome::toggle_fullscreen: window_->toggle_fullscreen(); break;
+        case sdl::SdlInput::Outcome::toggle_mute: controls_->toggle_mute(); break;
+        case sdl::SdlInput::Outcome::photo: controls_->take_photo(); break;
         case sdl::SdlInput::Outcome::resized: Director::instance().view()->set_frame_size(window_->drawable_size()); break;
         case sdl::SdlInput::Outcome::background: enter_background(); break;
         case sdl::SdlInput::Outcome::foreground: enter_foreground(); break;
@@ -166,6 +173,7 @@ bool WindowSession::frame() {
 
     if (!running_ || director.ended()) {
         running_ = false;
+        controls_->finish_recording();
         std::cout << time_stamp(director.time()) << " quit\n";
         return false;
     }

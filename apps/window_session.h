@@ -4,6 +4,9 @@
 // as the touch, key releases to the game), steps the game through the shared FrameLoop and draws
 // it. Prints each host request and each change of screen, stamped with the game time:
 //   [0.000] host Show_Banner_Top        [13.517] screen HelloWorld
+// The window is titled "Princess Makeover": the session supplies the game's view, as a phone's
+// host does. The game's input is paced (InputPacer) so that a recording replays it exactly; the
+// player's own controls (PlayerControls: sound switch, photo, recording) sit beside the game.
 #pragma once
 
 #include <SDL.h>
@@ -13,11 +16,13 @@
 #include <string>
 
 #include "apps/command_line.h"
+#include "apps/player_controls.h"
 #include "engine/backends/sdl/placeholder_overlay.h"
 #include "engine/backends/sdl/sdl_audio.h"
 #include "engine/backends/sdl/sdl_input.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/backends/sdl/sdl_window.h"
+#include "engine/input/input_pacer.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/textures/asset_source.h"
 #include "host/desktop_host.h"
@@ -39,16 +44,18 @@ public:
     using HostForward = std::function<bool(const host::HostRequest&)>;
 
     // Makes the engine and launches the game in `window`; options.assets is an existing folder.
-    // Null when the game fails to launch.
+    // `storage` is where the player's controls keep settings and photos. Null when the game
+    // fails to launch.
     static std::unique_ptr<WindowSession> start(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window,
-                                                HostForward host_forward = {});
+                                                HostForward host_forward = {}, PlayerStorage storage = {});
     ~WindowSession();
     WindowSession(const WindowSession&) = delete;
     WindowSession& operator=(const WindowSession&) = delete;
 
     // One frame: events, the game's steps for the time that passed, then the picture (none while
-    // the window is minimised). Returns false, having printed "[T] quit", once the run is over:
-    // the window closed, Ctrl+Q, or the game ended the application.
+    // the window is minimised). Returns false, having finished a recording and printed
+    // "[T] quit", once the run is over: the window closed, Ctrl+Q, or the game ended the
+    // application.
     bool frame();
     // For a blocking loop between frames: while minimised, sleeps until an event arrives (or a
     // tenth of a second); without display pacing, sleeps out the rest of the frame interval.
@@ -59,12 +66,15 @@ public:
     void enter_background();
     void enter_foreground();
 
+    // The sound switch, photos and recording (M, P and --record FILE on the desktop).
+    PlayerControls& controls() { return *controls_; }
+
 private:
     // The engine, the host channel and the game; torn down in reverse.
     struct Engine;
 
     WindowSession(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window, HostForward host_forward);
-    bool launch();
+    bool launch(PlayerStorage storage);
     void handle(const SDL_Event& event);
     double seconds() const;
     void log_screen_change();
@@ -78,6 +88,8 @@ private:
     HostForward host_forward_;
     sdl::SdlAudio* audio_ = nullptr;  // owned by the engine's Director
     std::unique_ptr<sdl::SdlRenderer> renderer_;
+    std::unique_ptr<PlayerControls> controls_;
+    std::unique_ptr<InputPacer> pacer_;
     std::unique_ptr<sdl::SdlInput> input_;
     std::unique_ptr<FrameLoop> loop_;
     std::string screen_;

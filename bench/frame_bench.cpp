@@ -69,10 +69,7 @@ struct BusyScene {
                 act::repeat_forever(act::sequence(act::move_to(0.5, {100, 100}), act::scale_to(0.5, 1.2f))));
         for (int i = 0; i < 10; ++i)
             sprites[static_cast<std::size_t>(100 + i)]->schedule("tick", [](float) {}, 0.1f);
-        for (int i = 0; i < 2; ++i) {
-            ParticleSystem* p = l->add_child(ParticleSystem::create("stream.plist"));
-            p->set_position(200.0f + 300 * i, 500);
-        }
+        for (const float x : {200.0f, 500.0f}) l->add_child(ParticleSystem::create("stream.plist"))->set_position(x, 500);
         d.replace_scene(std::move(scene));
         for (int i = 0; i < 120; ++i) d.step_frame();  // streams at full flow
     }

@@ -46,8 +46,9 @@ public:
     void draw_quad(const Quad& q) override {
         SDL_Texture* tex = texture(q.texture);
         if (!tex) return;
-        int w = 0, h = 0;
-        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+        int pixels_w = 0, pixels_h = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &pixels_w, &pixels_h);
+        const float w = static_cast<float>(pixels_w), h = static_cast<float>(pixels_h);
         const Vec2 bl = q.corners[0], br = q.corners[1], tl = q.corners[3];
         const float width = std::hypot(br.x - bl.x, br.y - bl.y), height = std::hypot(tl.x - bl.x, tl.y - bl.y);
         const float cx = (br.x + tl.x) / 2, cy = design_h - (br.y + tl.y) / 2;

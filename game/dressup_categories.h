@@ -4,14 +4,17 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 
+#include "game/design_point.h"
+#include "game/tables.h"
 #include "game/game_state.h"
 
 namespace dressup {
 
 // In the order of the button column, top to bottom.
 enum class Category { dress, necklace, hair, earring, shoes, hair_net, flower };
-inline constexpr int category_count = 7;
+inline constexpr std::size_t category_count = 7;
 inline constexpr int items_per_category = 10;
 inline constexpr int badges_per_category = 4;
 
@@ -26,7 +29,7 @@ struct CategoryInfo {
     std::int32_t* unlock_state;  // 1 locked, 2 free
 };
 
-inline constexpr std::array<CategoryInfo, category_count> categories = {{
+inline constexpr CategoryInfo categories[] = {
     {Category::dress, "Dress_Button.png", 778, "Panel_Dress_Button (%d).png", 0.85f, "Dress_Use (%d).png", 9,
      &GetFree_Dress},
     {Category::necklace, "Necklace_Button.png", 669, "Panel_Necklace_Button (%d).png", 1.0f,
@@ -41,32 +44,48 @@ inline constexpr std::array<CategoryInfo, category_count> categories = {{
      "Hair_Net_Use (%d).png", 1, &GetFree_Net},
     {Category::flower, "Flower_Button.png", 116, "Panal_Flower_(%d).png", 1.0f, "Flower_Use_(%d).png", 2,
      &GetFree_Flower},
-}};
+};
+static_assert(std::size(categories) == category_count, "one row per category");
+static_assert(game::rows_in_order(categories, [](const CategoryInfo& row) { return row.category; }),
+              "rows in column order");
 
-inline const CategoryInfo& info(Category c) { return categories[static_cast<int>(c)]; }
+inline const CategoryInfo& info(Category c) { return categories[game::index(c)]; }
 
-using Order = std::array<Category, category_count>;
 using C = Category;
 // Each step of the screen visits the categories in its own order; the build orders decide the
 // drawing order of equal-z sprites, the touch orders which of two overlapping items is handled first.
-inline constexpr Order worn_build_order = {C::shoes, C::dress, C::necklace, C::hair, C::hair_net, C::earring, C::flower};
-inline constexpr Order button_build_order = {C::dress, C::hair, C::necklace, C::earring, C::hair_net, C::shoes, C::flower};
-inline constexpr Order item_build_order = {C::dress, C::hair, C::hair_net, C::necklace, C::earring, C::shoes, C::flower};
-inline constexpr Order badge_build_order = {C::dress, C::hair, C::necklace, C::hair_net, C::earring, C::shoes, C::flower};
-inline constexpr Order button_touch_order = {C::dress, C::hair, C::hair_net, C::necklace, C::earring, C::shoes, C::flower};
-inline constexpr Order item_touch_order = {C::dress, C::hair_net, C::hair, C::necklace, C::earring, C::shoes, C::flower};
-inline constexpr Order open_search_order = {C::dress, C::hair, C::necklace, C::earring, C::shoes, C::hair_net, C::flower};
-inline constexpr Order checker_order = {C::dress, C::hair, C::necklace, C::hair_net, C::shoes, C::earring, C::flower};
+inline constexpr std::array worn_build_order = {C::shoes, C::dress, C::necklace, C::hair, C::hair_net, C::earring, C::flower};
+inline constexpr std::array button_build_order = {C::dress, C::hair, C::necklace, C::earring, C::hair_net, C::shoes, C::flower};
+inline constexpr std::array item_build_order = {C::dress, C::hair, C::hair_net, C::necklace, C::earring, C::shoes, C::flower};
+inline constexpr std::array badge_build_order = {C::dress, C::hair, C::necklace, C::hair_net, C::earring, C::shoes, C::flower};
+inline constexpr std::array button_touch_order = {C::dress, C::hair, C::hair_net, C::necklace, C::earring, C::shoes, C::flower};
+inline constexpr std::array item_touch_order = {C::dress, C::hair_net, C::hair, C::necklace, C::earring, C::shoes, C::flower};
+inline constexpr std::array open_search_order = {C::dress, C::hair, C::necklace, C::earring, C::shoes, C::hair_net, C::flower};
+inline constexpr std::array checker_order = {C::dress, C::hair, C::necklace, C::hair_net, C::shoes, C::earring, C::flower};
+template <std::size_t N>
+constexpr bool visits_each_category_once(const std::array<Category, N>& order) {
+    return game::visits_each_once<category_count>(order);
+}
+static_assert(visits_each_category_once(worn_build_order) &&
+                  visits_each_category_once(button_build_order) &&
+                  visits_each_category_once(item_build_order) &&
+                  visits_each_category_once(badge_build_order) &&
+                  visits_each_category_once(button_touch_order) &&
+                  visits_each_category_once(item_touch_order) &&
+                  visits_each_category_once(open_search_order) &&
+                  visits_each_category_once(checker_order),
+              "every order visits each category once");
 
-// Panel slots. Item n stands on row ((n - 1) mod 4) + 1; parked items wait at x = 900 on their row.
+// Panel slots. Item n stands on row row_of(n); parked items wait at x = 900 on their row.
 inline constexpr double column_x = 727.476562;
-inline constexpr std::array<double, 4> common_rows = {671.716309, 526.048096, 396.157043, 277.504425};
+inline constexpr std::array common_rows = {671.716309, 526.048096, 396.157043, 277.504425};
 // Shoes use rows of their own when their button opens them and when Down pages them.
 inline constexpr double shoe_column_x = 727.509094;
-inline constexpr std::array<double, 4> shoe_rows = {679.712952, 550.902466, 418.201782, 288.310669};
+inline constexpr std::array shoe_rows = {679.712952, 550.902466, 418.201782, 288.310669};
+static_assert(common_rows.size() == 4 && shoe_rows.size() == 4, "four rows a page");
 inline constexpr double parked_x = 900;
 
-inline constexpr int row_index(int n) { return (n - 1) % 4; }
+inline constexpr int row_of(int n) { return (n - 1) % 4 + 1; }
 
 // Items 2, 4, 6 and 8 need a rewarded video while their category is locked.
 inline constexpr bool badged_item(int n) { return n == 2 || n == 4 || n == 6 || n == 8; }
@@ -76,20 +95,21 @@ inline constexpr bool badged_item(int n) { return n == 2 || n == 4 || n == 6 || 
 struct LookInfo {
     const char* pattern;             // "%d" unless variable is null
     const std::int32_t* variable;
-    double x, y;
+    game::DesignPoint at;
     float scale_x, scale_y;
     int z;
 };
 
-inline constexpr int look_count = 7;
-inline constexpr std::array<LookInfo, look_count> looks = {{
-    {"Lips_Use (%d).png", &pass_lipstic_count, 391.078094, 753.627686, 0.26f, 0.26f, 4},
-    {"Blush_Use (%d).png", &pass_blush_count, 392.050659, 768.540283, 0.28f, 0.28f, 0},
-    {"Eye_Shadow_Use (%d).png", &pass_eyeshadow_count, 392.050659, 799.446167, 0.28f, 0.28f, 0},
-    {"Eye.png", nullptr, 400.047272, 787.559326, 0.29f, 0.29f, 0},
-    {"Eye_Lance_Use (%d).png", &pass_eyelansh_count, 392.050659, 794.475281, 0.28f, 0.26f, 0},
-    {"Eye_Lash_Use (%d).png", &pass_eyelash_count, 393.023224, 799.446167, 0.28f, 0.28f, 0},
-    {"Eye_Brow_Use_(%d).png", &pass_eyebrow_count, 392.050659, 812.413696, 0.28f, 0.28f, 0},
-}};
+inline constexpr std::size_t look_count = 7;
+inline constexpr LookInfo looks[] = {
+    {"Lips_Use (%d).png", &pass_lipstic_count, {391.078094, 753.627686}, 0.26f, 0.26f, 4},
+    {"Blush_Use (%d).png", &pass_blush_count, {392.050659, 768.540283}, 0.28f, 0.28f, 0},
+    {"Eye_Shadow_Use (%d).png", &pass_eyeshadow_count, {392.050659, 799.446167}, 0.28f, 0.28f, 0},
+    {"Eye.png", nullptr, {400.047272, 787.559326}, 0.29f, 0.29f, 0},
+    {"Eye_Lance_Use (%d).png", &pass_eyelansh_count, {392.050659, 794.475281}, 0.28f, 0.26f, 0},
+    {"Eye_Lash_Use (%d).png", &pass_eyelash_count, {393.023224, 799.446167}, 0.28f, 0.28f, 0},
+    {"Eye_Brow_Use_(%d).png", &pass_eyebrow_count, {392.050659, 812.413696}, 0.28f, 0.28f, 0},
+};
+static_assert(std::size(looks) == look_count, "seven makeup layers");
 
 }  // namespace dressup

@@ -6,6 +6,7 @@
 #include "game/dressup_section.h"
 
 namespace act = tiara::actions;
+using game::nth;
 using namespace dressup;
 
 namespace {
@@ -29,10 +30,10 @@ void dressup_section::allbutton_enabled(float) { set_buttons_enabled(true, {down
 void dressup_section::next_object_change() {
     for (CategoryNodes& cat : categories_) {
         for (int n = 1; n <= items_per_category; ++n) {
-            tiara::Sprite* item = cat.items[n - 1];
+            tiara::Sprite* item = nth(cat.items, n);
             // A page move still running would carry the item back into the panel.
             item->stop_all_actions();
-            item->set_position(design(parked_x, common_rows[row_index(n)]));
+            item->set_position(design(parked_x, nth(common_rows, row_of(n))));
         }
     }
 }
@@ -49,16 +50,16 @@ void dressup_section::hide_all_badges() {
 
 void dressup_section::show_badges_after(Category c, int first, int second, double seconds) {
     for (int n : {first, second})
-        nodes(c).badges[n - 1]->run_action(act::sequence(act::delay(seconds), act::show()));
+        nth(nodes(c).badges, n)->run_action(act::sequence(act::delay(seconds), act::show()));
 }
 
 void dressup_section::move_item(Category c, int n, double seconds, double x, double y) {
-    nodes(c).items[n - 1]->run_action(act::move_to(seconds, design(x, y)));
+    nth(nodes(c).items, n)->run_action(act::move_to(seconds, design(x, y)));
 }
 
 const CategoryInfo* dressup_section::open_category() const {
     for (Category c : open_search_order)
-        if (categories_[static_cast<int>(c)].selected == 1) return &info(c);
+        if (categories_[game::index(c)].selected == 1) return &info(c);
     return nullptr;
 }
 
@@ -73,15 +74,19 @@ void dressup_section::category_switch(Category c) {
     down_menu_->set_position(design(735, 185));
     up_menu_->set_position(design(7230, 764));
     next_object_change();
-    for (int n = 1; n <= 4; ++n) move_item(c, n, open_seconds, column_for(c), rows_for(c)[row_index(n)]);
+    for (int n = 1; n <= 4; ++n) move_item(c, n, open_seconds, column_for(c), nth(rows_for(c), row_of(n)));
     schedule_once(&dressup_section::allbutton_enabled, unlock_seconds);
 }
 
-void dressup_section::next_method() {
+const CategoryInfo* dressup_section::start_page_turn() {
     allbutton_desabled();
     play_tap_sound();
     hide_all_badges();
-    const CategoryInfo* open = open_category();
+    return open_category();
+}
+
+void dressup_section::next_method() {
+    const CategoryInfo* open = start_page_turn();
     if (!open) return;
     const Category c = open->category;
     const double x = column_for(c);
@@ -91,24 +96,21 @@ void dressup_section::next_method() {
     if (page_ == 2) {
         if (*open->unlock_state == 1) show_badges_after(c, 3, 4, page_seconds);
         up_menu_->set_position(design(730, 764));
-        for (int n = 1; n <= 4; ++n) move_item(c, n, page_seconds, parked_x, rows[row_index(n)]);
-        for (int n = 5; n <= 8; ++n) move_item(c, n, page_seconds, x, rows[row_index(n)]);
+        for (int n = 1; n <= 4; ++n) move_item(c, n, page_seconds, parked_x, nth(rows, row_of(n)));
+        for (int n = 5; n <= 8; ++n) move_item(c, n, page_seconds, x, nth(rows, row_of(n)));
         schedule_once(&dressup_section::allbutton_enabled, unlock_seconds);
     } else if (page_ == 3) {
         down_menu_->set_position(design(7300, 185));
-        for (int n = 5; n <= 8; ++n) move_item(c, n, page_seconds, parked_x, rows[row_index(n)]);
-        move_item(c, 9, page_seconds, x, rows[0]);
+        for (int n = 5; n <= 8; ++n) move_item(c, n, page_seconds, parked_x, nth(rows, row_of(n)));
+        move_item(c, 9, page_seconds, x, nth(rows, 1));
         // Item 10 takes the common row 2 even for shoes, so shoe items 9 and 10 stand unevenly.
-        move_item(c, 10, page_seconds, column_x, common_rows[1]);
+        move_item(c, 10, page_seconds, column_x, nth(common_rows, 2));
         schedule_once(&dressup_section::allbutton_enabled, unlock_seconds);
     }
 }
 
 void dressup_section::prev_method() {
-    allbutton_desabled();
-    play_tap_sound();
-    hide_all_badges();
-    const CategoryInfo* open = open_category();
+    const CategoryInfo* open = start_page_turn();
     if (!open) return;
     const Category c = open->category;
 
@@ -118,15 +120,15 @@ void dressup_section::prev_method() {
     if (page_ == 1) {
         show_badges_after(c, 1, 2, page_seconds);
         up_menu_->set_position(design(7230, 764));
-        for (int n = 5; n <= 8; ++n) move_item(c, n, page_seconds, parked_x, common_rows[row_index(n)]);
-        for (int n = 1; n <= 4; ++n) move_item(c, n, page_seconds, column_x, common_rows[row_index(n)]);
+        for (int n = 5; n <= 8; ++n) move_item(c, n, page_seconds, parked_x, nth(common_rows, row_of(n)));
+        for (int n = 1; n <= 4; ++n) move_item(c, n, page_seconds, column_x, nth(common_rows, row_of(n)));
         schedule_once(&dressup_section::allbutton_enabled, unlock_seconds);
     } else if (page_ == 2) {
         down_menu_->set_position(design(735, 185));
         show_badges_after(c, 3, 4, page_seconds);
-        move_item(c, 9, page_seconds, parked_x, common_rows[0]);
-        move_item(c, 10, page_seconds, parked_x, common_rows[1]);
-        for (int n = 5; n <= 8; ++n) move_item(c, n, page_seconds, column_x, common_rows[row_index(n)]);
+        move_item(c, 9, page_seconds, parked_x, nth(common_rows, 1));
+        move_item(c, 10, page_seconds, parked_x, nth(common_rows, 2));
+        for (int n = 5; n <= 8; ++n) move_item(c, n, page_seconds, column_x, nth(common_rows, row_of(n)));
         schedule_once(&dressup_section::allbutton_enabled, unlock_seconds);
     }
 }

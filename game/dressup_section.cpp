@@ -6,6 +6,7 @@
 #include "game/numbered.h"
 #include "host/ad_bridge.h"
 
+using game::nth;
 using namespace dressup;
 using tiara::Sprite;
 
@@ -37,10 +38,10 @@ void dressup_section::add_looks() {
     home_button_ = add_sprite("level_btn_final.png", design(67, 880), 0);
     character_ = add_sprite("dressup_character.png", centre, 0);
 
-    for (int i = 0; i < look_count; ++i) {
+    for (std::size_t i = 0; i < look_count; ++i) {
         const LookInfo& look = looks[i];
         const std::string image = look.variable ? numbered(look.pattern, *look.variable) : look.pattern;
-        looks_[i] = add_sprite(image, design(look.x, look.y), look.z, look.scale_x, look.scale_y);
+        looks_[i] = add_sprite(image, design(look.at), look.z, look.scale_x, look.scale_y);
     }
 
     for (Category c : worn_build_order) {
@@ -74,8 +75,8 @@ void dressup_section::add_panel_items() {
         const CategoryInfo& cat = info(c);
         for (int n = 1; n <= items_per_category; ++n) {
             const bool shown = c == Category::dress && n <= 4;
-            const tiara::Vec2 at = design(shown ? column_x : parked_x, common_rows[row_index(n)]);
-            nodes(c).items[n - 1] = add_sprite(numbered(cat.item_pattern, n), at, 0, cat.item_scale, cat.item_scale);
+            const tiara::Vec2 at = design(shown ? column_x : parked_x, nth(common_rows, row_of(n)));
+            nth(nodes(c).items, n) = add_sprite(numbered(cat.item_pattern, n), at, 0, cat.item_scale, cat.item_scale);
         }
     }
 }
@@ -84,16 +85,16 @@ void dressup_section::add_panel_items() {
 void dressup_section::add_badges() {
     const CategoryNodes& dress = nodes(Category::dress);
     for (int n = 1; n <= badges_per_category; ++n) {
-        const tiara::Vec2 at = dress.items[n % 2 == 1 ? 1 : 3]->position();
+        const tiara::Vec2 at = nth(dress.items, n % 2 == 1 ? 2 : 4)->position();
         for (Category c : badge_build_order) {
             Sprite* badge = add_sprite("Get_free_50.png", at, 0, 0.8f, 0.8f);
             badge->set_visible(false);
-            nodes(c).badges[n - 1] = badge;
+            nth(nodes(c).badges, n) = badge;
         }
     }
     // Shown whatever GetFree_Dress says; for a freed category the checker hides them 0.1 s later.
-    dress.badges[0]->set_visible(true);
-    dress.badges[1]->set_visible(true);
+    nth(dress.badges, 1)->set_visible(true);
+    nth(dress.badges, 2)->set_visible(true);
 }
 
 void dressup_section::on_key_released(tiara::KeyCode) { open_exit_popup(false); }

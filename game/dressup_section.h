@@ -58,6 +58,8 @@ private:
 
     // Paging.
     void category_switch(dressup::Category c);
+    // What Down and Up begin with: the lock, the tap sound, no badges; then the open category.
+    const dressup::CategoryInfo* start_page_turn();
     // The open category, or nullptr when none is open (after the finish).
     const dressup::CategoryInfo* open_category() const;
     void move_item(dressup::Category c, int n, double seconds, double x, double y);
@@ -69,7 +71,7 @@ private:
     void put_on(dressup::Category c, int n);
     void finish();
 
-    CategoryNodes& nodes(dressup::Category c) { return categories_[static_cast<int>(c)]; }
+    CategoryNodes& nodes(dressup::Category c) { return categories_[game::index(c)]; }
 
     int page_ = 1;  // 1 to 3 while a category is open, 0 after the finish
     std::array<CategoryNodes, dressup::category_count> categories_{};

@@ -7,6 +7,7 @@
 #include "game/numbered.h"
 #include "host/video_bridge.h"
 
+using game::nth;
 using namespace dressup;
 
 // Every test runs even after an earlier hit, so one tap can handle two overlapping items; only a
@@ -22,7 +23,7 @@ bool dressup_section::on_touch_began(const tiara::Touch& touch) {
     for (Category c : item_touch_order) {
         std::int32_t& state = *info(c).unlock_state;
         for (int n = 1; n <= items_per_category; ++n) {
-            if (!nodes(c).items[n - 1]->bounding_box().contains(p)) continue;
+            if (!nth(nodes(c).items, n)->bounding_box().contains(p)) continue;
             if (badged_item(n) && state == 1) {
                 Get_Free_Video();
                 state = 2;
@@ -45,11 +46,7 @@ void dressup_section::put_on(Category c, int n) {
 void dressup_section::Get_Free_Video() { VideoBridge::Show_Video(); }
 
 void dressup_section::GetFree_Checker(float) {
-    for (Category c : checker_order) {
-        if (*info(c).unlock_state != 2) continue;
-        // Only hides: a pending delayed show still runs and is hidden again at the next check.
-        for (tiara::Sprite* badge : nodes(c).badges) badge->set_visible(false);
-    }
+    for (Category c : checker_order) hide_badges_if_free(*info(c).unlock_state, nodes(c).badges);
 }
 
 void dressup_section::finish() {

@@ -42,7 +42,7 @@ bool lodingscreen::init() {
 
     play_ = add_sprite("Play_Button.png", design(1200, 405));
 
-    listener_ = register_touch_listener(*this);
+    register_touch_listener(*this);
     return true;
 }
 

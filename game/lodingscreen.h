@@ -35,5 +35,4 @@ private:
     tiara::ProgressBar* progress_bar_ = nullptr;
     tiara::Sprite* more_games_ = nullptr;
     tiara::Sprite* play_ = nullptr;
-    tiara::TouchListener* listener_ = nullptr;
 };

@@ -19,7 +19,7 @@ constexpr const char* kCharacterLayers[] = {"makeover_BG.png", "Character_Body.p
                                             "Eye.png",          "Eye_ball.png"};
 
 // Where in-hand tools and hit areas wait until first used (design point).
-constexpr makeover::Point kToolRest = {38400, 63};
+constexpr game::DesignPoint kToolRest = {38400, 63};
 
 constexpr int kFaceZ = 2;
 
@@ -66,10 +66,10 @@ void makeover_section::add_character_layers() {
 
 void makeover_section::add_face_conditions() {
     for (std::size_t i = 0; i < pimples.size(); ++i) {
-        pimples[i] = add_sprite("Pimpal.png", design(makeover::kPimples[i].x, makeover::kPimples[i].y), kFaceZ);
+        pimples[i] = add_sprite("Pimpal.png", design(makeover::kPimples[i]), kFaceZ);
     }
     for (std::size_t i = 0; i < hairs.size(); ++i) {
-        hairs[i] = add_sprite("Hair.png", design(makeover::kHairs[i].x, makeover::kHairs[i].y), kFaceZ);
+        hairs[i] = add_sprite("Hair.png", design(makeover::kHairs[i]), kFaceZ);
         hairs[i]->set_flipped_x(i >= makeover::kMirroredHairsFrom);
     }
     dirt_mask = add_sprite("Dirty_Mask.png", design(358, 515), kFaceZ);
@@ -78,7 +78,7 @@ void makeover_section::add_face_conditions() {
     bandage_on_face = add_sprite("Blackhead_Bandage_Use.png", design(353, 460), kFaceZ);
     bandage_on_face->set_visible(false);
     for (std::size_t i = 0; i < water_drops.size(); ++i) {
-        water_drops[i] = add_sprite("Water_Drop.png", design(makeover::kDrops[i].x, makeover::kDrops[i].y), kFaceZ);
+        water_drops[i] = add_sprite("Water_Drop.png", design(makeover::kDrops[i]), kFaceZ);
         water_drops[i]->set_visible(false);
     }
     stretch_mask = add_sprite("Sretch_Mask.png", design(357, 550), kFaceZ);
@@ -86,7 +86,7 @@ void makeover_section::add_face_conditions() {
     green_mask = add_sprite("Green_Mask.png", design(354, 506), kFaceZ);
     green_mask->set_opacity(0);
     for (std::size_t i = 0; i < bubbles.size(); ++i) {
-        bubbles[i] = add_sprite("bubble.png", design(makeover::kBubbles[i].x, makeover::kBubbles[i].y), kFaceZ);
+        bubbles[i] = add_sprite("bubble.png", design(makeover::kBubbles[i]), kFaceZ);
         bubbles[i]->set_scale(0, 0);
     }
 }
@@ -102,18 +102,11 @@ void makeover_section::add_panel() {
     back_item = back.item;
     back_menu = back.menu;
 
-    using Handler = void (makeover_section::*)();
-    constexpr Handler kHandlers[makeover::kToolCount] = {
-        &makeover_section::shoap_method,         &makeover_section::towel_method,
-        &makeover_section::shower_method,        &makeover_section::steem_method,
-        &makeover_section::blekets_method,       &makeover_section::hairremover_method,
-        &makeover_section::pimpleremover_method, &makeover_section::facial_method,
-        &makeover_section::green_shower_method,  &makeover_section::cucumberButton_Method,
-        &makeover_section::lotion_method};
     for (Tool tool : makeover::kButtonBuildOrder) {
-        const auto& button = makeover::kPanel[index(tool)];
-        const Handler handler = kHandlers[index(tool)];
-        const ImageMenu made = add_image_menu(button.image, [this, handler] { (this->*handler)(); },
+        const makeover::ToolRow& row = makeover::tool_row(tool);
+        const makeover::PanelButton& button = row.button;
+        const auto on_tap = row.on_tap;
+        const ImageMenu made = add_image_menu(button.image, [this, on_tap] { (this->*on_tap)(); },
                                               design(button.build_x, button.row_y), 2, button.scale);
         tool_items[index(tool)] = made.item;
         tool_menus[index(tool)] = made.menu;
@@ -121,7 +114,7 @@ void makeover_section::add_panel() {
 }
 
 void makeover_section::add_in_hand_tools() {
-    const Vec2 rest = design(kToolRest.x, kToolRest.y);
+    const Vec2 rest = design(kToolRest);
     const Vec2 far = {20000, 20000};
     const auto hidden_area = [&](const char* image) {
         tiara::Sprite* area = add_sprite(image, rest, 0);

@@ -4,7 +4,7 @@
 //
 // Source files: makeover_section.cpp (build, frame), makeover_section_paging.cpp (Next / Back),
 // makeover_section_tools.cpp (touch down, pick-up, input lock), makeover_section_treatment.cpp
-// (drag, release, put-back). Shared tables are in makeover_tools.h.
+// (drag, release, put-back). The face tables and the tool table are in makeover_tools.h / .cpp.
 #pragma once
 
 #include <array>
@@ -121,6 +121,7 @@ public:
 
 private:
     friend class ScreenLayer;
+    friend const makeover::ToolRow& makeover::tool_row(makeover::Tool tool);
     makeover_section() : ScreenLayer("makeover_section") {}
 
     using Tool = makeover::Tool;
@@ -150,11 +151,48 @@ private:
     void pick_up(Tool tool);
     void run_squash_pulse(tiara::Sprite& sprite);
 
-    // Release and put-back.
-    int& active_flag(Tool tool);
+    // At work: what each move of the finger does with the tool in hand.
+    void soap_moved(tiara::Vec2 finger);
+    void towel_moved(tiara::Vec2 finger);
+    void shower_moved(tiara::Vec2 finger);
+    void steam_moved(tiara::Vec2 finger);
+    void bandage_moved(tiara::Vec2 finger);
+    void hair_remover_moved(tiara::Vec2 finger);
+    void pimple_remover_moved(tiara::Vec2 finger);
+    void mask_brush_moved(tiara::Vec2 finger);
+    void green_shower_moved(tiara::Vec2 finger);
+    void cucumber_moved(tiara::Vec2 finger);
+    void final_touch_moved(tiara::Vec2 finger);
+    // The finger point offset by (dx, dy) design units.
+    tiara::Vec2 beside(tiara::Vec2 finger, float dx, float dy) const;
+    // The tool in hand moved to the finger at z.
+    tiara::Sprite& carry(Tool tool, tiara::Vec2 finger, int z);
+    // The sprite's scale less a base scale, but not below 0.
+    float shrunk(const tiara::Sprite& sprite) const;
+    // Each of `sprites` whose box meets the tool's gets the ScaleStep that `choose` gives it: a
+    // scale-to started, or its scale set at once.
+    template <class Sprites, class Choose>
+    void scale_what_meets(const tiara::Node& tool, const Sprites& sprites, Choose choose);
+
+    // Release: judging the face, the reward, the fly-back and the put-back timer.
+    void soap_released();
+    void towel_released();
+    void shower_released();
+    void steam_released();
+    void bandage_released();
+    void hair_remover_released();
+    void pimple_remover_released();
+    void mask_brush_released();
+    void green_shower_released();
+    void cucumber_released();
+    void final_touch_released();
     void fly_back(Tool tool);
-    void schedule_put_back(float delay);
-    void park_in_hand(Tool tool);
+    void schedule_put_back(Tool tool);
+    void finish(Tool tool);  // fly back, then the put-back timer
+    // The in-hand sprite parked, the button back (or its image restored), the trail parked.
+    void put_back(Tool tool);
+    // The design point (384, 512), where the rewards burst.
+    tiara::Vec2 face_centre() const { return design(384, 512); }
     // A one-shot system at a screen point, scale sx / sy, kept as last_burst; with no duration it
     // keeps the file's.
     void add_burst(const char* file, tiara::Vec2 at, std::optional<float> duration, int z);

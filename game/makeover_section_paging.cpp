@@ -11,7 +11,6 @@
 #include "game/makeover_section.h"
 
 using makeover::index;
-using makeover::kPanel;
 using makeover::Tool;
 using tiara::Vec2;
 
@@ -24,12 +23,9 @@ constexpr double kOffRightX = 1100;
 constexpr int kFirstPage = 1;
 constexpr int kLastPage = 5;
 
-constexpr Tool kAllTools[makeover::kToolCount] = {
-    Tool::soap,         Tool::towel,          Tool::shower,     Tool::steam,
-    Tool::bandage,      Tool::hair_remover,   Tool::pimple_remover, Tool::mask_brush,
-    Tool::green_shower, Tool::cucumber,       Tool::final_touch};
+const makeover::PanelButton& button_of(Tool tool) { return makeover::tool_row(tool).button; }
 
-bool on_page(Tool tool, int page) { return kPanel[index(tool)].page == page; }
+bool on_page(Tool tool, int page) { return button_of(tool).page == page; }
 
 }  // namespace
 
@@ -40,7 +36,7 @@ void makeover_section::slide(Tool tool, Vec2 to) {
 void makeover_section::place(Tool tool, Vec2 at) { tool_menus[index(tool)]->set_position(at); }
 
 void makeover_section::place_off_page(Tool tool, double x) {
-    place(tool, design(x, kPanel[index(tool)].row_y));
+    place(tool, design(x, button_of(tool).row_y));
 }
 
 void makeover_section::next_method() {
@@ -56,8 +52,8 @@ void makeover_section::next_method() {
         green_mask->set_opacity(0);
         next_menu->set_position({20000, 20000});
     }
-    for (Tool tool : kAllTools) {
-        const auto& button = kPanel[index(tool)];
+    for (Tool tool : makeover::kAllTools) {
+        const auto& button = button_of(tool);
         if (on_page(tool, page)) {
             place_off_page(tool, kOffRightX);
             slide(tool, design(button.slot_x, button.row_y));
@@ -82,8 +78,8 @@ void makeover_section::prev_method() {
         cucumber_on_eye->set_visible(false);
         next_menu->set_position(design(737, 230));
     }
-    for (Tool tool : kAllTools) {
-        const auto& button = kPanel[index(tool)];
+    for (Tool tool : makeover::kAllTools) {
+        const auto& button = button_of(tool);
         if (on_page(tool, page)) {
             place_off_page(tool, kOffLeftX);
             slide(tool, design(button.slot_x, button.row_y));
@@ -100,8 +96,8 @@ void makeover_section::prev_method() {
 
 void makeover_section::settle(double off_page_x, bool going_back) {
     allbutton_enabled();
-    for (Tool tool : kAllTools) {
-        const auto& button = kPanel[index(tool)];
+    for (Tool tool : makeover::kAllTools) {
+        const auto& button = button_of(tool);
         const double y = going_back ? button.prev_settle_y : button.next_settle_y;
         if (!on_page(tool, page)) {
             place(tool, design(off_page_x, y));

@@ -15,12 +15,12 @@ bool makeover_section::on_touch_began(const tiara::Touch& touch) {
     if (bandage_placed == 1 && bandage_on_face->bounding_box().contains(p)) {
         bandage_on_face->set_position({2000000, 200000});
         blackhead_sprite->set_position({2000000, 200000});
-        add_burst("coverBackParticles.plist", design(384, 512), 0.7f, 0);
+        add_burst("coverBackParticles.plist", face_centre(), 0.7f, 0);
     }
     if (cucumber_state == 2 && cucumber_on_eye->bounding_box().contains(p)) {
         cucumber_state = 1;
         cucumber_on_eye->set_visible(false);
-        add_burst("progressDoneParticles.plist", design(384, 512), std::nullopt, 0);
+        add_burst("progressDoneParticles.plist", face_centre(), std::nullopt, 0);
     }
     return true;
 }
@@ -36,16 +36,17 @@ void makeover_section::run_squash_pulse(tiara::Sprite& sprite) {
 }
 
 void makeover_section::pick_up(Tool tool) {
-    const auto& how = makeover::kPickUp[index(tool)];
+    const makeover::ToolRow& row = makeover::tool_row(tool);
+    const makeover::PickUp& how = row.pick_up;
     if (how.voice) {
         const unsigned sound = play_effect(how.voice, how.voice_loops);
         if (how.voice_loops) looping_sound = sound;
     }
     if (how.plays_picked) play_effect("tools_picked.mp3");
-    active_flag(tool) = 1;
+    this->*row.active = 1;
     if (how.closes_eyes) eye_close_sprite->set_visible(true);
     tiara::Sprite& held = *in_hand[index(tool)];
-    held.set_position(design(how.spot.x, how.spot.y));
+    held.set_position(design(how.spot));
     if (how.pulse) run_squash_pulse(held);
     allbutton_desabled();
     switch (how.button) {

@@ -1,8 +1,20 @@
-// Fixed data of the spa makeover section: face tables, the tool panel's slots and the tools'
-// pick-up and fly-back spots. Positions are design points (origin bottom left).
+// Fixed data of the spa makeover section: the face tables and, one row per tool, the tool's panel
+// button, pick-up and release. Positions are design points (origin bottom left).
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <iterator>
+
+#include "engine/core/geometry.h"
+#include "game/design_point.h"
+#include "game/tables.h"
+
+class makeover_section;
+
+namespace tiara {
+class ParticleSystem;
+}
 
 namespace makeover {
 
@@ -28,31 +40,35 @@ enum class Tool : int {
     final_touch,
 };
 constexpr std::size_t kToolCount = 11;
-constexpr std::size_t index(Tool t) { return static_cast<std::size_t>(t); }
+using game::index;
+// Every tool, in panel order.
+constexpr std::array<Tool, kToolCount> kAllTools = game::every<Tool, kToolCount>();
 
-struct Point {
-    double x;
-    double y;
-};
+using game::DesignPoint;
 
-constexpr Point kPimples[kPimpleCount] = {{325, 632}, {355, 500}, {248, 470},
-                                          {278, 390}, {465, 462}, {359, 347}};
+constexpr DesignPoint kPimples[] = {{325, 632}, {355, 500}, {248, 470}, {278, 390}, {465, 462}, {359, 347}};
 
-constexpr Point kHairs[kHairCount] = {
+constexpr DesignPoint kHairs[] = {
     {216, 600}, {221, 603}, {223, 604}, {227, 605}, {231, 606}, {235, 608}, {243, 610}, {247, 611},
     {255, 615}, {260, 618}, {267, 616}, {275, 615}, {282, 614}, {295, 610}, {304, 601}, {389, 595},
     {399, 604}, {408, 607}, {413, 607}, {422, 611}, {429, 616}, {441, 616}, {450, 617}, {453, 614},
     {461, 612}, {470, 610}, {478, 608}, {481, 604}, {486, 596}, {492, 593}};
 
-constexpr Point kDrops[kDropCount] = {{360, 633}, {452, 475}, {434, 397}, {355, 350}, {261, 429},
-                                      {243, 492}, {356, 553}, {353, 489}, {237, 620}, {490, 613}};
+constexpr DesignPoint kDrops[] = {{360, 633}, {452, 475}, {434, 397}, {355, 350}, {261, 429},
+                                  {243, 492}, {356, 553}, {353, 489}, {237, 620}, {490, 613}};
 
-constexpr Point kBubbles[kBubbleCount] = {
+constexpr DesignPoint kBubbles[] = {
     {417, 711}, {357, 698}, {389, 652}, {451, 656}, {319, 647}, {254, 631}, {354, 586}, {356, 510},
     {352, 440}, {354, 359}, {293, 446}, {246, 467}, {281, 416}, {295, 391}, {420, 472}, {414, 407},
     {480, 476}, {447, 412}, {462, 422}, {308, 500}, {198, 531}, {509, 543}, {441, 609}, {234, 592}};
+static_assert(std::size(kPimples) == kPimpleCount && std::size(kHairs) == kHairCount &&
+                  std::size(kDrops) == kDropCount && std::size(kBubbles) == kBubbleCount,
+              "one point per face sprite");
 
 // Where the panel keeps a tool's button. A button off its page waits at (-200, y) or (1100, y).
+// The settle routines differ from the slides in three places, kept as the game has them: the
+// green shower settles at x 561, the cucumber at height 80, the bandage at height 100 when the
+// panel settles back on page 1.
 struct PanelButton {
     const char* image;
     float scale;        // times sx / sy
@@ -63,37 +79,10 @@ struct PanelButton {
     double next_settle_x;  // where next_scroll_method puts it on its page
     double next_settle_y;  // the height next_scroll_method uses
     double prev_settle_y;  // the height prev_scroll_method uses
+    // Where the put-back returns a parked button: its slot, but the steam button returns to x 200,
+    // left of its slot x 228, and stays there until page 2 is left.
+    double put_back_x;
 };
-
-// The settle routines differ from the slides in three places, kept as the game has them: the
-// green shower settles at x 561, the cucumber at height 80, the bandage at height 100 when the
-// panel settles back on page 1.
-constexpr PanelButton kPanel[kToolCount] = {
-    {"Shoap.png", 1.0f, 1, 181, 181, 90, 181, 90, 90},
-    {"Towell_Button.png", 1.0f, 1, 405.990723, 405, 84.720978, 405, 84.720978, 84.720978},
-    {"Shower_Button.png", 1.0f, 1, 635.623474, 635, 86.666107, 635, 86.666107, 86.666107},
-    {"Steem_Button.png", 0.8f, 2, 1100, 228, 82, 228, 82, 82},
-    {"Blackhead_Bandage_Button.png", 1.0f, 2, 1100, 518, 106, 518, 106, 100},
-    {"Hair_Remover_Button.png", 1.0f, 3, 1100, 225, 101, 225, 101, 101},
-    {"Pimpal_Remover_Button.png", 1.0f, 3, 1100, 542, 101, 542, 101, 101},
-    {"Mask_Button1.png", 1.0f, 4, 1100, 235, 85, 235, 85, 85},
-    {"Shower_Button.png", 1.0f, 4, 1100, 561.70874, 95, 561, 95, 95},
-    {"Cucumber_Plate.png", 1.0f, 5, 1100, 244, 85.801605, 244, 80, 85.801605},
-    {"final_touch1.png", 1.0f, 5, 1100, 557.710449, 100, 557.710449, 100, 100},
-};
-
-// Build order of the tool buttons (the bandage before the steam).
-constexpr Tool kButtonBuildOrder[kToolCount] = {
-    Tool::soap,           Tool::towel,        Tool::shower,     Tool::bandage,
-    Tool::steam,          Tool::hair_remover, Tool::pimple_remover, Tool::mask_brush,
-    Tool::green_shower,   Tool::cucumber,     Tool::final_touch};
-
-// The order in which allbutton_desabled / allbutton_enabled walk the tool buttons (Next and Back
-// follow).
-constexpr Tool kLockOrder[kToolCount] = {
-    Tool::soap,         Tool::towel,          Tool::shower,     Tool::bandage,
-    Tool::steam,        Tool::hair_remover,   Tool::pimple_remover, Tool::mask_brush,
-    Tool::final_touch,  Tool::green_shower,   Tool::cucumber};
 
 // What picking a tool does to its button afterwards.
 enum class ButtonAfter { parked, swapped, stays };
@@ -103,40 +92,53 @@ struct PickUp {
     bool voice_loops;
     bool plays_picked;      // "tools_picked.mp3"
     bool closes_eyes;
-    Point spot;             // where the in-hand sprite appears
+    DesignPoint spot;       // where the in-hand sprite appears
     bool pulse;
     ButtonAfter button;
     const char* held_image; // the button image while the tool is in hand (swapped only)
 };
 
-constexpr PickUp kPickUp[kToolCount] = {
-    {nullptr, false, true, true, {162, 87}, false, ButtonAfter::swapped, "Shoap1.png"},
-    {nullptr, false, true, true, {383, 108}, true, ButtonAfter::parked, nullptr},
-    {"shower.mp3", true, true, true, {599, 35}, true, ButtonAfter::parked, nullptr},
-    {nullptr, false, true, true, {239, 153}, true, ButtonAfter::parked, nullptr},
-    {nullptr, false, true, false, {526, 87}, true, ButtonAfter::parked, nullptr},
-    {"becarefull.mp3", false, true, true, {218, 100}, true, ButtonAfter::parked, nullptr},
-    {"ohono.mp3", false, true, true, {542, 116}, true, ButtonAfter::parked, nullptr},
-    {nullptr, false, true, true, {229, 122}, true, ButtonAfter::swapped, "Mask_Button.png"},
-    {"shower.mp3", true, true, true, {599, 35}, true, ButtonAfter::parked, nullptr},
-    {nullptr, false, false, false, {199, 99}, false, ButtonAfter::stays, nullptr},
-    {nullptr, false, true, false, {516, 122}, true, ButtonAfter::swapped, "final_touch.png"},
-};
-
-// Release: where the in-hand sprite flies and how long until the put-back.
+// Release: where the in-hand sprite flies, how long until the put-back, and where the put-back
+// leaves the in-hand sprite: (park_x, 20000) in screen units.
 struct Release {
-    Point fly_to;
+    DesignPoint fly_to;
     float put_back_delay;
+    float park_x;
 };
 
-constexpr Release kRelease[kToolCount] = {
-    {{162, 87}, 0.3f},   {{383, 108}, 0.3f},  {{600, -191}, 0.3f}, {{239, 153}, 0.3f},
-    {{526, 87}, 0.3f},   {{218, 100}, 0.3f},  {{542, 116}, 0.3f},  {{229, 122}, 0.3f},
-    {{536, -191}, 0.3f}, {{281, 144}, 0.5f},  {{516, 122}, 0.6f},
+// Everything about one tool: its button, its pick-up and release, the button's callback, the flag
+// that is 1 while the tool is in hand, what each move of the finger and its release do, and the
+// particle system that follows the tool, if any, parked again at the put-back.
+struct ToolRow {
+    Tool tool;
+    PanelButton button;
+    PickUp pick_up;
+    Release release;
+    void (makeover_section::*on_tap)();
+    int makeover_section::*active;
+    void (makeover_section::*moved)(tiara::Vec2 finger);
+    void (makeover_section::*released)();
+    tiara::ParticleSystem* makeover_section::*trail;
 };
 
-// The steam button returns to x 200, left of its slot x 228, and stays there until page 2 is
-// left; every other parked button returns to its slot.
-constexpr double kSteamPutBackX = 200;
+// The row of a tool (the table is in makeover_tools.cpp, where the screen's members are known).
+const ToolRow& tool_row(Tool tool);
+
+// Build order of the tool buttons (the bandage before the steam).
+constexpr std::array kButtonBuildOrder = {
+    Tool::soap,         Tool::towel,    Tool::shower,      Tool::bandage,
+    Tool::steam,        Tool::hair_remover, Tool::pimple_remover, Tool::mask_brush,
+    Tool::green_shower, Tool::cucumber, Tool::final_touch};
+
+// The order in which allbutton_desabled / allbutton_enabled walk the tool buttons (Next and Back
+// follow).
+constexpr std::array kLockOrder = {
+    Tool::soap,        Tool::towel,        Tool::shower,   Tool::bandage,
+    Tool::steam,       Tool::hair_remover, Tool::pimple_remover, Tool::mask_brush,
+    Tool::final_touch, Tool::green_shower, Tool::cucumber};
+
+static_assert(game::visits_each_once<kToolCount>(kButtonBuildOrder) &&
+                  game::visits_each_once<kToolCount>(kLockOrder),
+              "each order visits each tool once");
 
 }  // namespace makeover

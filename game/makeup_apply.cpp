@@ -14,26 +14,27 @@
 #include "host/video_bridge.h"
 
 namespace act = tiara::actions;
+using game::nth;
 using makeup::Category;
 using tiara::Director;
 
 namespace {
 
-constexpr double tool_step_seconds = 0.5;
+constexpr float tool_step_seconds = 0.5f;
 
 }  // namespace
 
 bool makeup_section::on_touch_began(const tiara::Touch& touch) {
     const tiara::Vec2 p = touch_location(touch);
 
-    for (Category c : makeup::table_order)
+    for (Category c : makeup::every_category)
         if (nodes(c).button->bounding_box().contains(p)) choose_category(c);
 
     // Every item whose box holds the point is handled; only a locked one ends the touch.
     for (Category c : makeup::item_test_order) {
         if (c != Category::eye_lens && nodes(c).tool_state != 0) continue;
         for (int n = 1; n <= makeup::items_per_category; ++n)
-            if (nodes(c).items[n - 1]->bounding_box().contains(p) && !item_chosen(c, n)) return true;
+            if (nth(nodes(c).items, n)->bounding_box().contains(p) && !item_chosen(c, n)) return true;
     }
 
     for (Category c : makeup::tool_test_order)
@@ -78,10 +79,12 @@ void makeup_section::stroke(Category c) {
     nodes(c).tool_state = 2;
     ++nodes(c).strokes_pending;
     std::vector<act::ActionPtr> moves;
+    float length = 0;
     for (const makeup::DesignPoint& point : tool.path) {
-        tiara::Vec2 to = design(point.x, point.y);
+        tiara::Vec2 to = design(point);
         to.y += tool.height_addend;
         moves.push_back(act::move_to(tool_step_seconds, to));
+        length += tool_step_seconds;
     }
     nodes(c).tool->run_action(act::sequence(std::move(moves)));
 
@@ -96,7 +99,6 @@ void makeup_section::stroke(Category c) {
     }
     // A timer of its own for every stroke: a later stroke of the category, started before this
     // one's step has run, must not put that step off.
-    const float length = static_cast<float>(tool_step_seconds * tool.path.size());
     schedule_once(tiara::timer_key(step) + "#" + std::to_string(++strokes_),
                   [this, step](float dt) { (this->*step)(dt); }, length);
 }
@@ -122,9 +124,7 @@ void makeup_section::finishing_step(Category c) {
 }
 
 void makeup_section::GetFree_Checker(float) {
-    for (Category c : makeup::badge_order)
-        if (*makeup::info(c).unlock == 2)
-            for (tiara::Sprite* badge : nodes(c).badges) badge->set_visible(false);
+    for (Category c : makeup::badge_order) hide_badges_if_free(*makeup::info(c).unlock, nodes(c).badges);
 }
 
 void makeup_section::Get_Free_Video() { VideoBridge::Show_Video(); }

@@ -10,6 +10,7 @@
 #include "game/makeup_section.h"
 
 namespace act = tiara::actions;
+using game::nth;
 using makeup::Category;
 
 namespace {
@@ -21,13 +22,13 @@ void makeup_section::choose_category(Category chosen) {
     allbutton_desabled();
     play_tap_sound();
 
-    for (Category c : makeup::table_order) nodes(c).selected = c == chosen ? 1 : 0;
+    for (Category c : makeup::every_category) nodes(c).selected = c == chosen ? 1 : 0;
     item_page_ = 1;
 
     for (int k = 1; k <= makeup::slot_count; ++k) {
         for (Category c : makeup::badge_order) {
-            nodes(c).badges[k - 1]->stop_all_actions();
-            nodes(c).badges[k - 1]->set_visible(false);
+            nth(nodes(c).badges, k)->stop_all_actions();
+            nth(nodes(c).badges, k)->set_visible(false);
         }
         if (k % 2 == 0 && *makeup::info(chosen).unlock == 1) show_badge_after_wait(chosen, k);
     }
@@ -51,73 +52,54 @@ void makeup_section::choose_category(Category chosen) {
 }
 
 void makeup_section::next_object_move() {
-    for (Category c : makeup::table_order) {
+    for (Category c : makeup::every_category) {
         for (int n = 1; n <= makeup::items_per_category; ++n) {
-            tiara::Sprite* item = nodes(c).items[n - 1];
+            tiara::Sprite* item = nth(nodes(c).items, n);
             // A slide still running would carry the item back into the panel over the new items.
             item->stop_all_actions();
-            item->set_position(design(makeup::item_waiting_x, makeup::slot_y[makeup::slot_of(n) - 1]));
+            item->set_position(design(makeup::item_waiting_x, makeup::item_y(n)));
         }
     }
 }
 
 void makeup_section::slide_item(Category c, int n, double x) {
-    nodes(c).items[n - 1]->run_action(
-        act::move_to(slide_seconds, design(x, makeup::slot_y[makeup::slot_of(n) - 1])));
+    nth(nodes(c).items, n)->run_action(
+        act::move_to(slide_seconds, design(x, makeup::item_y(n))));
 }
 
 void makeup_section::show_badge_after_wait(Category c, int slot) {
-    nodes(c).badges[slot - 1]->run_action(act::sequence(act::delay(slide_seconds), act::show()));
+    nth(nodes(c).badges, slot)->run_action(act::sequence(act::delay(slide_seconds), act::show()));
 }
 
-void makeup_section::next_method() {
-    allbutton_desabled();
-    play_tap_sound();
-    for (Category c : makeup::table_order) {
-        if (nodes(c).selected != 1) continue;
-        ++item_page_;
-        place_down_up(2);
-        if (item_page_ == 2) {
-            if (*makeup::info(c).unlock == 1) {
-                // Page 2 shows items 6, 8 and 10 in slots 1, 3 and 5.
-                for (int k = 1; k <= makeup::slot_count; ++k) {
-                    if (k % 2 == 0)
-                        nodes(c).badges[k - 1]->set_visible(false);
-                    else
-                        show_badge_after_wait(c, k);
-                }
-            }
-            for (int n = 1; n <= makeup::slot_count; ++n) {
-                slide_item(c, n, makeup::item_waiting_x);
-                slide_item(c, n + makeup::slot_count, makeup::item_on_view_x);
-            }
-            schedule_once(&makeup_section::allbutton_enabled, lock_seconds);
-        }
-    }
-}
+void makeup_section::next_method() { turn_item_page(2); }
 
-void makeup_section::prev_method() {
+void makeup_section::prev_method() { turn_item_page(1); }
+
+void makeup_section::turn_item_page(int to) {
     allbutton_desabled();
     play_tap_sound();
-    for (Category c : makeup::table_order) {
+    for (Category c : makeup::every_category) {
         if (nodes(c).selected != 1) continue;
-        --item_page_;
-        place_down_up(1);
-        if (item_page_ == 1) {
-            if (*makeup::info(c).unlock == 1) {
-                for (int k = 1; k <= makeup::slot_count; ++k) {
-                    if (k % 2 == 1)
-                        nodes(c).badges[k - 1]->set_visible(false);
-                    else
-                        show_badge_after_wait(c, k);
-                }
+        item_page_ += to == 2 ? 1 : -1;
+        place_down_up(to);
+        if (item_page_ != to) continue;
+        if (*makeup::info(c).unlock == 1) {
+            // The badged items of page 1 (2 and 4) stand in slots 2 and 4, those of page 2 (6, 8
+            // and 10) in slots 1, 3 and 5.
+            for (int k = 1; k <= makeup::slot_count; ++k) {
+                if (k % 2 == to % 2)
+                    nth(nodes(c).badges, k)->set_visible(false);
+                else
+                    show_badge_after_wait(c, k);
             }
-            for (int n = 1; n <= makeup::slot_count; ++n) {
-                slide_item(c, n + makeup::slot_count, makeup::item_waiting_x);
-                slide_item(c, n, makeup::item_on_view_x);
-            }
-            schedule_once(&makeup_section::allbutton_enabled, lock_seconds);
         }
+        const int leaving = to == 2 ? 0 : makeup::slot_count;
+        const int coming = makeup::slot_count - leaving;
+        for (int n = 1; n <= makeup::slot_count; ++n) {
+            slide_item(c, n + leaving, makeup::item_waiting_x);
+            slide_item(c, n + coming, makeup::item_on_view_x);
+        }
+        schedule_once(&makeup_section::allbutton_enabled, lock_seconds);
     }
 }
 
@@ -128,10 +110,10 @@ void makeup_section::place_down_up(int page) {
 }
 
 void makeup_section::place_bar(int page) {
-    for (Category c : makeup::table_order) {
+    for (Category c : makeup::every_category) {
         const makeup::CategoryInfo& info = makeup::info(c);
         const makeup::DesignPoint at = page == 2 ? info.bar_page2 : info.bar_page1;
-        nodes(c).button->set_position(design(at.x, at.y));
+        nodes(c).button->set_position(design(at));
     }
     if (page == 2) {
         bar_next_menu_->set_position(design(7210.425049, 80.830727));

@@ -7,6 +7,7 @@
 #include "game/numbered.h"
 #include "host/ad_bridge.h"
 
+using game::nth;
 using makeup::Category;
 using tiara::Sprite;
 
@@ -46,7 +47,7 @@ bool makeup_section::init() {
 void makeup_section::add_face() {
     auto face_layer = [this](Category c) {
         const makeup::CategoryInfo& info = makeup::info(c);
-        nodes(c).face = add_sprite(info.face_at_build, design(info.face_position.x, info.face_position.y));
+        nodes(c).face = add_sprite(info.face_at_build, design(info.face_position));
     };
     background_ = add_sprite("makeover_BG.png", design(384, 512));
     body_ = add_sprite("Character_Body.png", design(384, 512));
@@ -83,20 +84,20 @@ void makeup_section::add_bar_and_panel_buttons() {
 }
 
 void makeup_section::add_category_buttons() {
-    for (Category c : makeup::table_order) {
+    for (Category c : makeup::every_category) {
         const makeup::CategoryInfo& info = makeup::info(c);
-        nodes(c).button = add_sprite(info.button_image, design(info.bar_at_build.x, info.bar_at_build.y));
+        nodes(c).button = add_sprite(info.button_image, design(info.bar_at_build));
     }
 }
 
 void makeup_section::add_items() {
-    for (Category c : makeup::table_order) {
+    for (Category c : makeup::every_category) {
         const makeup::CategoryInfo& info = makeup::info(c);
         for (int n = 1; n <= makeup::items_per_category; ++n) {
             const bool on_view = c == Category::eye_lens && n <= makeup::slot_count;
             const double x = on_view ? makeup::item_on_view_x : makeup::item_waiting_x;
-            nodes(c).items[n - 1] =
-                add_sprite(numbered(info.item_image, n), design(x, makeup::slot_y[makeup::slot_of(n) - 1]));
+            nth(nodes(c).items, n) =
+                add_sprite(numbered(info.item_image, n), design(x, makeup::item_y(n)));
         }
     }
 }
@@ -105,14 +106,14 @@ void makeup_section::add_badges() {
     for (int k = 1; k <= makeup::slot_count; ++k) {
         for (Category c : makeup::badge_order) {
             Sprite* badge =
-                add_sprite("Get_free_50.png", design(makeup::item_on_view_x, makeup::slot_y[k - 1]), 0, 0.8f, 0.8f);
+                add_sprite("Get_free_50.png", design(makeup::item_on_view_x, nth(makeup::slot_y, k)), 0, 0.8f, 0.8f);
             badge->set_visible(false);
-            nodes(c).badges[k - 1] = badge;
+            nth(nodes(c).badges, k) = badge;
         }
     }
     // Shown without looking at the unlock state; the checker hides them if it is already free.
-    nodes(Category::eye_lens).badges[1]->set_visible(true);
-    nodes(Category::eye_lens).badges[3]->set_visible(true);
+    nth(nodes(Category::eye_lens).badges, 2)->set_visible(true);
+    nth(nodes(Category::eye_lens).badges, 4)->set_visible(true);
 }
 
 void makeup_section::on_key_released(tiara::KeyCode) { open_exit_popup(true); }

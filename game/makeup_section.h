@@ -78,6 +78,8 @@ private:
     void choose_category(makeup::Category c);
     // The Down and Up menus for item page 1 or 2.
     void place_down_up(int page);
+    // Down (to page 2) and Up (to page 1) for the selected category.
+    void turn_item_page(int to);
     void place_bar(int page);
     void slide_item(makeup::Category c, int n, double x);
     void show_badge_after_wait(makeup::Category c, int slot);
@@ -89,7 +91,7 @@ private:
     void finishing_step(makeup::Category c);
     void hand_off();
 
-    CategoryNodes& nodes(makeup::Category c) { return categories_[static_cast<int>(c)]; }
+    CategoryNodes& nodes(makeup::Category c) { return categories_[game::index(c)]; }
 
     std::array<CategoryNodes, makeup::category_count> categories_{};
     int item_page_ = 1;

@@ -4,6 +4,7 @@
 // opens the exit pop-up.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <new>
@@ -15,6 +16,7 @@
 #include "engine/input/touch.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
+#include "game/design_point.h"
 
 namespace tiara {
 class Menu;
@@ -73,6 +75,7 @@ protected:
     void measure_screen();
     // A design point (X, Y) as the screen point (X * sx, Y * sy), computed in double precision.
     tiara::Vec2 design(double x, double y) const;
+    tiara::Vec2 design(game::DesignPoint p) const { return design(p.x, p.y); }
     // The middle of the window as measured: the design point (384, 512) under the launch view.
     tiara::Vec2 window_centre() const { return {win_size_.width / 2, win_size_.height / 2}; }
     // The uniform scale for pulses: f * (sx + sy) / 2.
@@ -110,6 +113,15 @@ protected:
     // and the items, in order. The screen's own touch listener is not affected, so its sprite
     // buttons stay live during the lock.
     void set_buttons_enabled(bool enabled, const std::vector<tiara::MenuItem*>& items);
+
+    // The badge checker's rule (makeup and dress-up, every 0.1 s): a category whose unlock state
+    // is 2 (free) shows no rewarded-video badges. It only hides: a delayed show still pending runs,
+    // and the next check hides the badge again.
+    template <class Badges>
+    static void hide_badges_if_free(std::int32_t unlock_state, const Badges& badges) {
+        if (unlock_state != 2) return;
+        for (auto* badge : badges) badge->set_visible(false);
+    }
 
     // The back-key rule: unless an exit pop-up is open or the screen is being replaced, play the
     // tap sound (if asked) and add a new exit pop-up at z-order 2000.

@@ -97,7 +97,7 @@ void collect_on_view(Node& node, std::vector<Node*>& out) {
 std::vector<Vec2> face_points() {
     std::vector<Vec2> out;
     const auto add = [&](const auto& table) {
-        for (const makeover::Point& p : table) out.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+        for (const game::DesignPoint& p : table) out.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
     };
     add(makeover::kPimples);
     add(makeover::kHairs);
@@ -233,9 +233,10 @@ void RandomPlayer::plan_leave() {
 void RandomPlayer::plan_spa(const HeadlessDriver& driver) {
     auto* spa = driver.screen_as<makeover_section>();
     if (!spa) return plan_anything();
+    const auto page_of = [](std::size_t t) { return makeover::tool_row(makeover::kAllTools[t]).button.page; };
     const std::size_t tool =
-        least_acted(spa_labels(), [spa](std::size_t t) { return std::abs(makeover::kPanel[t].page - spa->page); });
-    const int page = makeover::kPanel[tool].page;
+        least_acted(spa_labels(), [&](std::size_t t) { return std::abs(page_of(t) - spa->page); });
+    const int page = page_of(tool);
     if (page == spa->page) {
         plan_.push_back(tap_node([spa, tool] { return spa->tool_items[tool]; }, spa_labels()[tool]));
         plan_.push_back(wait(0.3f, 0.5f));
@@ -257,9 +258,9 @@ void RandomPlayer::plan_makeup(Scene& scene) {
     }
     // Categories on the bar's page on view come first.
     const std::size_t c = least_acted(makeup_labels(), [&](std::size_t i) {
-        return on_view_with(scene, makeup::categories()[i].button_image).empty() ? 1 : 0;
+        return on_view_with(scene, makeup::categories[i].button_image).empty() ? 1 : 0;
     });
-    const makeup::CategoryInfo& info = makeup::categories()[c];
+    const makeup::CategoryInfo& info = makeup::categories[c];
     plan_.push_back([this, c, button = std::string(info.button_image)](Scene& scene) {
         if (!on_view_with(scene, button).empty()) return tap_image(button, makeup_labels()[c])(scene);
         // On the bar's other page: its Next or its Back, whichever is on view.

@@ -1,6 +1,8 @@
 #include "engine/actions/actions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
@@ -84,20 +86,20 @@ public:
         : IntervalAction(per_frame * static_cast<double>(frames.size())), frames_(std::move(frames)) {}
     void start(Node& target) override {
         IntervalAction::start(target);
-        shown_ = -1;
+        shown_.reset();
     }
     void update(float t) override {
         if (frames_.empty()) return;
-        const int n = static_cast<int>(frames_.size());
-        const int index = std::min(n - 1, static_cast<int>(t * static_cast<float>(n)));
-        if (index == shown_) return;
+        const std::size_t n = frames_.size();
+        const std::size_t index = std::min(n - 1, static_cast<std::size_t>(t * static_cast<float>(n)));
+        if (shown_ == index) return;
         shown_ = index;
         if (auto* sprite = dynamic_cast<Sprite*>(target())) sprite->set_texture(frames_[index]);
     }
 
 private:
     std::vector<std::string> frames_;
-    int shown_ = -1;
+    std::optional<std::size_t> shown_;
 };
 
 class EaseBackOut : public IntervalAction {

@@ -9,13 +9,10 @@
 namespace tiara {
 namespace {
 
-// Nodes of the tree in draw order: negative-z children, the node, then the other children.
+// Every node of the tree, hidden ones included, in draw order.
 void collect_draw_order(const Node& node, std::vector<const Node*>& out) {
-    const auto& kids = node.children_in_order();
-    auto it = kids.begin();
-    for (; it != kids.end() && (*it)->z_order() < 0; ++it) collect_draw_order(**it, out);
-    out.push_back(&node);
-    for (; it != kids.end(); ++it) collect_draw_order(**it, out);
+    in_draw_order(
+        node, [&](const Node& child) { collect_draw_order(child, out); }, [&] { out.push_back(&node); });
 }
 
 std::vector<const Node*> running_draw_order() {
@@ -71,6 +68,7 @@ bool EventDispatcher::live(const TouchListener* listener) const {
 void EventDispatcher::touch_began(Vec2 view_point) {
     if (touch_active_) return;  // one finger at a time
     if (!on_design_area(view_point)) return;
+    observe(InputEvent::Kind::touch_began, view_point);
     touch_active_ = true;
     claimed_.clear();
     // Offer the touch topmost first: reverse draw order of the listeners' nodes; among listeners
@@ -111,6 +109,7 @@ void EventDispatcher::for_claimed(Vec2 view_point, F&& deliver) {
 
 void EventDispatcher::touch_moved(Vec2 view_point) {
     if (!touch_active_) return;
+    observe(InputEvent::Kind::touch_moved, view_point);
     for_claimed(view_point, [](TouchListener& l, const Touch& t) {
         if (l.on_moved) l.on_moved(t);
     });
@@ -118,6 +117,7 @@ void EventDispatcher::touch_moved(Vec2 view_point) {
 
 void EventDispatcher::touch_ended(Vec2 view_point) {
     if (!touch_active_) return;
+    observe(InputEvent::Kind::touch_ended, view_point);
     for_claimed(view_point, [](TouchListener& l, const Touch& t) {
         if (l.on_ended) l.on_ended(t);
     });
@@ -127,6 +127,7 @@ void EventDispatcher::touch_ended(Vec2 view_point) {
 
 void EventDispatcher::touch_cancelled(Vec2 view_point) {
     if (!touch_active_) return;
+    observe(InputEvent::Kind::touch_cancelled, view_point);
     for_claimed(view_point, [](TouchListener& l, const Touch& t) {
         if (l.on_cancelled) l.on_cancelled(t);
     });
@@ -135,6 +136,7 @@ void EventDispatcher::touch_cancelled(Vec2 view_point) {
 }
 
 void EventDispatcher::key_released(KeyCode code) {
+    observe(InputEvent::Kind::key_released, {}, code);
     std::vector<const Node*> order = running_draw_order();
     std::vector<Layer*> layers;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
@@ -143,6 +145,21 @@ void EventDispatcher::key_released(KeyCode code) {
     }
     // Every enabled layer hears it, even if an earlier handler added layers; never swallowed.
     for (Layer* layer : layers) layer->on_key_released(code);
+}
+
+void EventDispatcher::deliver(const InputEvent& e) {
+    using Kind = InputEvent::Kind;
+    switch (e.kind) {
+        case Kind::touch_began: touch_began(e.view_point); break;
+        case Kind::touch_moved: touch_moved(e.view_point); break;
+        case Kind::touch_ended: touch_ended(e.view_point); break;
+        case Kind::touch_cancelled: touch_cancelled(e.view_point); break;
+        case Kind::key_released: key_released(e.key); break;
+    }
+}
+
+void EventDispatcher::observe(InputEvent::Kind kind, Vec2 view_point, KeyCode key) const {
+    if (observer_) observer_({kind, view_point, key});
 }
 
 }  // namespace tiara

@@ -4,9 +4,11 @@
 // followed wherever it goes.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/input/input_event.h"
 #include "engine/input/key_code.h"
 #include "engine/input/touch_listener.h"
 
@@ -14,7 +16,7 @@ namespace tiara {
 
 class Node;
 
-class EventDispatcher {
+class EventDispatcher : public InputSink {
 public:
     // The listener is live while its node is part of the running scene; it is removed when the
     // node is destroyed.
@@ -34,6 +36,13 @@ public:
     // Calls on_key_released on every key-enabled layer of the running scene, topmost first.
     void key_released(KeyCode code);
 
+    // The call above that the event names.
+    void deliver(const InputEvent& event) override;
+    // Called, before the listeners, with each event the game receives: a touch that begins on
+    // the design area and the rest of that touch, and every key release (a recording of the
+    // session sees exactly what the game saw).
+    void set_observer(std::function<void(const InputEvent&)> observer) { observer_ = std::move(observer); }
+
 private:
     struct Binding {
         std::unique_ptr<TouchListener> listener;
@@ -52,11 +61,13 @@ private:
     };
     bool live(const TouchListener* listener) const;
     void drop_removed();
+    void observe(InputEvent::Kind kind, Vec2 view_point, KeyCode key = KeyCode::none) const;
     template <class F>
     void for_claimed(Vec2 view_point, F&& deliver);
 
     std::vector<Binding> listeners_;
     std::vector<TouchListener*> claimed_;
+    std::function<void(const InputEvent&)> observer_;
     int deliveries_ = 0;
     bool touch_active_ = false;
 };

@@ -4,6 +4,6 @@
 
 namespace tiara {
 
-Vec2 Touch::location() const { return Director::instance().convert_to_gl(view_location); }
+Vec2 Touch::location() const { return Director::instance().view_to_scene(view_location); }
 
 }  // namespace tiara

@@ -14,15 +14,12 @@ std::unique_ptr<Director>& current_director() {
     return director;
 }
 
-// Draws `node` and its subtree: negative-z children, the node itself, then the other children.
+// Draws `node` and its subtree in draw order; a hidden node hides its subtree.
 void draw_node(const Node& node, const Affine& parent_world, RenderTarget& target) {
     if (!node.visible()) return;
     const Affine world = parent_world * node.node_to_parent();
-    const auto& kids = node.children_in_order();
-    auto it = kids.begin();
-    for (; it != kids.end() && (*it)->z_order() < 0; ++it) draw_node(**it, world, target);
-    node.draw(target, world);
-    for (; it != kids.end(); ++it) draw_node(**it, world, target);
+    in_draw_order(
+        node, [&](const Node& child) { draw_node(child, world, target); }, [&] { node.draw(target, world); });
 }
 
 }  // namespace
@@ -55,9 +52,14 @@ void Director::set_view(std::unique_ptr<View> view) { view_ = std::move(view); }
 
 Size Director::window_size() const { return view_ ? view_->visible_size() : View::default_frame; }
 
-Vec2 Director::convert_to_gl(Vec2 view_point) const {
+Vec2 Director::view_to_scene(Vec2 view_point) const {
     if (view_) return view_->to_design(view_point);
     return {view_point.x, View::default_frame.height - view_point.y};
+}
+
+Vec2 Director::scene_to_view(Vec2 scene_point) const {
+    if (view_) return view_->to_view(scene_point);
+    return {scene_point.x, View::default_frame.height - scene_point.y};
 }
 
 void Director::run_with_scene(std::unique_ptr<Scene> scene) { replace_scene(std::move(scene)); }

@@ -40,8 +40,10 @@ public:
     void set_view(std::unique_ptr<View> view);
     // The window size the game reads: the design size under show-all.
     Size window_size() const;
-    // View pixels (origin top left) to scene coordinates (origin bottom left).
-    Vec2 convert_to_gl(Vec2 view_point) const;
+    // View pixels (origin top left) to scene coordinates (origin bottom left), and back. Without a
+    // view, the default frame's height flips y.
+    Vec2 view_to_scene(Vec2 view_point) const;
+    Vec2 scene_to_view(Vec2 scene_point) const;
 
     void set_display_stats(bool on) { display_stats_ = on; }
     bool display_stats() const { return display_stats_; }

@@ -10,6 +10,14 @@ ContextAttributes& attributes() {
     return a;
 }
 
+float show_all_scale(Size design, Size frame) {
+    return std::min(frame.width / design.width, frame.height / design.height);
+}
+
+Rect centred(Size frame, float width, float height) {
+    return {(frame.width - width) / 2, (frame.height - height) / 2, width, height};
+}
+
 }  // namespace
 
 std::unique_ptr<View> View::create(std::string title, Size frame) {
@@ -40,7 +48,7 @@ void View::update_scale() {
     switch (policy_) {
         case ResolutionPolicy::exact_fit: scale_x_ = rx; scale_y_ = ry; break;
         case ResolutionPolicy::no_border: scale_x_ = scale_y_ = std::max(rx, ry); break;
-        case ResolutionPolicy::show_all: scale_x_ = scale_y_ = std::min(rx, ry); break;
+        case ResolutionPolicy::show_all: scale_x_ = scale_y_ = show_all_scale(design_, frame_); break;
     }
 }
 
@@ -48,9 +56,12 @@ Size View::visible_size() const { return has_design_ ? design_ : frame_; }
 
 Rect View::viewport() const {
     if (!has_design_) return {0, 0, frame_.width, frame_.height};
-    const float w = design_.width * scale_x_;
-    const float h = design_.height * scale_y_;
-    return {(frame_.width - w) / 2, (frame_.height - h) / 2, w, h};
+    return centred(frame_, design_.width * scale_x_, design_.height * scale_y_);
+}
+
+Rect View::show_all_viewport(Size design, Size frame) {
+    const float scale = show_all_scale(design, frame);
+    return centred(frame, design.width * scale, design.height * scale);
 }
 
 Vec2 View::to_design(Vec2 view_point) const {

@@ -38,6 +38,9 @@ public:
     float scale_y() const { return scale_y_; }
     // The design area in frame pixels (origin top left), borders excluded.
     Rect viewport() const;
+    // Where show-all puts a design of `design` units in a frame of `frame` pixels: scaled
+    // uniformly by the smaller frame/design ratio and centred.
+    static Rect show_all_viewport(Size design, Size frame);
 
     // View pixels (origin top left) to design units (origin bottom left), and back.
     Vec2 to_design(Vec2 view_point) const;

@@ -60,12 +60,11 @@ void Menu::on_enter() {
     listener->on_ended = [this](const Touch& t) { touch_ended(t); };
     listener->on_cancelled = [this](const Touch&) { touch_cancelled(); };
     listener->set_swallow_touches(true);
-    listener_ = Director::instance().events().add_touch_listener(std::move(listener), *this);
+    Director::instance().events().add_touch_listener(std::move(listener), *this);
 }
 
 void Menu::on_exit() {
     Director::instance().events().remove_listeners(this);
-    listener_ = nullptr;
     pressed_ = nullptr;
 }
 

@@ -15,7 +15,6 @@
 namespace tiara {
 
 class Texture;
-class TouchListener;
 struct Touch;
 
 class MenuItem : public Node {
@@ -77,7 +76,6 @@ private:
 
     bool enabled_ = true;
     MenuItem* pressed_ = nullptr;
-    TouchListener* listener_ = nullptr;
 };
 
 }  // namespace tiara

@@ -177,4 +177,16 @@ private:
     bool running_ = false;
 };
 
+// One level of the draw order: child(c) for each negative-z child, then self(), then child(c)
+// for the other children, each in z then insertion order. Drawing and the touch ranking both
+// walk the tree through it, so a touch goes first to what is drawn on top.
+template <class Child, class Self>
+void in_draw_order(const Node& node, Child&& child, Self&& self) {
+    const std::vector<Node*>& kids = node.children_in_order();
+    auto it = kids.begin();
+    for (; it != kids.end() && (*it)->z_order() < 0; ++it) child(**it);
+    self();
+    for (; it != kids.end(); ++it) child(**it);
+}
+
 }  // namespace tiara

@@ -1,11 +1,18 @@
 #include "engine/scene/scene.h"
 
 #include "engine/platform/director.h"
+#include "engine/scene/layer.h"
 
 namespace tiara {
 
 std::unique_ptr<Scene> Scene::create() { return std::unique_ptr<Scene>(new Scene()); }
 
 Scene::Scene() { set_content_size(Director::instance().window_size()); }
+
+Layer* Scene::screen() const {
+    for (Node* child : children_in_order())
+        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
+    return nullptr;
+}
 
 }  // namespace tiara

@@ -7,11 +7,16 @@
 
 namespace tiara {
 
+class Layer;
+
 class Scene : public Node {
 public:
     // An empty scene the size of the window.
     static std::unique_ptr<Scene> create();
     std::string kind() const override { return "Scene"; }
+
+    // The screen the scene shows: its first layer child in draw order, or null.
+    Layer* screen() const;
 
 protected:
     Scene();

@@ -31,6 +31,10 @@ TEST(CommandLineParse, FlagsSetTheirOptions) {
     EXPECT_EQ(o.window, (tiara::Size{384, 512}));
     EXPECT_TRUE(o.mute);
     EXPECT_TRUE(o.show_ads);
+
+    const CommandLine recording = CommandLine::parse({"--record", "session.txt", "--mute"});
+    ASSERT_EQ(recording.action, CommandLine::Action::run) << recording.error;
+    EXPECT_EQ(recording.options.record, "session.txt");
 }
 
 TEST(CommandLineParse, HelpWinsOverOtherFlags) {
@@ -58,6 +62,8 @@ TEST(CommandLineParse, MistakesNameTheFlag) {
         {{"--window", "wide x tall"}, "not 'wide x tall'"},
         {{"--headless"}, "--headless needs --script FILE"},
         {{"--script", "run.txt"}, "--script plays only headless; add --headless"},
+        {{"--record"}, "--record needs FILE"},
+        {{"--headless", "--script", "run.txt", "--record", "r.txt"}, "--record records a window session"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -70,7 +76,7 @@ TEST(CommandLineParse, MistakesNameTheFlag) {
 TEST(CommandLineUsage, ListsEveryFlag) {
     const std::string usage = CommandLine::usage();
     for (const char* flag : {"--headless", "--script FILE", "--assets DIR", "--shots DIR", "--window WxH", "--mute",
-                             "--show-ads", "--help"})
+                             "--show-ads", "--record FILE", "--help"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

@@ -9,6 +9,7 @@
 
 using tiara::app::DecimalRead;
 using tiara::app::read_decimal;
+using tiara::app::write_decimal;
 
 namespace {
 
@@ -88,6 +89,34 @@ TEST(DecimalNumber, NegativeZeroKeepsItsSign) {
     EXPECT_TRUE(std::signbit(out));
 }
 
+// The text written is the shortest that reads back as the value: as a double, or as a double
+// narrowed to the float written.
+void expect_writes_shortest() {
+    const struct {
+        double value;
+        const char* text;
+    } doubles[] = {{0, "0"}, {1030, "1030"}, {-7.25, "-7.25"}, {0.1, "0.1"}, {14.966, "14.966"}, {3e-5, "3e-05"},
+                   {1.0 / 3, "0.3333333333333333"}, {std::numeric_limits<double>::max(), "1.7976931348623157e+308"}};
+    for (const auto& c : doubles) EXPECT_EQ(write_decimal(c.value), c.text);
+    const struct {
+        float value;
+        const char* text;
+    } floats[] = {{0.1f, "0.1"}, {657.06665f, "657.06665"}, {-156.44444f, "-156.44444"}, {1e-7f, "1e-07"},
+                  {std::numeric_limits<float>::max(), "3.4028235e+38"}, {std::numeric_limits<float>::denorm_min(), "1e-45"}};
+    for (const auto& c : floats) EXPECT_EQ(write_decimal(c.value), c.text);
+
+    // Every float on a walk through the range comes back as itself.
+    for (float f = 1e-30f; f < 1e30f; f = f * 1.37f + 1e-31f) {
+        for (const float v : {f, -f, std::nextafter(f, 0.0f)}) {
+            double back = 0;
+            ASSERT_EQ(read_decimal(write_decimal(v), back), DecimalRead::number) << write_decimal(v);
+            ASSERT_EQ(static_cast<float>(back), v) << write_decimal(v);
+        }
+    }
+}
+
+TEST(DecimalNumber, WritesTheShortestTextThatReadsBack) { expect_writes_shortest(); }
+
 // Under a locale whose decimal mark is a comma, the point still is the mark and the comma is not.
 TEST(DecimalNumber, ThePointIsTheMarkInEveryLocale) {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
@@ -102,6 +131,7 @@ TEST(DecimalNumber, ThePointIsTheMarkInEveryLocale) {
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     }
     for (const Case& c : cases) expect_reads(c);
+    expect_writes_shortest();
     std::setlocale(LC_NUMERIC, before.c_str());
 }
 

@@ -75,6 +75,7 @@ TEST(ScriptRunnerRun, EachCommandStepsItsFramesAndShotsReachTheHandler) {
     const Script script = Script::parse(
         "shot start\n"
         "down 5 5\nmove 6 6\nup 6 6\n"    // 1 frame each
+        "down 5 5\ncancel 6 6\n"          // 1 frame each
         "tap 5 5\n"                       // 2
         "drag 5 5 10 10 0.5\n"            // 1 + 30 + 1
         "wait 1\n"                        // 60
@@ -84,7 +85,7 @@ TEST(ScriptRunnerRun, EachCommandStepsItsFramesAndShotsReachTheHandler) {
     ASSERT_TRUE(script.ok()) << script.error();
     ASSERT_TRUE(runner.run(script));
 
-    EXPECT_EQ(tiara::Director::instance().frame_count(), 3u + 2u + 32u + 60u);
+    EXPECT_EQ(tiara::Director::instance().frame_count(), 3u + 2u + 2u + 32u + 60u);
     EXPECT_EQ(shots, (std::vector<std::string>{"start", "end"}));
     EXPECT_EQ(out.str().rfind("[0.000] host Show_Banner_Top\n", 0), 0u) << out.str();
     game_state::restore_start_values();

@@ -112,6 +112,8 @@ TEST(TiaraBinary, MistakesExitWithTwoAndSayWhy) {
         {{"--headless", "--script", fixture("launch.txt"), "--assets", "/nonexistent/art"}, "'/nonexistent/art'"},
         {{"--headless", "--script", fixture("launch.txt"), "--assets", TIARA_ASSET_DIR, "--shots", "/nonexistent/shots"},
          "the shots folder '/nonexistent/shots' does not exist"},
+        {{"--record", "/nonexistent/session.txt", "--assets", TIARA_ASSET_DIR},
+         "cannot write the recording '/nonexistent/session.txt': the folder '/nonexistent' does not exist"},
     };
     for (const auto& c : cases) {
         const Outcome run = run_tiara(c.args);
@@ -125,7 +127,7 @@ TEST(TiaraBinary, HelpListsTheFlagsAndSucceeds) {
     const Outcome run = run_tiara({"--help"});
     EXPECT_EQ(run.status, 0);
     for (const char* flag : {"--headless", "--script FILE", "--assets DIR", "--shots DIR", "--window WxH", "--mute",
-                             "--show-ads"})
+                             "--show-ads", "--record FILE"})
         EXPECT_NE(run.out.find(flag), std::string::npos) << flag;
 }
 

@@ -372,6 +372,7 @@ TEST(SoundFiles, LengthsSuitTheirUse) {
         {"shower.mp3", 1.5, 10},        // loops while the shower is held
         {"Button_Click.mp3", 0.05, 0.4},  // tap feedback must be short
         {"tools_picked.mp3", 0.1, 0.8},
+        {"camera.mp3", 0.1, 0.5},         // the photo key: a quick shutter
         {"welcome.mp3", 0.5, 3.5},
         {"wow.mp3", 0.3, 2.5},
     };

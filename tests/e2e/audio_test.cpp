@@ -84,6 +84,34 @@ TEST(SdlAudio, EffectsShareOutTheChannelsAndStopAllSparesTheMusic) {
     EXPECT_NE(audio.play_effect("hiss.wav", false, 1, 0, 1), 0u);  // channels free again
 }
 
+// Muting turns the mixer's music volume and master volume (every channel) to 0; the game's own
+// volume calls go on being kept, and are what comes back when the sound is turned on again.
+TEST(SdlAudio, MuteSilencesEverythingAndGivesBackTheGamesVolumes) {
+    MemoryAssetSource assets;
+    assets.put("tune.wav", silent_wav());
+    assets.put("hiss.wav", silent_wav());
+    sdl::SdlAudio audio(assets, false);
+    if (!audio.audible()) GTEST_SKIP() << "no audio device, not even the dummy one";
+
+    audio.play_music("tune.wav", true);
+    audio.set_music_volume(0.5f);
+    ASSERT_NE(audio.play_effect("hiss.wav", true, 1, 0, 0.5f), 0u);
+    audio.set_muted(true);
+    EXPECT_TRUE(audio.muted());
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    EXPECT_EQ(Mix_MasterVolume(-1), 0);
+    audio.set_music_volume(0.25f);  // the game sets a volume while the sound is off
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    audio.play_effect("hiss.wav", false, 1, 0, 1);
+    EXPECT_EQ(Mix_MasterVolume(-1), 0);
+
+    audio.set_muted(false);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);  // the effect's own gain was never touched
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+}
+
 TEST(RecordingAudio, AStoppedEffectIsNamedByTheFileItPlayed) {
     RecordingAudio audio([] { return 2.0; });
     const unsigned hiss = audio.play_effect("shower.mp3", true, 1, 0, 1);

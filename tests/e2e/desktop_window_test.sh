@@ -6,12 +6,13 @@
 # window, and quits with Ctrl+Q; a third, on the software renderer, plays on past a corrupt image
 # and is closed by its close button. First of all: with no display at all, a clear message,
 # status 1.
-# Usage: desktop_window_test.sh TIARA ASSET_DIR. Exits 77 (skipped) without Xvfb or xdotool.
+# Usage: desktop_window_test.sh TIARA ASSET_DIR. Exits 77 (skipped) without Xvfb, xdotool or
+# ImageMagick.
 set -u
 tiara=$1
 assets=$2
 work=$(mktemp -d)
-fail() { echo "FAIL: $*"; echo "--- runner log:"; cat "$work/log" 2>/dev/null; exit 1; }
+fail() { echo "FAIL: $*"; exit 1; }
 
 # No display: a clear message with the headless hint, exit status 1, no crash.
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
@@ -20,83 +21,12 @@ status=$?
 [ $status -eq 1 ] || { cat "$work/nodisplay"; fail "without a display the status is $status, not 1"; }
 grep -q -- "--headless" "$work/nodisplay" || { cat "$work/nodisplay"; fail "no hint to use --headless"; }
 
-for tool in Xvfb xdotool import convert; do
-    command -v $tool >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+. "$(dirname "$0")/x_session.sh"
 
-display=99
-while [ -e /tmp/.X$display-lock ] || [ -e /tmp/.X11-unix/X$display ]; do display=$((display + 1)); done
-Xvfb :$display -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-game=
-cleanup() {
-    [ -n "$game" ] && kill $game 2>/dev/null
-    kill $xvfb 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export DISPLAY=:$display
-unset SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy
-i=0
-until xdotool getdisplaygeometry >/dev/null 2>&1; do
-    i=$((i + 1)); [ $i -gt 50 ] && fail "Xvfb did not start"; sleep 0.1
-done
-
-# wait_for PATTERN SECONDS [COUNT]: until the runner has logged PATTERN (COUNT times).
-wait_for() {
-    n=0
-    until [ "$(grep -c "$1" "$work/log")" -ge "${3:-1}" ]; do
-        n=$((n + 1)); [ $n -gt $(($2 * 10)) ] && fail "no '$1' (${3:-1} times) within $2 s"; sleep 0.1
-    done
-}
-# expect_exit WHAT: the runner closes its window within 5 s of WHAT, with status 0.
-expect_exit() {
-    n=0
-    while kill -0 $game 2>/dev/null; do
-        n=$((n + 1)); [ $n -gt 50 ] && fail "the window did not close after $1"; sleep 0.1
-    done
-    wait $game
-    status=$?
-    game=
-    [ $status -eq 0 ] || fail "the runner exited with $status after $1"
-}
-# click X Y: at window pixel (X, Y).
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # pixel X Y: the colour at window pixel (X, Y) of a capture of the window.
 pixel() {
     import -window "$window" "$work/window.png" 2>/dev/null
     convert "$work/window.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" -crop "1x1+$1+$2" info:
-}
-# close_window: asks the runner's window to close, as a window manager's close button does
-# (WM_DELETE_WINDOW), through libX11 from python3's ctypes.
-close_window() {
-    python3 - "$window" <<'PY'
-import ctypes, sys
-x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XInternAtom.restype = ctypes.c_ulong
-x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-class XEvent(ctypes.Union):
-    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
-x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]
-x11.XFlush.argtypes = [ctypes.c_void_p]
-display = x11.XOpenDisplay(None)
-if not display:
-    sys.exit("cannot open the display")
-event = XEvent()
-event.xclient.type = 33  # ClientMessage
-event.xclient.window = int(sys.argv[1])
-event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
-event.xclient.format = 32
-event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-x11.XSendEvent(display, event.xclient.window, 0, 0, ctypes.byref(event))
-x11.XFlush(display)
-PY
 }
 # brightness X Y W H: the mean of a window rectangle's pixels, 0 (black) to 255.
 brightness() {
@@ -123,8 +53,7 @@ channels() {
 "$tiara" --assets "$assets" --mute --window 900x720 >"$work/log" 2>&1 &
 game=$!
 wait_for "screen lodingscreen" 10
-window=$(xdotool search --sync --pid $game | head -n 1)
-[ -n "$window" ] || fail "no window for the runner"
+find_window
 
 # The screen is logged when its first step runs, before its first picture: give that a moment
 # (the first start of a GPU driver can take a while).
@@ -165,7 +94,7 @@ grep -q "quit" "$work/log" || fail "no quit line"
 "$tiara" --assets "$assets" --mute --window 540x720 --show-ads >"$work/log" 2>&1 &
 game=$!
 wait_for "screen lodingscreen" 10
-window=$(xdotool search --sync --pid $game | head -n 1)
+find_window
 # The game asks for a cross-promotion page at once: a dark placeholder over the whole game, under
 # the yellow banner placeholder, until a click takes it away (540 x 720 has no bars).
 channels 270 500
@@ -203,7 +132,7 @@ game=$!
 wait_for "screen lodingscreen" 10
 grep -q "renderer software" "$work/log" || fail "not on the software renderer"
 wait_for "Portrait_BG.png" 5
-window=$(xdotool search --sync --pid $game | head -n 1)
+find_window
 sleep 0.5
 kill -0 $game 2>/dev/null || fail "the runner died on a corrupt image"
 bar 0 0 50 400 || fail "the software renderer's left bar is not in its colour: $(pixel 25 200)"
@@ -214,7 +143,7 @@ sleep 3
 kill -CONT $game
 sleep 0.5
 if command -v python3 >/dev/null 2>&1; then
-    close_window || fail "could not ask the window to close"
+    close_window >/dev/null || fail "could not ask the window to close"
     expect_exit "the window was closed after a stall"
 else
     echo "note: no python3, so the close-button check did not run"

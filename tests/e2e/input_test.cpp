@@ -164,6 +164,9 @@ TEST_F(SdlInputTest, KeyReleasesReachTheGameExceptTheRunnersOwn) {
         {"escape pressed", key(SDL_KEYDOWN, SDLK_ESCAPE, KMOD_NONE), Outcome::none, {}},
         {"a lone shift", key(SDL_KEYUP, SDLK_LSHIFT, KMOD_NONE), Outcome::none, {}},
         {"F11", key(SDL_KEYUP, SDLK_F11, KMOD_NONE), Outcome::toggle_fullscreen, {}},
+        {"M released", key(SDL_KEYUP, SDLK_m, KMOD_NONE), Outcome::toggle_mute, {}},
+        {"P released", key(SDL_KEYUP, SDLK_p, KMOD_NONE), Outcome::photo, {}},
+        {"M pressed", key(SDL_KEYDOWN, SDLK_m, KMOD_NONE), Outcome::none, {}},
         {"ctrl+q pressed", key(SDL_KEYDOWN, SDLK_q, KMOD_LCTRL), Outcome::quit, {}},
         {"ctrl+q released", key(SDL_KEYUP, SDLK_q, KMOD_LCTRL), Outcome::none, {}},
     };

@@ -64,13 +64,14 @@ TEST(PlaceholderOverlay, LabelsStayInsideTheirStripOrBox) {
     for (const Case& c : cases)
         for (const SDL_Rect& size : outputs) {
             SCOPED_TRACE(std::string(c.name) + " on " + std::to_string(size.w) + "x" + std::to_string(size.h));
-            const float scale = std::min(size.w / 768.0f, size.h / 1024.0f);
+            const float w = static_cast<float>(size.w), h = static_cast<float>(size.h);
+            const float scale = std::min(w / 768.0f, h / 1024.0f);
             Output out = white_output(size.w, size.h);
             ASSERT_TRUE(out.renderer) << SDL_GetError();
             {
                 SdlRenderer renderer(out.renderer.get());
                 renderer.begin(assets, {768, 1024},
-                               SDL_FRect{(size.w - 768 * scale) / 2, (size.h - 1024 * scale) / 2, 768 * scale, 1024 * scale});
+                               SDL_FRect{(w - 768 * scale) / 2, (h - 1024 * scale) / 2, 768 * scale, 1024 * scale});
                 PlaceholderOverlay overlay;
                 overlay.show(c.slot, c.label, 0);
                 overlay.draw(renderer, 0);

@@ -76,7 +76,8 @@ Uint32 at(const SDL_Surface& s, int x, int y) {
 
 // The fraction of the image's opaque pixels (sampled) that match the shot at its placement.
 double match_fraction(const SDL_Surface& shot, const SDL_Surface& image, Placed p) {
-    const int left = static_cast<int>(p.x - image.w / 2.0f), top = static_cast<int>(1024 - p.y - image.h / 2.0f);
+    const float half_w = static_cast<float>(image.w) / 2, half_h = static_cast<float>(image.h) / 2;
+    const int left = static_cast<int>(p.x - half_w), top = static_cast<int>(1024 - p.y - half_h);
     int samples = 0, matches = 0;
     for (int y = 0; y < image.h; y += sample_step)
         for (int x = 0; x < image.w; x += sample_step) {

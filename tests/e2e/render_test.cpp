@@ -5,8 +5,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -142,7 +143,7 @@ TEST_F(RenderTest, ImagesWithRunsDrawEveryPixelOnceWhicheverWayTheyAreDrawn) {
             const float k = c.scale, left = 400 - 100 * k;
             const float red_x = left + (c.mirrored ? 180 : 20) * k, gap_x = left + (c.mirrored ? 130 : 70) * k,
                         blue_x = left + (c.mirrored ? 70 : 130) * k;
-            for (int y = static_cast<int>(500 - 30 * k) + 1; y < 500 + 30 * k; ++y) {
+            for (float y = std::floor(500 - 30 * k) + 1; y < 500 + 30 * k; ++y) {
                 SCOPED_TRACE(y);
                 ASSERT_TRUE(same(at(red_x, y), red));
                 ASSERT_TRUE(same(at(gap_x, y), black));
@@ -218,7 +219,7 @@ TEST_F(RenderTest, MissingAndCorruptImagesDrawTheChecker) {
         render();  // a second frame reuses the failed decode
         // A magenta and black checker: both colours appear across the image.
         bool magenta = false, dark = false;
-        for (int dx = -20; dx <= 20; dx += 2) {
+        for (float dx = -20; dx <= 20; dx += 2) {
             const Color c = at(400 + dx, 500);
             magenta |= same(c, {255, 0, 255, 255});
             dark |= same(c, black);
@@ -226,6 +227,32 @@ TEST_F(RenderTest, MissingAndCorruptImagesDrawTheChecker) {
         EXPECT_TRUE(magenta && dark);
         s->set_visible(false);
     }
+}
+
+// A photo: the frame as PNG bytes, which decode to the 768 x 1024 frame and are the very bytes a
+// screenshot file gets.
+TEST_F(RenderTest, PngBytesDecodeToTheFrameAsAScreenshotFileHasIt) {
+    add("full.png", {200, 200});
+    const Bytes bytes = capture_.png(Director::instance());
+    ASSERT_FALSE(bytes.empty()) << capture_.error();
+    SurfacePtr decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    ASSERT_TRUE(decoded) << IMG_GetError();
+    EXPECT_EQ(decoded->w, 768);
+    EXPECT_EQ(decoded->h, 1024);
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const auto* row = static_cast<const Uint8*>(rgba->pixels) + (1024 - 200) * rgba->pitch;
+    EXPECT_TRUE(same({row[200 * 4], row[200 * 4 + 1], row[200 * 4 + 2], 255}, blue));
+    EXPECT_TRUE(same({row[400 * 4], row[400 * 4 + 1], row[400 * 4 + 2], 255}, black));
+
+    const std::string path = testing::TempDir() + "render_test_png_bytes_" + std::to_string(SDL_GetTicks()) + ".png";
+    ASSERT_TRUE(capture_.write_png(Director::instance(), path)) << capture_.error();
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    ASSERT_TRUE(file);
+    Bytes written(static_cast<std::size_t>(SDL_RWsize(file)));
+    SDL_RWread(file, written.data(), 1, written.size());
+    SDL_RWclose(file);
+    std::remove(path.c_str());
+    EXPECT_EQ(written, bytes);
 }
 
 TEST_F(RenderTest, LetterboxKeepsTheDesignAreaAndClipsOutside) {

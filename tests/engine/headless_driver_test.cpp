@@ -49,5 +49,14 @@ TEST(HeadlessDriverClock, NoTimeOrNotANumberStepsNoFrame) {
     EXPECT_EQ(run.driver.director().frame_count(), 15u);
 }
 
+TEST(HeadlessDriverAudio, TheRecordingOutlivesAudioTheGameInstalls) {
+    HeadlessDriver driver(HeadlessDriver::Options{nullptr, testing::TempDir(), {768, 1024}});
+    Director::instance().audio().play_effect("before.mp3");
+    Director::instance().set_audio(std::make_unique<SilentAudio>());
+    Director::instance().audio().play_effect("after.mp3");
+    ASSERT_EQ(driver.audio().calls().size(), 1u);
+    EXPECT_EQ(driver.audio().calls()[0].file, "before.mp3");
+}
+
 }  // namespace
 }  // namespace tiara::test

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ TEST_F(Input, TopmostIsAskedFirstAndASwallowingClaimStopsTheOffer) {
     add_image("dot.png", 20, 20);
     Layer* layer = run_layer_scene();
     listen(*layer, "layer", true, false);
-    for (int z = 1; z <= 3; ++z) add_menu(*layer, "menu" + std::to_string(z), {100.0f * z, 100}, z);
+    for (int z = 1; z <= 3; ++z) add_menu(*layer, "menu" + std::to_string(z), {100.0f * static_cast<float>(z), 100}, z);
 
     // A child layer at z 2000 whose swallowing listener is bound to one of its sprites.
     auto popup = std::make_unique<Layer>("Popup");
@@ -112,6 +113,35 @@ TEST_F(Input, ATouchBegunInTheBordersReachesNothingButADragMayLeaveTheDesignArea
     move(900, 500);
     up(900, 500);
     EXPECT_EQ(log, (std::vector<std::string>{"layer.began", "layer.moved", "layer.ended"}));
+}
+
+// The observer (a session's recording) hears exactly what reaches the game, before the
+// listeners do; deliver() routes each kind of event to its call.
+TEST_F(Input, TheObserverHearsWhatTheGameReceivesAndNothingElse) {
+    director().view()->set_frame_size({1600, 1024});  // design at scale 1 between 416-pixel bars
+    Layer* layer = run_layer_scene();
+    listen(*layer, "layer", true, false);
+    std::vector<std::string> heard;
+    director().events().set_observer([&](const InputEvent& e) {
+        heard.push_back(std::to_string(static_cast<int>(e.kind)) + "@" + std::to_string(std::lround(e.view_point.x)) +
+                        "," + std::to_string(std::lround(e.view_point.y)) + ":" + std::to_string(static_cast<int>(e.key)));
+        log.push_back("observer");
+    });
+    using Kind = InputEvent::Kind;
+    const std::vector<InputEvent> events = {
+        {Kind::touch_moved, {500, 500}},      // no touch down: nobody hears it
+        {Kind::touch_began, {10, 500}},       // in a bar: nor this
+        {Kind::touch_ended, {500, 500}},
+        {Kind::touch_began, {500, 400}},
+        {Kind::touch_began, {600, 400}},      // a second finger
+        {Kind::touch_moved, {1500, 20}},      // followed out of the design area
+        {Kind::touch_cancelled, {1500, 30}},
+        {Kind::touch_ended, {1500, 30}},      // already over
+        {Kind::key_released, {}, KeyCode::menu},
+    };
+    for (const InputEvent& e : events) director().events().deliver(e);
+    EXPECT_EQ(heard, (std::vector<std::string>{"0@500,400:0", "1@1500,20:0", "3@1500,30:0", "4@0,0:15"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"observer", "layer.began", "observer", "layer.moved", "observer", "observer"}));
 }
 
 TEST_F(Input, DisabledItemPassesTheTouchToTheLayerAndCallbacksFireOncePerTapInside) {

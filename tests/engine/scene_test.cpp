@@ -34,7 +34,7 @@ TEST_F(SceneGraph, DrawsNegativeChildrenThenSelfThenOthersInZThenInsertionOrder)
     Layer* layer = run_layer_scene();
     Sprite* parent = layer->add_child(Sprite::create("parent.png"));
     parent->add_child(Sprite::create("two.png"), 2);
-    parent->add_child(Sprite::create("zero_a.png"), 0);
+    Sprite* zero_a = parent->add_child(Sprite::create("zero_a.png"), 0);
     parent->add_child(Sprite::create("minus.png"), -1);
     Sprite* one = parent->add_child(Sprite::create("one.png"), 1);
     parent->add_child(Sprite::create("zero_b.png"), 0);
@@ -45,11 +45,14 @@ TEST_F(SceneGraph, DrawsNegativeChildrenThenSelfThenOthersInZThenInsertionOrder)
     director().draw(log);
     EXPECT_EQ(log.names, (std::vector<std::string>{"minus.png", "parent.png", "zero_a.png", "zero_b.png", "one.png", "two.png"}));
 
-    // Changing z moves a node after its new equals.
-    one->set_z_order(2);
+    // Changing z moves a node after its new equals, even those added after it; setting the z it
+    // has keeps its place.
+    zero_a->set_z_order(1);
+    one->set_z_order(1);
     log.names.clear();
     director().draw(log);
-    EXPECT_EQ(log.names.back(), "one.png");
+    EXPECT_EQ(log.names,
+              (std::vector<std::string>{"minus.png", "parent.png", "zero_b.png", "one.png", "zero_a.png", "two.png"}));
 }
 
 TEST_F(SceneGraph, MirroringSwapsTheQuadsCornersButNotItsBox) {

@@ -32,6 +32,31 @@ TEST_F(Timers, RepeatingTenthOfASecondFiresEverySixthFrameAtSixtyHertz) {
     for (std::size_t i = 0; i < c->fired.size(); ++i) EXPECT_EQ(c->fired[i] - start, 6 * (i + 1)) << "firing " << i;
 }
 
+TEST_F(Timers, ARepeatingTimerBetweenFrameLengthsKeepsItsRateByCarryingTheSurplus) {
+    director().set_animation_interval(1.0 / 60.0);
+    const struct {
+        float interval;
+        std::size_t calls_a_second;
+    } cases[] = {{0.025f, 40}, {0.04f, 25}, {0.1f, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.interval);
+        Counter* counter = running_counter();
+        counter->schedule(&Counter::tick, c.interval);
+        step(60);
+        EXPECT_EQ(counter->fired.size(), c.calls_a_second);
+    }
+}
+
+TEST_F(Timers, ATimerOfAFrameAndAHalfFiresOnTwoFramesOfEveryThree) {
+    director().set_animation_interval(1.0 / 60.0);
+    Counter* c = running_counter();
+    const std::uint64_t start = director().frame_count();
+    c->schedule(&Counter::tick, 0.025f);
+    step(12);
+    for (std::uint64_t& frame : c->fired) frame -= start;
+    EXPECT_EQ(c->fired, (std::vector<std::uint64_t>{2, 3, 5, 6, 8, 9, 11, 12}));
+}
+
 TEST_F(Timers, ReschedulingAOneShotRestartsItAndNeverDuplicates) {
     Counter* c = running_counter();
     const std::uint64_t start = director().frame_count();

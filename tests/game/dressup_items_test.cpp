@@ -190,6 +190,29 @@ TEST_F(DressupItemsTest, OddItemsAndItemTenAreNeverLocked) {
     }
 }
 
+// Items 2, 4, 6 and 8 are the badged ones, whichever page they stand on.
+TEST_F(DressupItemsTest, EachItemOfALockedCategoryIsLockedOnlyIfBadged) {
+    const struct {
+        int n;
+        bool locked;
+    } cases[] = {{1, false}, {2, true},  {3, false}, {4, true}, {5, false},
+                 {6, true},  {7, false}, {8, true},  {9, false}, {10, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        game_state::restore_start_values();
+        open();
+        for (int page = 1; page < (c.n - 1) / 4 + 1; ++page) {
+            tap_down();
+            wait(1.2);
+        }
+        clear_logs();
+        tap_image(item("Panel_Dress_Button (%d).png", c.n));
+        EXPECT_EQ(host_call_count("Show_Video"), c.locked ? 1 : 0);
+        EXPECT_EQ(GetFree_Dress, c.locked ? 2 : 1);
+        EXPECT_EQ(shows(item("Dress_Use (%d).png", c.n)), !c.locked);
+    }
+}
+
 // While a page slides, an outgoing and an incoming item of one row cross; a tap where both boxes
 // overlap handles both, in item order, unless the first is a locked item.
 TEST_F(DressupItemsTest, ATapWhereTwoSlidingItemsOverlapHandlesBothInItemOrder) {

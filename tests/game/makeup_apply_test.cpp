@@ -203,7 +203,7 @@ TEST_F(MakeupItemTest, ATouchOnTwoItemsHandlesBothUnlessTheFirstIsLocked) {
         driver().touch_down(down_point);
         driver().touch_up(down_point);
         driver().step(24);
-        const Vec2 p{766, slot_y[c.slot - 1]};  // just inside the window's right edge
+        const Vec2 p{766, game::nth(slot_y, c.slot)};  // just inside the window's right edge
         for (int n : {c.slot, c.slot + 5})
             ASSERT_TRUE(only(numbered("Panel_Eye_Lance_Button (%d).png", n)).world_box().contains(p)) << n;
         clear_logs();

@@ -27,7 +27,7 @@ protected:
     }
     static std::vector<float> page(int p) {
         std::vector<float> xs(10, 900.0f);
-        for (int n = 1; n <= 5; ++n) xs[(p - 1) * 5 + n - 1] = panel_x;
+        for (int n = 1; n <= 5; ++n) game::nth(xs, (p - 1) * 5 + n) = panel_x;
         return xs;
     }
     // The slots (1 to 5) whose badges are on view.
@@ -35,7 +35,7 @@ protected:
         std::vector<int> slots;
         for (const tiara::Node* b : visible_badges())
             for (int k = 1; k <= 5; ++k)
-                if (b->position().y == slot_y[k - 1]) slots.push_back(k);
+                if (b->position().y == game::nth(slot_y, k)) slots.push_back(k);
         return slots;
     }
 };

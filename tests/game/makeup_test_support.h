@@ -10,6 +10,7 @@
 
 #include "engine/scene/node.h"
 #include "game/makeup_section.h"
+#include "game/tables.h"
 #include "tests/support/game_test.h"
 
 namespace makeup_test {
@@ -18,7 +19,7 @@ namespace makeup_test {
 inline constexpr std::array<float, 5> slot_y = {686.628967f, 590.88562f, 491.035889f, 395.292542f, 299.333038f};
 inline constexpr float panel_x = 718.399353f;
 
-inline tiara::Vec2 slot_point(int slot) { return {panel_x, slot_y[slot - 1]}; }
+inline tiara::Vec2 slot_point(int slot) { return {panel_x, game::nth(slot_y, slot)}; }
 inline tiara::Vec2 item_point(int n) { return slot_point((n - 1) % 5 + 1); }
 
 inline const tiara::Vec2 down_point{720, 219};

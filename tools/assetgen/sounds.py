@@ -13,6 +13,8 @@ import subprocess
 import tempfile
 import wave
 
+import runner_sounds
+
 RATE = 44100
 
 VOICE_LINES = {
@@ -279,6 +281,7 @@ EFFECTS = {
     "shower.mp3": shower,
     "bgquorin.mp3": music,
 }
+EFFECTS.update(runner_sounds.effects(silence, add_tone, Noise))
 
 
 def make_sound(name, out):

@@ -7,18 +7,37 @@
 #include "engine/platform/application.h"
 #include "engine/platform/director.h"
 #include "engine/platform/scene_dump.h"
-#include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/textures/asset_source.h"
 
 namespace tiara {
+namespace {
+
+// The engine's audio in a headless run: every call goes to the driver's recorder. The engine owns
+// the relay and may replace it; the recorder belongs to the driver.
+class AudioRelay : public AudioEngine {
+public:
+    explicit AudioRelay(AudioEngine& to) : to_(to) {}
+    void play_music(const std::string& file, bool loop) override { to_.play_music(file, loop); }
+    void set_music_volume(float volume) override { to_.set_music_volume(volume); }
+    unsigned play_effect(const std::string& file, bool loop, float pitch, float pan, float gain) override {
+        return to_.play_effect(file, loop, pitch, pan, gain);
+    }
+    void stop_effect(unsigned id) override { to_.stop_effect(id); }
+    void stop_all_effects() override { to_.stop_all_effects(); }
+    void set_effects_volume(float volume) override { to_.set_effects_volume(volume); }
+
+private:
+    AudioEngine& to_;
+};
+
+}  // namespace
 
 HeadlessDriver::HeadlessDriver(Options options)
-    : options_(std::move(options)), assets_(std::make_unique<FolderAssetSource>(options_.asset_dir)) {
-    Director& d = Director::make_current(*assets_);
-    auto audio = std::make_unique<RecordingAudio>([] { return Director::instance().time(); });
-    audio_ = audio.get();
-    d.set_audio(std::move(audio));
+    : options_(std::move(options)),
+      assets_(std::make_unique<FolderAssetSource>(options_.asset_dir)),
+      recording_([] { return Director::instance().time(); }) {
+    Director::make_current(*assets_).set_audio(std::make_unique<AudioRelay>(recording_));
 }
 
 HeadlessDriver::~HeadlessDriver() { Director::destroy_current(); }
@@ -39,32 +58,22 @@ void HeadlessDriver::step(int frames) {
     }
 }
 
-namespace {
-
-// Frames of `interval` that make up `seconds`, with a small tolerance so that 1.0 s at 1/60 s is
-// 60 frames, not 61. A count too large to hold saturates: such a run goes on until the game ends.
-long long frames_for(double seconds, double interval) {
+long long frames_in(double seconds, double interval) {
     const double frames = std::ceil(seconds / interval - 1e-6);
     if (!(frames > 0)) return 0;
     constexpr long long most = std::numeric_limits<long long>::max();
     return frames >= static_cast<double>(most) ? most : static_cast<long long>(frames);
 }
 
-}  // namespace
-
 void HeadlessDriver::run_for(double seconds) {
-    const long long frames = frames_for(seconds, director().animation_interval());
+    const long long frames = frames_in(seconds, director().animation_interval());
     for (long long i = 0; i < frames && !ended(); ++i) step(1);
 }
 
-Vec2 HeadlessDriver::to_view(Vec2 design_point) const {
-    if (const View* view = director().view()) return view->to_view(design_point);
-    return {design_point.x, View::default_frame.height - design_point.y};
-}
-
-void HeadlessDriver::touch_down(Vec2 p) { director().events().touch_began(to_view(p)); }
-void HeadlessDriver::touch_move(Vec2 p) { director().events().touch_moved(to_view(p)); }
-void HeadlessDriver::touch_up(Vec2 p) { director().events().touch_ended(to_view(p)); }
+void HeadlessDriver::touch_down(Vec2 p) { director().events().touch_began(director().scene_to_view(p)); }
+void HeadlessDriver::touch_move(Vec2 p) { director().events().touch_moved(director().scene_to_view(p)); }
+void HeadlessDriver::touch_up(Vec2 p) { director().events().touch_ended(director().scene_to_view(p)); }
+void HeadlessDriver::touch_cancel(Vec2 p) { director().events().touch_cancelled(director().scene_to_view(p)); }
 
 void HeadlessDriver::tap(Vec2 p) {
     touch_down(p);
@@ -74,7 +83,7 @@ void HeadlessDriver::tap(Vec2 p) {
 }
 
 void HeadlessDriver::drag(Vec2 from, Vec2 to, double seconds) {
-    const long long moves = std::max(1LL, frames_for(seconds, director().animation_interval()));
+    const long long moves = std::max(1LL, frames_in(seconds, director().animation_interval()));
     touch_down(from);
     step(1);
     for (long long i = 1; i <= moves && !ended(); ++i) {
@@ -101,11 +110,8 @@ bool HeadlessDriver::ended() const { return director().ended(); }
 Scene* HeadlessDriver::scene() const { return director().running_scene(); }
 
 Layer* HeadlessDriver::screen() const {
-    Scene* s = scene();
-    if (!s) return nullptr;
-    for (Node* child : s->children_in_order())
-        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
-    return nullptr;
+    const Scene* s = scene();
+    return s ? s->screen() : nullptr;
 }
 
 std::string HeadlessDriver::dump() const { return scene() ? dump_tree(*scene()) : std::string(); }

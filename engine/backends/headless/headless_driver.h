@@ -47,6 +47,8 @@ public:
     void touch_down(Vec2 design_point);
     void touch_move(Vec2 design_point);
     void touch_up(Vec2 design_point);
+    // The touch ends without lifting, as when the window loses focus mid-drag.
+    void touch_cancel(Vec2 design_point);
     // Down, one frame, up, one frame.
     void tap(Vec2 design_point);
     // Down, a move every frame along the line for `seconds`, up; one frame after each event.
@@ -67,20 +69,25 @@ public:
     template <class T>
     T* screen_as() const { return dynamic_cast<T*>(screen()); }
     std::string dump() const;
-    RecordingAudio& audio() { return *audio_; }
+    // Every sound call of the game since the start. The driver keeps the recorder for its own
+    // life: should the game install an audio backend of its own, recording stops there, and what
+    // was recorded stays readable.
+    RecordingAudio& audio() { return recording_; }
     Director& director() const;
 
     // Draws every stepped frame into target (null: no drawing).
     void set_render_target(RenderTarget* target) { render_target_ = target; }
 
 private:
-    Vec2 to_view(Vec2 design_point) const;
-
     Options options_;
     std::unique_ptr<AssetSource> assets_;
-    RecordingAudio* audio_ = nullptr;
+    RecordingAudio recording_;
     RenderTarget* render_target_ = nullptr;
 };
+
+// The frames run_for(seconds) steps at `interval`: seconds / interval rounded up, with a small
+// tolerance so that 1.0 s at 1/60 s is 60 frames, not 61. A count too large to hold saturates.
+long long frames_in(double seconds, double interval);
 
 // Every node below root (root included) whose image_name() is `image`, in draw order.
 std::vector<Node*> find_by_image(Node& root, const std::string& image);

@@ -48,7 +48,7 @@ void BitmapFont::draw(SDL_Renderer* renderer, const std::string& text, float x, 
         for (int row = 0; row < glyph_height; ++row)
             for (int col = 0; col < glyph_width; ++col)
                 if (g->rows[row] & (1 << (glyph_width - 1 - col)))
-                    pixels.push_back({gx + col * scale, y + row * scale, scale, scale});
+                    pixels.push_back({gx + static_cast<float>(col) * scale, y + static_cast<float>(row) * scale, scale, scale});
     }
     if (!pixels.empty()) SDL_RenderFillRectsF(renderer, pixels.data(), static_cast<int>(pixels.size()));
 }

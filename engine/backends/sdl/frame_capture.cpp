@@ -8,7 +8,6 @@
 #include "engine/platform/director.h"
 
 namespace tiara::sdl {
-
 struct FrameCapture::Impl {
     SurfacePtr surface;
     RendererPtr renderer;
@@ -38,14 +37,10 @@ bool FrameCapture::ok() const { return impl_->drawer != nullptr; }
 void FrameCapture::render(Director& director) {
     if (!ok()) return;
     const SDL_Surface& s = *impl_->surface;
-    SDL_FRect viewport{0, 0, float(s.w), float(s.h)};
-    if (const View* view = director.view()) {
-        // The view's show-all fit of the design onto this output.
-        const Size design = view->visible_size();
-        const float scale = std::min(s.w / design.width, s.h / design.height);
-        viewport = {(s.w - design.width * scale) / 2, (s.h - design.height * scale) / 2, design.width * scale,
-                    design.height * scale};
-    }
+    const Size output{static_cast<float>(s.w), static_cast<float>(s.h)};
+    Rect fit{0, 0, output.width, output.height};
+    if (const View* view = director.view()) fit = View::show_all_viewport(view->visible_size(), output);
+    const SDL_FRect viewport{fit.x, fit.y, fit.width, fit.height};
     impl_->drawer->draw_scene(director, viewport, impl_->surface.get());
     SDL_RenderFlush(impl_->renderer.get());
 }
@@ -64,6 +59,14 @@ bool FrameCapture::write_png(Director& director, const std::string& path) {
     render(director);
     error_ = sdl::write_png(*impl_->surface, path);
     return error_.empty();
+}
+
+Bytes FrameCapture::png(Director& director) {
+    if (!ok()) return {};
+    render(director);
+    Bytes bytes;
+    error_ = encode_png(*impl_->surface, bytes);
+    return error_.empty() ? bytes : Bytes{};
 }
 
 }  // namespace tiara::sdl

@@ -1,5 +1,6 @@
 // Renders frames of the running scene without a display (SDL's software renderer onto a
-// surface) and writes them as PNG: the scripted mode's screenshots and the render tests.
+// surface) and writes them as PNG: the scripted mode's screenshots, the player's photos and the
+// render tests. Only the game's scene is drawn: no letterbox, nothing a runner draws over it.
 // Runs are deterministic: the same scene gives the same bytes.
 #pragma once
 
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "engine/core/geometry.h"
+#include "engine/textures/asset_source.h"
 
 namespace tiara {
 
@@ -32,6 +34,8 @@ public:
     Color pixel(int x, int y) const;
     // render, then the surface as PNG at `path`. False (with error()) if it cannot be written.
     bool write_png(Director& director, const std::string& path);
+    // render, then the surface as the bytes of a PNG file; empty (with error()) on failure.
+    Bytes png(Director& director);
 
 private:
     struct Impl;

@@ -39,7 +39,7 @@ DecodedPng decode_png(const Bytes& bytes) {
 
 std::string write_png(const SDL_Surface& surface, const std::string& path) {
     Bytes file;
-    const std::string fault = encode_pixels(surface, file);
+    const std::string fault = encode_png(surface, file);
     if (!fault.empty()) return fault;
     const std::string written = write_file(file, path);
     return written.empty() ? std::string() : "cannot write '" + path + "': " + written;

@@ -23,7 +23,10 @@ struct DecodedPng {
 
 DecodedPng decode_png(const Bytes& bytes);
 
-// Writes `surface` (any format) to `path` as 8-bit RGBA. Returns why it could not, or empty.
+// `surface` (any format) as the bytes of an 8-bit RGBA PNG file, in `out`. Returns why it could
+// not be encoded, or empty.
+std::string encode_png(const SDL_Surface& surface, Bytes& out);
+// encode_png into a file at `path`. Returns why it could not be written, or empty.
 std::string write_png(const SDL_Surface& surface, const std::string& path);
 
 }  // namespace tiara::sdl

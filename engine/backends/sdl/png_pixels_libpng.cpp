@@ -141,7 +141,7 @@ DecodedPng decode_pixels(const Bytes& bytes) {
     return result;
 }
 
-std::string encode_pixels(const SDL_Surface& surface, Bytes& out) {
+std::string encode_png(const SDL_Surface& surface, Bytes& out) {
     Job job;
     job.surface.reset(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), SDL_PIXELFORMAT_RGBA32, 0));
     if (!job.surface) return std::string("cannot convert the frame: ") + SDL_GetError();

@@ -1,7 +1,13 @@
 #include "engine/backends/sdl/sdl_audio.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
+
+#ifdef __linux__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/core/log.h"
@@ -14,6 +20,41 @@ constexpr int max_channels = 64;
 
 int mixer_volume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
+// Standard error goes nowhere while it lives. ALSA prints a dozen lines of its own when it finds
+// no sound card, straight to standard error; SDL's error string still says what went wrong.
+class QuietStandardError {
+public:
+#ifdef __linux__
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_ = -1;
+#endif
+};
+
+// Opens the device, or says in one line why it plays silently.
+bool open_device() {
+    [[maybe_unused]] const QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
 }  // namespace
 
 struct SdlAudio::Sounds {
@@ -23,17 +64,10 @@ struct SdlAudio::Sounds {
     std::vector<unsigned> channel_ids = std::vector<unsigned>(max_channels);  // the effect last started on each
 };
 
-SdlAudio::SdlAudio(const AssetSource& assets, bool mute) : assets_(assets), sounds_(std::make_unique<Sounds>()) {
-    if (mute) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+SdlAudio::SdlAudio(const AssetSource& assets, bool no_device) : assets_(assets), sounds_(std::make_unique<Sounds>()) {
+    if (no_device) return;
+    if (!open_device()) {
         log_problem("audio", "device", std::string(SDL_GetError()) + "; playing silently");
-        return;
-    }
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log_problem("audio", "device", std::string(Mix_GetError()) + "; playing silently");
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Mix_AllocateChannels(initial_channels);
@@ -78,7 +112,16 @@ void SdlAudio::play_music(const std::string& file, bool loop) {
 }
 
 void SdlAudio::set_music_volume(float volume) {
-    if (open_) Mix_VolumeMusic(mixer_volume(volume));
+    music_volume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (open_ && !muted_) Mix_VolumeMusic(mixer_volume(music_volume_));
+}
+
+void SdlAudio::set_muted(bool muted) {
+    muted_ = muted;
+    if (!open_) return;
+    // The master volume scales every channel but leaves the music alone.
+    Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+    Mix_VolumeMusic(muted ? 0 : mixer_volume(music_volume_));
 }
 
 unsigned SdlAudio::play_effect(const std::string& file, bool loop, float /*pitch*/, float pan, float gain) {

@@ -1,6 +1,8 @@
 // Sound through SDL2_mixer: one looping music track, effects on their own channels with loop,
-// pan and gain. Without an audio device (or when muted) it plays nothing and never fails; a file
-// that cannot be read or decoded is reported once and silences only that sound. Pitch is ignored.
+// pan and gain. Without an audio device (or when told not to open one) it plays nothing and never
+// fails: one line says it plays silently, and what the audio libraries print while they look for
+// a device is kept off the terminal. A file that cannot be read or decoded is reported once and
+// silences only that sound. Pitch is ignored.
 #pragma once
 
 #include <map>
@@ -14,14 +16,18 @@ namespace tiara::sdl {
 
 class SdlAudio : public AudioEngine {
 public:
-    // Opens the default audio device unless `mute`. `assets` must outlive this object.
-    SdlAudio(const AssetSource& assets, bool mute);
+    // Opens the default audio device unless `no_device`. `assets` must outlive this object.
+    SdlAudio(const AssetSource& assets, bool no_device);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    // True when a device is open and sounds are heard.
+    // True when a device is open.
     bool audible() const { return open_; }
+    // Every sound off, music and effects, or back on at the volumes the game set. The game's
+    // calls go on as before: whatever it starts or sets while muted is heard once unmuted.
+    void set_muted(bool muted);
+    bool muted() const { return muted_; }
     // Holds the music and every effect where they are (the game went to the background), or
     // lets them go on.
     void set_paused(bool paused);
@@ -38,6 +44,8 @@ private:
     const AssetSource& assets_;
     std::unique_ptr<Sounds> sounds_;
     bool open_ = false;
+    bool muted_ = false;
+    float music_volume_ = 1;
     float effects_volume_ = 1;
     unsigned next_id_ = 1;
 };

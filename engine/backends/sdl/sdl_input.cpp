@@ -1,7 +1,6 @@
 #include "engine/backends/sdl/sdl_input.h"
 
 #include "engine/backends/sdl/sdl_window.h"
-#include "engine/input/event_dispatcher.h"
 
 namespace tiara::sdl {
 
@@ -10,7 +9,7 @@ KeyCode SdlInput::key_code(SDL_Keycode key) {
         case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LSHIFT: case SDLK_RSHIFT:
         case SDLK_LALT: case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI:
         case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR: case SDLK_MODE:
-        case SDLK_F11:
+        case SDLK_F11: case SDLK_m: case SDLK_p:
             return KeyCode::none;
         case SDLK_MENU: case SDLK_APPLICATION: return KeyCode::menu;
         case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::enter;
@@ -29,23 +28,23 @@ Vec2 SdlInput::from_finger(float x, float y) const {
 void SdlInput::begin(Source source, Vec2 pixel) {
     source_ = source;
     last_ = pixel;
-    events_.touch_began(pixel);
+    send(InputEvent::Kind::touch_began, pixel);
 }
 
 void SdlInput::move(Vec2 pixel) {
     last_ = pixel;
-    events_.touch_moved(pixel);
+    send(InputEvent::Kind::touch_moved, pixel);
 }
 
 void SdlInput::end(Vec2 pixel) {
     source_ = Source::none;
-    events_.touch_ended(pixel);
+    send(InputEvent::Kind::touch_ended, pixel);
 }
 
 void SdlInput::cancel_touch() {
     if (source_ == Source::none) return;
     source_ = Source::none;
-    events_.touch_cancelled(last_);
+    send(InputEvent::Kind::touch_cancelled, last_);
 }
 
 SdlInput::Outcome SdlInput::lifecycle(const SDL_Event& e) {
@@ -103,10 +102,15 @@ SdlInput::Outcome SdlInput::handle(const SDL_Event& e) {
             if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL)) return Outcome::quit;
             return Outcome::none;
         case SDL_KEYUP: {
-            if (e.key.keysym.sym == SDLK_F11) return Outcome::toggle_fullscreen;
+            switch (e.key.keysym.sym) {
+                case SDLK_F11: return Outcome::toggle_fullscreen;
+                case SDLK_m: return Outcome::toggle_mute;
+                case SDLK_p: return Outcome::photo;
+                default: break;
+            }
             if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL)) return Outcome::none;
             const KeyCode code = key_code(e.key.keysym.sym);
-            if (code != KeyCode::none) events_.key_released(code);
+            if (code != KeyCode::none) send(InputEvent::Kind::key_released, {}, code);
             return Outcome::none;
         }
         default: return Outcome::none;

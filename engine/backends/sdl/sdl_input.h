@@ -1,17 +1,15 @@
 // Turns SDL events into the engine's input: the left mouse button or one finger is the touch,
 // in drawable pixels (the view maps them to design units; a point in the letterbox lies outside
 // the design area), and key releases go to the game. The runner keeps a few keys for itself:
-// F11 toggles full screen and Ctrl+Q quits; lone modifier keys reach no one.
+// F11 toggles full screen, M the sound, P takes a photo and Ctrl+Q quits; lone modifier keys
+// reach no one.
 #pragma once
 
 #include <SDL.h>
 
 #include "engine/core/geometry.h"
+#include "engine/input/input_event.h"
 #include "engine/input/key_code.h"
-
-namespace tiara {
-class EventDispatcher;
-}
 
 namespace tiara::sdl {
 
@@ -19,10 +17,10 @@ class SdlWindow;
 
 class SdlInput {
 public:
-    enum class Outcome { none, quit, toggle_fullscreen, resized, background, foreground };
+    enum class Outcome { none, quit, toggle_fullscreen, toggle_mute, photo, resized, background, foreground };
 
-    // `window` maps window units to pixels; `events` receives the touches and keys.
-    SdlInput(const SdlWindow& window, EventDispatcher& events) : window_(window), events_(events) {}
+    // `window` maps window units to pixels; `game` receives the touches and keys.
+    SdlInput(const SdlWindow& window, InputSink& game) : window_(window), game_(game) {}
 
     Outcome handle(const SDL_Event& event);
     // Ends a touch in progress (as cancelled), e.g. when the window loses focus mid-drag.
@@ -45,8 +43,10 @@ private:
     void move(Vec2 pixel);
     void end(Vec2 pixel);
 
+    void send(InputEvent::Kind kind, Vec2 pixel, KeyCode key = KeyCode::none) { game_.deliver({kind, pixel, key}); }
+
     const SdlWindow& window_;
-    EventDispatcher& events_;
+    InputSink& game_;
     Source source_ = Source::none;
     SDL_FingerID finger_ = 0;
     Vec2 last_;

@@ -214,12 +214,14 @@ std::optional<SdlRenderer::Placement> SdlRenderer::place(const Quad& q) {
     if (pl.data && pl.data->visible()) {
         const SdlTexture& data = *pl.data;
         const float w = static_cast<float>(data.width()), h = static_cast<float>(data.height());
-        const SDL_Rect& t = data.trim();
+        const SDL_Rect& trim = data.trim();
+        const Rect t{static_cast<float>(trim.x), static_cast<float>(trim.y), static_cast<float>(trim.w),
+                     static_cast<float>(trim.h)};
         // The source in image pixels, top-left origin, then cut down to the kept rectangle.
         const float sx0 = q.source.x * w, sx1 = q.source.max_x() * w;
         const float sy_top = (1 - q.source.max_y()) * h, sy_bottom = (1 - q.source.y) * h;
-        const float ix0 = std::max(sx0, float(t.x)), ix1 = std::min(sx1, float(t.x + t.w));
-        const float iy_top = std::max(sy_top, float(t.y)), iy_bottom = std::min(sy_bottom, float(t.y + t.h));
+        const float ix0 = std::max(sx0, t.x), ix1 = std::min(sx1, t.max_x());
+        const float iy_top = std::max(sy_top, t.y), iy_bottom = std::min(sy_bottom, t.max_y());
         if (ix0 >= ix1 || iy_top >= iy_bottom) return std::nullopt;
         // The quad is a parallelogram: move its corners to the kept part along its edges.
         const float s0 = (ix0 - sx0) / (sx1 - sx0), s1 = (ix1 - sx0) / (sx1 - sx0);
@@ -231,7 +233,7 @@ std::optional<SdlRenderer::Placement> SdlRenderer::place(const Quad& q) {
         c[2] = at(s1, t1);
         c[3] = at(s0, t1);
         pl.tx0 = ix0 - t.x, pl.tx1 = ix1 - t.x, pl.ty0 = iy_top - t.y, pl.ty1 = iy_bottom - t.y;
-        pl.tw = float(t.w), pl.th = float(t.h);
+        pl.tw = t.width, pl.th = t.height;
     } else if (pl.data && !pl.data->failed()) {
         return std::nullopt;  // fully transparent image
     } else {
@@ -346,7 +348,7 @@ void SdlRenderer::draw_triangles(const Texture* texture, const ParticleVertex* v
     const float left = viewport_.x, right = viewport_.x + viewport_.w, top = viewport_.y, bottom = viewport_.y + viewport_.h;
     for (std::size_t i = 0; i + 2 < count; i += 3) {
         SDL_Vertex v[3];
-        for (int k = 0; k < 3; ++k) {
+        for (std::size_t k = 0; k < 3; ++k) {
             const ParticleVertex& pv = vertices[i + k];
             v[k] = SDL_Vertex{to_pixels(pv.position), SDL_Color{pv.color.r, pv.color.g, pv.color.b, pv.color.a},
                               SDL_FPoint{pv.u, 1 - pv.v}};

@@ -25,10 +25,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size size, 
     int width = std::max(1, static_cast<int>(size.width)), height = std::max(1, static_cast<int>(size.height));
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        const float fit = std::min({1.0f, float(usable.w - screen_margin_x) / width, float(usable.h - screen_margin_y) / height});
+        const float w = static_cast<float>(width), h = static_cast<float>(height);
+        const float fit = std::min({1.0f, static_cast<float>(usable.w - screen_margin_x) / w,
+                                    static_cast<float>(usable.h - screen_margin_y) / h});
         if (fit > 0 && fit < 1) {
-            width = std::max(1, static_cast<int>(width * fit));
-            height = std::max(1, static_cast<int>(height * fit));
+            width = std::max(1, static_cast<int>(w * fit));
+            height = std::max(1, static_cast<int>(h * fit));
         }
     }
     w->window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<tiara::Vec2> through(const makeover::Point* points, std::size_t count, double dx = 0, double dy = 0) {
+std::vector<tiara::Vec2> through(const game::DesignPoint* points, std::size_t count, double dx = 0, double dy = 0) {
     std::vector<tiara::Vec2> out;
     for (std::size_t i = 0; i < count; ++i) out.push_back(at(points[i].x + dx, points[i].y + dy));
     return out;

@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr Tool kAll[] = {Tool::soap,           Tool::towel,      Tool::shower,       Tool::steam,
-                         Tool::bandage,        Tool::hair_remover, Tool::pimple_remover, Tool::mask_brush,
-                         Tool::green_shower,   Tool::cucumber,   Tool::final_touch};
-
 struct Placed {
     Tool tool;
     double x, y;
@@ -31,8 +27,8 @@ const std::vector<Placed> kSettled[6] = {
 class SpaPagingTest : public SpaTest {
 protected:
     // The page's buttons at their settle spots, every other one off the given edge.
-    void expect_settled(int page, double off_x) {
-        for (Tool tool : kAll) {
+    void expect_settled(int page, float off_x) {
+        for (Tool tool : makeover::kAllTools) {
             const tiara::Node& menu = *spa->tool_menus[makeover::index(tool)];
             bool on_page = false;
             for (const Placed& p : kSettled[page]) {

@@ -389,7 +389,7 @@ TEST_F(SpaTest, EveryToolGoesBackItsOwnWay) {
         EXPECT_EQ(enabled_items(), 13);
         EXPECT_TRUE(is_at(held(c.tool), c.park_x, 20000));
         EXPECT_TRUE(is_at(*spa->tool_menus[makeover::index(c.tool)], c.button_x, c.button_y));
-        EXPECT_EQ(item(c.tool).normal_image(), makeover::kPanel[makeover::index(c.tool)].image);
+        EXPECT_EQ(item(c.tool).normal_image(), makeover::tool_row(c.tool).button.image);
     }
 }
 
@@ -432,7 +432,7 @@ TEST_F(SpaTest, PluckedHairsAndDriedDropsShrinkToNothing) {
     let_put_back();
     pick(Tool::towel);
     std::vector<tiara::Vec2> pass;
-    for (const makeover::Point& drop : makeover::kDrops) pass.push_back(at(drop.x, drop.y));
+    for (const game::DesignPoint& drop : makeover::kDrops) pass.push_back(at(drop.x, drop.y));
     stroke(pass, 0.15);
     driver().run_for(1.5);
     for (std::size_t i = 0; i < spa->water_drops.size(); ++i) {

@@ -1,0 +1,26 @@
+// The player's photos of the game: PNG files in one folder, named by the local date and time
+// they were taken ("2025-03-14_15-09-26.png"), never written over. A second photo within the
+// same second is "2025-03-14_15-09-26-2.png", and so on.
+#pragma once
+
+#include <ctime>
+#include <string>
+
+#include "engine/textures/asset_source.h"
+
+namespace tiara::app {
+
+class PhotoAlbum {
+public:
+    explicit PhotoAlbum(std::string folder) : folder_(std::move(folder)) {}
+
+    const std::string& folder() const { return folder_; }
+    // Writes `png` into a new file, making the folder first if need be. Returns the file's path,
+    // or empty with `error` set to one line; a file that could not be written whole is removed.
+    std::string add(const Bytes& png, std::time_t taken, std::string& error) const;
+
+private:
+    std::string folder_;
+};
+
+}  // namespace tiara::app

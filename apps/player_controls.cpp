@@ -1,0 +1,65 @@
+#include "apps/player_controls.h"
+
+#include <iostream>
+
+#include "apps/script_runner.h"
+#include "engine/backends/sdl/frame_capture.h"
+#include "engine/backends/sdl/sdl_audio.h"
+#include "engine/platform/director.h"
+
+namespace tiara::app {
+
+PlayerControls::PlayerControls(Director& director, sdl::SdlAudio& audio, PlayerStorage storage)
+    : director_(director), audio_(audio), storage_(std::move(storage)) {
+    if (storage_.settings) settings_ = storage_.settings->load();
+    audio_.set_muted(settings_.muted);
+    if (settings_.muted) announce("mute on (kept from the last run; M turns the sound on)");
+}
+
+PlayerControls::~PlayerControls() = default;
+
+void PlayerControls::announce(const std::string& what) const {
+    std::cout << time_stamp(director_.time()) << ' ' << what << '\n';
+}
+
+void PlayerControls::set_muted(bool muted) {
+    settings_.muted = muted;
+    audio_.set_muted(muted);
+    announce(muted ? "mute on" : "mute off");
+    if (!storage_.settings) return;
+    std::string error;
+    if (!storage_.settings->save(settings_, error)) std::cerr << "tiara: the sound setting is not kept: " << error << '\n';
+}
+
+Bytes PlayerControls::photo_png() {
+    if (!capture_) capture_ = std::make_unique<sdl::FrameCapture>();
+    Bytes png = capture_->png(director_);
+    if (png.empty()) std::cerr << "tiara: no photo: " << capture_->error() << '\n';
+    return png;
+}
+
+void PlayerControls::take_photo() {
+    const Bytes png = photo_png();
+    if (png.empty()) return;
+    std::string error = "photos are not kept here";
+    const std::string path = storage_.keep_photo ? storage_.keep_photo(png, error) : std::string();
+    if (path.empty()) {
+        std::cerr << "tiara: no photo: " << error << '\n';
+        return;
+    }
+    audio_.play_effect(camera_sound, false, 1, 0, 1);
+    announce("photo " + path);
+}
+
+void PlayerControls::record(std::ostream& out) {
+    finish_recording();
+    recording_ = std::make_unique<SessionRecording>(director_, out);
+}
+
+void PlayerControls::finish_recording() {
+    if (!recording_) return;
+    recording_->finish();
+    recording_.reset();
+}
+
+}  // namespace tiara::app
