@@ -2,7 +2,7 @@
 # tiara.data (the assets, mounted at /assets) beside it, and the page's files copied next to them.
 set(TIARA_WEB_DIR ${TIARA_ROOT}/web)
 
-add_executable(tiara browser_main.cpp)
+add_executable(tiara browser_main.cpp local_storage_settings.cpp)
 target_link_libraries(tiara PRIVATE tiara_window)
 set_target_properties(tiara PROPERTIES OUTPUT_NAME tiara SUFFIX .html)
 
@@ -26,15 +26,20 @@ target_link_options(tiara PRIVATE
 set_property(TARGET tiara APPEND PROPERTY LINK_DEPENDS
     ${TIARA_WEB_DIR}/tiara_shell.html ${TIARA_WEB_DIR}/pixel_ratio.js)
 
-# The rest of the page: its script and style, the offline worker, the web app manifest, icons.
+# The rest of the page: its scripts and style, the offline worker, the web app manifest, icons.
 set(page_files
     tiara_page.js
+    player_bar.js
     tiara_page.css
     service_worker.js
     manifest.webmanifest
     icons/icon-192.png
     icons/icon-512.png
     icons/icon-maskable-512.png
+    icons/sound-on.png
+    icons/sound-off.png
+    icons/camera.png
+    icons/recording.png
 )
 set(page_outputs)
 foreach(file IN LISTS page_files)

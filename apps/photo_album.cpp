@@ -9,18 +9,18 @@
 namespace tiara::app {
 namespace {
 
-std::string stamp(std::time_t taken) {
+// A photo taken each second for a day stays well below this.
+constexpr int most_in_one_second = 1000;
+
+}  // namespace
+
+std::string PhotoAlbum::stamp(std::time_t taken) {
     std::tm local{};
     localtime_r(&taken, &local);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d_%H-%M-%S", &local);
     return text;
 }
-
-// A photo taken each second for a day stays well below this.
-constexpr int most_in_one_second = 1000;
-
-}  // namespace
 
 std::string PhotoAlbum::add(const Bytes& png, std::time_t taken, std::string& error) const {
     if (folder_.empty()) {

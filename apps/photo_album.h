@@ -14,6 +14,9 @@ class PhotoAlbum {
 public:
     explicit PhotoAlbum(std::string folder) : folder_(std::move(folder)) {}
 
+    // The local date and time a photo taken at `taken` is named by: "2025-03-14_15-09-26".
+    static std::string stamp(std::time_t taken);
+
     const std::string& folder() const { return folder_; }
     // Writes `png` into a new file, making the folder first if need be. Returns the file's path,
     // or empty with `error` set to one line; a file that could not be written whole is removed.

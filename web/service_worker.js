@@ -5,8 +5,9 @@
 
 const cacheName = 'tiara';
 const files = [
-    'tiara.html', 'tiara.js', 'tiara.wasm', 'tiara.data', 'tiara_page.js', 'tiara_page.css',
+    'tiara.html', 'tiara.js', 'tiara.wasm', 'tiara.data', 'tiara_page.js', 'player_bar.js', 'tiara_page.css',
     'manifest.webmanifest', 'icons/icon-192.png', 'icons/icon-512.png', 'icons/icon-maskable-512.png',
+    'icons/sound-on.png', 'icons/sound-off.png', 'icons/camera.png', 'icons/recording.png',
 ];
 
 self.addEventListener('install', (event) => {

@@ -1,7 +1,8 @@
 // The page around the game (docs/web.md): sizes the canvas to the largest 3:4 rectangle the
 // viewport holds and chooses its backing store, downloads the engine and the asset bundle with a
 // progress bar (a failure says so and offers a retry), then starts the engine with the page's
-// flags. The game's own frame loop, input and sound are the engine's.
+// flags. The game's own frame loop, input and sound are the engine's; the player's buttons
+// beside it are player_bar.js's.
 'use strict';
 
 (function () {
@@ -11,6 +12,7 @@
     const progress = document.getElementById('progress');
     const progressFill = document.getElementById('progress-fill');
     const retry = document.getElementById('retry');
+    const messageSave = document.getElementById('message-save');
 
     // The game's design is 768 x 1024: 256 units of 3 x 4 pixels.
     const designUnits = 256;
@@ -23,6 +25,9 @@
     const flags = [];
     if (query.has('mute')) flags.push('--mute');
     if (query.has('show-ads')) flags.push('--show-ads');
+    // With ?record the engine keeps the session's input in memory, offered as this file.
+    const recordingName = query.has('record') ? 'tiara-recording.txt' : null;
+    if (recordingName) flags.push('--record', recordingName);
 
     const Module = {
         canvas: canvas,
@@ -31,10 +36,22 @@
         printErr: (text) => console.warn(text),
         tiaraPixelRatio: 1,
         tiaraFailed: (message) => showMessage('The game could not start: ' + message, 'Reload', reload),
-        tiaraEnded: () => showMessage('Thank you for playing!', 'Play again', reload),
-        onAbort: (what) => showMessage('The game stopped (' + what + ').', 'Reload', reload),
+        tiaraEnded: () => {
+            player.hide();
+            showMessage('Thank you for playing!', 'Play again', reload);
+            messageSave.hidden = !player.recording;
+        },
+        onAbort: (what) => {
+            player.hide();
+            showMessage('The game stopped (' + what + ').', 'Reload', reload);
+        },
     };
     window.Module = Module;
+
+    const player = window.tiaraPlayerBar({
+        module: Module, canvas: canvas, sound: !query.has('mute'), recordingName: recordingName,
+    });
+    messageSave.onclick = player.saveRecording;
 
     // Whole CSS pixels for a 3:4 box, and a backing store of whole 3:4 units inside the limit.
     function layout() {
@@ -43,6 +60,10 @@
             element.style.width = 3 * unit + 'px';
             element.style.height = 4 * unit + 'px';
         }
+        player.place({
+            left: (window.innerWidth - 3 * unit) / 2, top: (window.innerHeight - 4 * unit) / 2,
+            width: 3 * unit, height: 4 * unit,
+        });
         const wanted = Math.round(unit * (window.devicePixelRatio || 1));
         const backing = Math.max(1, Math.min(wanted, Math.round(designUnits * backingLimit)));
         // A hair over the exact ratio: SDL truncates CSS size times ratio to whole pixels.
@@ -73,6 +94,7 @@
         retry.textContent = action;
         retry.hidden = false;
         retry.onclick = onAction;
+        messageSave.hidden = true;
     }
 
     function showProgress(fraction) {
@@ -159,6 +181,7 @@
         if (Module.tiaraFrames >= 1) {
             window.tiaraFirstFrameAt = performance.now();
             loading.hidden = true;
+            player.show();
             canvas.focus();
             return;
         }

@@ -3,6 +3,20 @@
 // checks its shots.
 import assert from 'node:assert/strict';
 
+export const desktop = { viewport: { width: 768, height: 1024 } };
+export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+// A fresh browser context (no kept files) with the game's page in it; `prepare(page, context)`
+// runs before the page opens.
+export async function openGame(browser, baseUrl, options = desktop, query = '', prepare = async () => {}) {
+    const context = await browser.newContext({ acceptDownloads: true, ...options });
+    const page = await context.newPage();
+    const game = new GamePage(page, baseUrl);
+    await prepare(page, context);
+    await game.open(query);
+    return { context, page, game };
+}
+
 // An image and the design point its centre is placed at, unscaled (as tests/e2e/playthrough_test).
 export const placed = {
     loading: { image: 'Portrait_BG.png', x: 384, y: 512 },
@@ -69,6 +83,17 @@ export class GamePage {
         }
     }
 
+    // From the loading screen to the section chooser, as a child would.
+    async toHub() {
+        await this.waitForGameTime(13.6);
+        await this.tap(657, 405);
+        await this.waitForScreen('HelloWorld');
+        await this.page.waitForTimeout(1500);
+        await this.tap(545, 417);
+        await this.waitForScreen('level_screen');
+        await this.page.waitForTimeout(1000);
+    }
+
     screenCount(name) {
         return this.log.filter((text) => text.endsWith('] screen ' + name)).length;
     }
@@ -112,16 +137,24 @@ export class GamePage {
     // How much of each placed image the page shows; fails the test by name.
     async expectScreen(shotName, shown, notShown = []) {
         const shot = await this.page.screenshot({ path: shotName ? `${shotDir()}/${shotName}.png` : undefined });
-        const box = designBox(this.page.viewportSize());
+        await this.expectImage(shotName, shot, designBox(this.page.viewportSize()), shown, notShown);
+    }
+
+    // The same for a PNG of the design alone, at one pixel per design unit (a photo).
+    async expectPhoto(name, png, shown, notShown = []) {
+        await this.expectImage(name, png, { left: 0, top: 0, width: 768, height: 1024 }, shown, notShown);
+    }
+
+    async expectImage(name, png, box, shown, notShown) {
         const names = [...shown, ...notShown];
         const fractions = await this.page.evaluate(matchFractions, {
-            shot: shot.toString('base64'), box,
-            images: names.map((name) => ({ ...placed[name], url: '/reference-assets/' + placed[name].image })),
+            shot: png.toString('base64'), box,
+            images: names.map((image) => ({ ...placed[image], url: '/reference-assets/' + placed[image].image })),
             tolerance: channelTolerance, step: sampleStep,
         });
-        names.forEach((name, i) => {
-            if (i < shown.length) assert.ok(fractions[i] >= shownAtLeast, `${shotName}: ${name} is not shown (${fractions[i]})`);
-            else assert.ok(fractions[i] < absentBelow, `${shotName}: ${name} is shown (${fractions[i]})`);
+        names.forEach((image, i) => {
+            if (i < shown.length) assert.ok(fractions[i] >= shownAtLeast, `${name}: ${image} is not shown (${fractions[i]})`);
+            else assert.ok(fractions[i] < absentBelow, `${name}: ${image} is shown (${fractions[i]})`);
         });
     }
 }

@@ -8,12 +8,10 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { buildDir, launch } from './browser.mjs';
-import { GamePage, otherBackgrounds, shotDir } from './game_page.mjs';
+import { desktop, openGame as openPage, otherBackgrounds, phone, shotDir } from './game_page.mjs';
 import { serve } from './serve.mjs';
 
 const assetsDir = fileURLToPath(new URL('../../assets', import.meta.url));
-const desktop = { viewport: { width: 768, height: 1024 } };
-const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 let server;
 let browser;
@@ -29,26 +27,7 @@ after(async () => {
     await server?.close();
 });
 
-// A fresh browser context (no kept files) with the game's page in it.
-async function openGame(options = desktop, query = '', prepare = async () => {}) {
-    const context = await browser.newContext(options);
-    const page = await context.newPage();
-    const game = new GamePage(page, server.url);
-    await prepare(page, context);
-    await game.open(query);
-    return { context, page, game };
-}
-
-// From the loading screen to the section chooser, as a child would.
-async function toHub(game) {
-    await game.waitForGameTime(13.6);
-    await game.tap(657, 405);
-    await game.waitForScreen('HelloWorld');
-    await game.page.waitForTimeout(1500);
-    await game.tap(545, 417);
-    await game.waitForScreen('level_screen');
-    await game.page.waitForTimeout(1000);
-}
+const openGame = (options, query, prepare) => openPage(browser, server.url, options, query, prepare);
 
 describe('the page at 768 x 1024', () => {
     test('plays every screen with no console error, each showing its own images', async () => {

@@ -1,8 +1,12 @@
-"""The browser page's app icons (web/icons/): the title portrait's princess, tiara and all, on
-the page's rose. The maskable icon keeps her inside the circle that home screens may cut."""
+"""The browser page's icons (web/icons/): the app icons, the title portrait's princess, tiara
+and all, on the page's rose (the maskable one keeps her inside the circle that home screens may
+cut); and the player's buttons beside the game, round buttons like the game's own home and MORE
+buttons: the speaker (sound on, sound off), the camera and saving a recording."""
+import math
 import os
 
-from paint import Canvas, ROSE, CREAM, OUTLINE, lighter, rrect, rgrad, fill_stroke
+from paint import (Canvas, ROSE, CREAM, OUTLINE, WHITE, AQUA, CORAL, PINK, VIOLET, BUTTER, lighter, rrect,
+                   rrect_c, rgrad, fill_stroke, circle, poly, round_button, set_colour)
 import ui
 
 # File name, size in pixels, and whether a home screen may mask it to its own shape.
@@ -33,12 +37,98 @@ def icon(size, maskable):
     return c
 
 
+# The player's buttons are drawn in a 96-unit square, as the game's round buttons are, at three
+# pixels per CSS pixel of the page's 56-pixel buttons.
+BUTTON_UNITS = 96
+BUTTON_PIXELS = 168
+
+
+def _button(base):
+    c = Canvas(BUTTON_PIXELS, BUTTON_PIXELS, 0, 0, BUTTON_PIXELS / BUTTON_UNITS)
+    round_button(c.ctx, 0, 0, 43, base, lw=4)
+    return c
+
+
+def _speaker(x):
+    poly(x, [(-30, -10), (-30, 10), (-17, 10), (2, 26), (2, -26), (-17, -10)])
+    fill_stroke(x, WHITE, OUTLINE, 3.5)
+
+
+def _stroke_white(x, width):
+    """The current path as a white line with the game's dark outline."""
+    set_colour(x, OUTLINE)
+    x.set_line_width(width + 6)
+    x.stroke_preserve()
+    set_colour(x, WHITE)
+    x.set_line_width(width)
+    x.stroke()
+
+
+def sound_on():
+    c = _button(AQUA)
+    x = c.ctx
+    _speaker(x)
+    for r in (12, 24):
+        x.new_sub_path()
+        x.arc(4, 0, r, -math.pi / 4, math.pi / 4)
+    _stroke_white(x, 5)
+    return c
+
+
+def sound_off():
+    c = _button(CORAL)
+    x = c.ctx
+    _speaker(x)
+    x.move_to(12, -10)
+    x.line_to(32, 10)
+    x.move_to(12, 10)
+    x.line_to(32, -10)
+    _stroke_white(x, 5)
+    return c
+
+
+def camera():
+    c = _button(PINK)
+    x = c.ctx
+    rrect_c(x, -14, 20, 18, 10, 3)
+    fill_stroke(x, BUTTER, OUTLINE, 3)
+    rrect_c(x, 0, -2, 60, 40, 9)
+    fill_stroke(x, WHITE, OUTLINE, 3.5)
+    circle(x, 0, -3, 13)
+    fill_stroke(x, lighter(VIOLET, 0.3), OUTLINE, 3.5)
+    circle(x, -4, 1, 4)
+    set_colour(x, WHITE)
+    x.fill()
+    return c
+
+
+def recording():
+    """Saving the recorded session: a page with an arrow down into a tray."""
+    c = _button(VIOLET)
+    x = c.ctx
+    poly(x, [(-30, -8), (-30, -26), (30, -26), (30, -8)], close=False)
+    _stroke_white(x, 6)
+    poly(x, [(-7, 26), (7, 26), (7, 2), (17, 2), (0, -16), (-17, 2), (-7, 2)])
+    fill_stroke(x, WHITE, OUTLINE, 3.5)
+    return c
+
+
+BUTTONS = (
+    ("sound-on.png", sound_on),
+    ("sound-off.png", sound_off),
+    ("camera.png", camera),
+    ("recording.png", recording),
+)
+
+
 def write(out_dir):
     """Writes every icon into out_dir; returns a line saying so."""
     os.makedirs(out_dir, exist_ok=True)
     for name, size, maskable in ICONS:
         icon(size, maskable).save(os.path.join(out_dir, name))
-    return "made %d icons in %s" % (len(ICONS), out_dir)
+    for name, draw in BUTTONS:
+        draw().save(os.path.join(out_dir, name))
+    return "made %d icons in %s" % (len(ICONS) + len(BUTTONS), out_dir)
 
 
 if __name__ == "__main__":
