@@ -126,6 +126,8 @@ bool WindowSession::launch(PlayerStorage storage) {
 }
 
 void WindowSession::handle(const SDL_Event& event) {
+    // Shown, uncovered, resized, restored: what the window showed may be gone.
+    if (event.type == SDL_WINDOWEVENT) renderer_->invalidate();
     if (is_press(event) && overlay_.take_tap(seconds())) return;
     switch (input_->handle(event)) {
         case sdl::SdlInput::Outcome::quit: running_ = false; break;
@@ -167,6 +169,8 @@ bool WindowSession::frame() {
     if (!running_) return false;
     Director& director = Director::instance();
     frame_began_ = seconds();
+    // The sound device opens once the first picture is up; the music asked for at launch starts.
+    if (pictured_) audio_->open();
     for (SDL_Event event; running_ && SDL_PollEvent(&event);) handle(event);
 
     if (running_) loop_->advance(seconds_on_clock());
@@ -180,10 +184,24 @@ bool WindowSession::frame() {
     if (minimised_) return true;
 
     const Rect vp = director.view()->viewport();
+    // The overlay is drawn over the scene: while it shows, and once it has gone, the scene is
+    // drawn whole.
+    if (!overlay_.empty() || overlay_shown_) renderer_->invalidate();
+    overlay_shown_ = !overlay_.empty();
     renderer_->draw_scene(director, SDL_FRect{vp.x, vp.y, vp.width, vp.height}, window_->software_surface());
     overlay_.draw(*renderer_, seconds());
-    SDL_RenderPresent(window_->renderer());
+    present();
+    pictured_ = true;
     return true;
+}
+
+void WindowSession::present() const {
+    const std::vector<SDL_Rect>& damage = renderer_->damage();
+    if (damage.empty()) return;  // nothing changed: the window still shows this very picture
+    if (renderer_->composited() && !overlay_shown_)
+        SDL_UpdateWindowSurfaceRects(window_->window(), damage.data(), static_cast<int>(damage.size()));
+    else
+        SDL_RenderPresent(window_->renderer());
 }
 
 void WindowSession::wait_for_next_frame() const {

@@ -32,6 +32,10 @@ class Director;
 class View;
 }  // namespace tiara
 
+namespace tiara::sdl {
+class SdlAudio;
+}  // namespace tiara::sdl
+
 namespace tiara::app {
 
 class WindowSession {
@@ -53,9 +57,9 @@ public:
     WindowSession& operator=(const WindowSession&) = delete;
 
     // One frame: events, the game's steps for the time that passed, then the picture (none while
-    // the window is minimised). Returns false, having finished a recording and printed
-    // "[T] quit", once the run is over: the window closed, Ctrl+Q, or the game ended the
-    // application.
+    // the window is minimised, and none presented when it would show what the window shows).
+    // Returns false, having finished a recording and printed "[T] quit", once the run is over:
+    // the window closed, Ctrl+Q, or the game ended the application.
     bool frame();
     // For a blocking loop between frames: while minimised, sleeps until an event arrives (or a
     // tenth of a second); without display pacing, sleeps out the rest of the frame interval.
@@ -76,6 +80,8 @@ private:
     WindowSession(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window, HostForward host_forward);
     bool launch(PlayerStorage storage);
     void handle(const SDL_Event& event);
+    // Shows what the frame drew, only where it changed; nothing when nothing did.
+    void present() const;
     double seconds() const;
     void log_screen_change();
 
@@ -95,6 +101,8 @@ private:
     std::string screen_;
     double frame_began_ = 0;
     bool minimised_ = false;
+    bool overlay_shown_ = false;
+    bool pictured_ = false;  // the first picture has been presented
     bool running_ = true;
 };
 

@@ -1,8 +1,10 @@
-// Drawing the game's most expensive frames with SDL's software renderer at 768 x 1024: through
-// the SDL backend (trimmed images blitted onto the renderer's surface, off-screen nodes skipped,
-// particles copied as rectangles, no clear under an opaque background) against the naive way
-// (every image whole, every quad drawn with plain SDL calls). And start-up to the loading screen's first frame against decoding that
-// screen's PNG files alone. Compare medians from the same run, its repetitions interleaved:
+// Drawing every screen of the game, at rest and at its busiest, in software at 768 x 1024: the
+// whole frame through the SDL backend (trimmed images composited onto the output, off-screen
+// nodes skipped, no clear under an opaque background) against the naive way (every image whole,
+// every quad drawn with plain SDL calls); and a step of the game with the frame redrawn where it
+// changed, as the desktop runs it. And start-up to the loading screen's first frame against
+// decoding that screen's PNG files alone. Compare medians from the same run, its repetitions
+// interleaved:
 //   render_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //                --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -29,6 +31,7 @@
 #include "engine/scene/scene.h"
 #include "engine/textures/asset_source.h"
 #include "engine/textures/texture.h"
+#include "game/game_state.h"
 #include "game/native_start.h"
 
 namespace {
@@ -95,12 +98,14 @@ private:
 struct GameState {
     GameState(const std::string& script_name, const std::string& marker, double extra)
         : driver({tiara_native_start, TIARA_ASSET_DIR, {design_w, design_h}}) {
-        const std::string path = std::string(SCRIPT_DIR) + "/" + script_name;
+        const std::string path = std::string(TIARA_ROOT) + "/" + script_name;
         int stop_line = 0, n = 0;
         std::ifstream in(path);
         for (std::string line; std::getline(in, line) && !stop_line;)
             if (++n && line == marker) stop_line = n;
         const app::Script script = app::Script::load(path);
+        // The game's process-wide values start afresh, whatever state ran before in this process.
+        game_state::restore_start_values();
         driver.start();
         for (const app::ScriptCommand& c : script.commands()) {
             if (c.line >= stop_line) break;
@@ -129,22 +134,31 @@ struct Frame {
     double extra;
 };
 
+// Every screen as it stands still (its idle animations running), and the busiest moments.
 const std::map<std::string, Frame> frames = {
-    {"dressup_every_layer", {"dressup_playthrough.txt", "shot dressup_dressed", 0}},
-    {"spa_steam", {"spa_playthrough.txt", "shot spa_steam", 0}},
-    {"spa_shower", {"spa_playthrough.txt", "shot spa_shower", 0}},
-    {"spa_hair_burst", {"spa_playthrough.txt", "shot spa_tweezers", 0.1}},
-    {"makeup_blush_stroke", {"makeup_playthrough.txt", "wait 3.6", 1.5}},
+    {"loading", {"tests/e2e/screens.txt", "shot loading", 0}},
+    {"title", {"tests/e2e/screens.txt", "shot title", 2}},
+    {"hub", {"tests/e2e/screens.txt", "shot hub", 2}},
+    {"exit_popup", {"tests/e2e/screens.txt", "shot spa_exit_popup", 1}},
+    {"spa", {"tests/e2e/screens.txt", "shot spa", 2}},
+    {"makeup", {"tests/e2e/screens.txt", "shot makeup", 2}},
+    {"dressup", {"tests/e2e/screens.txt", "shot dressup", 2}},
+    {"dressup_every_layer", {"tests/scripts/dressup_playthrough.txt", "shot dressup_dressed", 0}},
+    {"spa_steam", {"tests/scripts/spa_playthrough.txt", "shot spa_steam", 0}},
+    {"spa_shower", {"tests/scripts/spa_playthrough.txt", "shot spa_shower", 0}},
+    {"spa_hair_burst", {"tests/scripts/spa_playthrough.txt", "shot spa_tweezers", 0.1}},
+    {"makeup_blush_stroke", {"tests/scripts/makeup_playthrough.txt", "wait 3.6", 1.5}},
 };
 
+// The whole frame drawn, as after a change of screen.
 void BM_Backend(benchmark::State& state, const Frame& f) {
     GameState game(f.script, f.marker, f.extra);
     Output out;
     SdlRenderer renderer(out.renderer.get());
     Director& d = game.driver.director();
     for (auto _ : state) {
+        renderer.invalidate();
         renderer.draw_scene(d, {0, 0, design_w, design_h}, out.surface.get());
-        SDL_RenderFlush(out.renderer.get());
     }
     state.counters["quads"] = renderer.stats().quads;
     state.counters["drawn"] = renderer.stats().quads - renderer.stats().culled;
@@ -160,6 +174,24 @@ void BM_Naive(benchmark::State& state, const Frame& f) {
         d.draw(naive);
         SDL_RenderFlush(out.renderer.get());
     }
+}
+
+// What the desktop does every 1/60 s there: a step of the game, then the frame drawn where it
+// changed. The share of the output redrawn is the counter `damage`.
+void BM_Step(benchmark::State& state, const Frame& f) {
+    GameState game(f.script, f.marker, f.extra);
+    Output out;
+    SdlRenderer renderer(out.renderer.get());
+    Director& d = game.driver.director();
+    renderer.draw_scene(d, {0, 0, design_w, design_h}, out.surface.get());
+    double pixels = 0, frames_drawn = 0;
+    for (auto _ : state) {
+        game.driver.step(1);
+        renderer.draw_scene(d, {0, 0, design_w, design_h}, out.surface.get());
+        pixels += double(renderer.stats().pixels);
+        ++frames_drawn;
+    }
+    state.counters["damage"] = pixels / frames_drawn / (design_w * design_h);
 }
 
 // Start-up: the engine, the game's launch and the loading screen's first frame, images decoded.
@@ -213,6 +245,7 @@ int register_all() {
     for (const auto& [name, frame] : frames) {
         benchmark::RegisterBenchmark(("Backend/" + name).c_str(), BM_Backend, frame)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Naive/" + name).c_str(), BM_Naive, frame)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Step/" + name).c_str(), BM_Step, frame)->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("StartToFirstFrame", BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("DecodeLoadingScreenImages", BM_DecodeLoadingScreenImages)->Unit(benchmark::kMillisecond);

@@ -72,6 +72,8 @@ void Director::swap_in_pending() {
     if (old) {
         old->set_running(false);
         old.reset();  // releases every node, timer, action and listener of the old scene
+        // What the old screen decoded goes too; the new screen decodes what it draws.
+        textures_.release_decoded();
     }
     if (running_) running_->set_running(true);
 }

@@ -2,6 +2,8 @@
 // renderer when first drawn, so building a screen decodes nothing.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -21,19 +23,25 @@ public:
     // True when the file was missing or unreadable: drawn as a loud checker instead.
     bool placeholder() const { return placeholder_; }
 
-    // Renderer-owned data (decoded pixels, GPU texture), created on first draw.
+    // Renderer-owned data (decoded pixels, GPU texture), created on first draw and attached
+    // through the TextureCache, which counts it and may release it again.
     struct RendererData {
         virtual ~RendererData() = default;
+        // The memory it holds for its pixels.
+        virtual std::size_t bytes() const = 0;
     };
     RendererData* renderer_data() const { return renderer_data_.get(); }
-    void set_renderer_data(std::unique_ptr<RendererData> data) const { renderer_data_ = std::move(data); }
 
 private:
+    friend class TextureCache;
+
     std::string name_;
     int width_;
     int height_;
     bool placeholder_;
     mutable std::unique_ptr<RendererData> renderer_data_;
+    mutable std::size_t held_bytes_ = 0;     // renderer_data_'s bytes() when attached
+    mutable std::uint64_t drawn_frame_ = 0;  // the cache's frame in which it was last drawn
 };
 
 }  // namespace tiara

@@ -3,6 +3,8 @@
 // replaced by a placeholder of placeholder_size; it never stops the game.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,9 +29,36 @@ public:
     std::optional<Bytes> read_file(const std::string& name) const;
     const AssetSource& assets() const { return *assets_; }
 
+    // --- Decoded pixels -------------------------------------------------------------------
+    // Renderers attach what they decode here. It is counted and held within a budget in bytes:
+    // attaching beyond it first releases the images drawn longest ago, never one drawn in the
+    // current frame, so a budget too small for one screen still shows it (its images are decoded
+    // again when next drawn). The Director releases everything when the scene is replaced.
+    static constexpr std::size_t default_budget = std::size_t{64} << 20;
+
+    void set_budget(std::size_t bytes) { budget_ = bytes; }
+    std::size_t budget() const { return budget_; }
+    // Starts a frame's drawing.
+    void begin_frame() { ++frame_; }
+    // `texture` is drawn in the current frame.
+    void drawn(const Texture& texture) const { texture.drawn_frame_ = frame_; }
+    // Attaches `data` to `texture` (drawn now), replacing what it held.
+    void attach(const Texture& texture, std::unique_ptr<Texture::RendererData> data);
+    // Releases every texture's decoded data.
+    void release_decoded();
+    // Bytes attached now, and the most ever attached at once.
+    std::size_t decoded_bytes() const { return held_; }
+    std::size_t peak_decoded_bytes() const { return peak_; }
+
 private:
+    void release(const Texture& texture);
+
     const AssetSource* assets_;
     std::map<std::string, std::unique_ptr<Texture>> textures_;
+    std::size_t budget_ = default_budget;
+    std::size_t held_ = 0;
+    std::size_t peak_ = 0;
+    std::uint64_t frame_ = 1;
 };
 
 }  // namespace tiara

@@ -36,11 +36,45 @@ Bytes silent_wav() {
     return wav;
 }
 
+TEST(SdlAudio, TheDeviceOpensLateAndMusicAskedForBeforeStartsThen) {
+    MemoryAssetSource assets;
+    assets.put("tune.wav", silent_wav());
+    assets.put("chime.wav", silent_wav());
+    {
+        sdl::SdlAudio audio(assets, false);
+        audio.set_music_volume(0.5f);
+        audio.play_music("tune.wav", true);
+        EXPECT_FALSE(audio.audible());  // nothing opened yet
+        audio.open();
+        if (!audio.audible()) GTEST_SKIP() << "no audio device, not even the dummy one";
+        EXPECT_TRUE(Mix_PlayingMusic());
+        EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    }
+    {
+        // Sent to the background before the device opened: the music starts held.
+        sdl::SdlAudio audio(assets, false);
+        audio.play_music("tune.wav", true);
+        audio.set_paused(true);
+        audio.open();
+        EXPECT_TRUE(Mix_PausedMusic());
+    }
+    // An effect does not wait: it opens the device itself.
+    sdl::SdlAudio audio(assets, false);
+    EXPECT_NE(audio.play_effect("chime.wav", false, 1, 0, 1), 0u);
+    EXPECT_TRUE(audio.audible());
+    // Muted, nothing ever opens.
+    sdl::SdlAudio muted(assets, true);
+    muted.play_music("tune.wav", true);
+    muted.open();
+    EXPECT_FALSE(muted.audible());
+}
+
 TEST(SdlAudio, StopEffectHaltsOnlyTheEffectWithThatId) {
     MemoryAssetSource assets;
     assets.put("hiss.wav", silent_wav());
     assets.put("chime.wav", silent_wav());
     sdl::SdlAudio audio(assets, false);
+    audio.open();
     if (!audio.audible()) GTEST_SKIP() << "no audio device, not even the dummy one";
 
     const unsigned hiss = audio.play_effect("hiss.wav", true, 1, 0, 1);
@@ -63,6 +97,7 @@ TEST(SdlAudio, EffectsShareOutTheChannelsAndStopAllSparesTheMusic) {
     assets.put("tune.wav", silent_wav());
     assets.put("hiss.wav", silent_wav());
     sdl::SdlAudio audio(assets, false);
+    audio.open();
     if (!audio.audible()) GTEST_SKIP() << "no audio device, not even the dummy one";
 
     audio.play_music("tune.wav", true);
@@ -91,6 +126,7 @@ TEST(SdlAudio, MuteSilencesEverythingAndGivesBackTheGamesVolumes) {
     assets.put("tune.wav", silent_wav());
     assets.put("hiss.wav", silent_wav());
     sdl::SdlAudio audio(assets, false);
+    audio.open();
     if (!audio.audible()) GTEST_SKIP() << "no audio device, not even the dummy one";
 
     audio.play_music("tune.wav", true);

@@ -54,6 +54,8 @@ channels() {
 game=$!
 wait_for "screen lodingscreen" 10
 find_window
+# Xvfb offers GL only in software: the runner takes SDL's software renderer without being told.
+grep -q "renderer software" "$work/log" || fail "not on the software renderer under Xvfb"
 
 # The screen is logged when its first step runs, before its first picture: give that a moment
 # (the first start of a GPU driver can take a while).

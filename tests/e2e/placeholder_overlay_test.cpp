@@ -12,6 +12,7 @@
 #include "engine/backends/sdl/placeholder_overlay.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
+#include "engine/textures/texture_cache.h"
 #include "engine/textures/asset_source.h"
 
 namespace tiara::sdl {
@@ -61,6 +62,7 @@ TEST(PlaceholderOverlay, LabelsStayInsideTheirStripOrBox) {
     // The design at its own size, and letterboxed into a small wide output.
     const std::vector<SDL_Rect> outputs = {{0, 0, 768, 1024}, {0, 0, 600, 400}};
     MemoryAssetSource assets;
+    TextureCache textures(assets);
     for (const Case& c : cases)
         for (const SDL_Rect& size : outputs) {
             SCOPED_TRACE(std::string(c.name) + " on " + std::to_string(size.w) + "x" + std::to_string(size.h));
@@ -70,7 +72,7 @@ TEST(PlaceholderOverlay, LabelsStayInsideTheirStripOrBox) {
             ASSERT_TRUE(out.renderer) << SDL_GetError();
             {
                 SdlRenderer renderer(out.renderer.get());
-                renderer.begin(assets, {768, 1024},
+                renderer.begin(textures, {768, 1024},
                                SDL_FRect{(w - 768 * scale) / 2, (h - 1024 * scale) / 2, 768 * scale, 1024 * scale});
                 PlaceholderOverlay overlay;
                 overlay.show(c.slot, c.label, 0);

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/backends/sdl/frame_capture.h"
@@ -108,9 +107,9 @@ TEST_F(RenderTest, TrimmedImageLandsWhereTheFullImageWouldUnderEachTransform) {
 }
 
 TEST_F(RenderTest, ImagesWithRunsDrawEveryPixelOnceWhicheverWayTheyAreDrawn) {
-    // 200 x 60: an opaque red run, a transparent gap, a blue run at half alpha. Blitted at its
-    // own size, scaled by the renderer, blitted from a scaled copy (the second frame at a
-    // scale), mirrored or faded by the renderer: no pixel left out, none blended twice.
+    // 200 x 60: an opaque red run, a transparent gap, a blue run at half alpha. Copied at its
+    // own size, or sampled scaled, mirrored or faded, in two frames running: no pixel left out,
+    // none blended twice.
     SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, 200, 60, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(image.get(), nullptr, SDL_MapRGBA(image->format, 0, 0, 0, 0));
     const SDL_Rect red_run{0, 0, 40, 60}, blue_run{100, 0, 60, 60};
@@ -156,9 +155,8 @@ TEST_F(RenderTest, ImagesWithRunsDrawEveryPixelOnceWhicheverWayTheyAreDrawn) {
 }
 
 TEST_F(RenderTest, ImagesWithoutAlphaDrawAlikeBeforeAndAfterTheirConversion) {
-    // A 24-bit image, red on its left half and blue on its right: blitted as decoded at first,
-    // converted to the drawing format on its second blit; scaled, drawn by the renderer and then
-    // from a copy.
+    // A 24-bit image, red on its left half and blue on its right, at its own size and scaled, in
+    // three frames running.
     SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, 100, 50, 24, SDL_PIXELFORMAT_RGB24));
     const SDL_Rect left{0, 0, 50, 50}, right{50, 0, 50, 50};
     SDL_FillRect(image.get(), &left, SDL_MapRGB(image->format, 255, 0, 0));
@@ -226,6 +224,18 @@ TEST_F(RenderTest, MissingAndCorruptImagesDrawTheChecker) {
         }
         EXPECT_TRUE(magenta && dark);
         s->set_visible(false);
+    }
+}
+
+TEST_F(RenderTest, ABudgetTooSmallForTheScreenStillShowsIt) {
+    Director::instance().textures().set_budget(1);
+    add("block.png", {400, 500});
+    add("full.png", {200, 200});
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE(frame);
+        render();
+        EXPECT_TRUE(same(at(400 - 38, 500 + 28), red));
+        EXPECT_TRUE(same(at(200, 200), blue));
     }
 }
 
@@ -344,180 +354,95 @@ TEST_F(RenderTest, OffScreenAndTransparentQuadsAreSkipped) {
     EXPECT_NE(Director::instance().textures().get("full.png")->renderer_data(), nullptr);
 }
 
+// Hands over fixed particle batches, as a particle system does.
+class Batches : public Node {
+public:
+    struct Batch {
+        const Texture* texture;
+        std::vector<ParticleVertex> vertices;
+        bool additive;
+    };
+    std::vector<Batch> batches;
+    void draw(RenderTarget& target, const Affine&) const override {
+        for (const Batch& b : batches) target.draw_triangles(b.texture, b.vertices.data(), b.vertices.size(), b.additive);
+    }
+};
+
+// Draws the scene onto a surface either way the renderer can: composited onto the surface's
+// pixels, or through SDL's software renderer.
+class BothWays {
+public:
+    void draw(bool composited) {
+        renderer_.invalidate();
+        renderer_.draw_scene(Director::instance(), {0, 0, 768, 1024}, composited ? surface_.get() : nullptr);
+        SDL_RenderFlush(sdl_.get());
+    }
+    // At design point p.
+    Color pixel(Vec2 p) const {
+        Color c;
+        const Uint32 v = static_cast<const Uint32*>(surface_->pixels)[(1024 - int(p.y)) * surface_->w + int(p.x)];
+        SDL_GetRGBA(v, surface_->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
+    const SdlRenderer& renderer() const { return renderer_; }
+
+private:
+    SurfacePtr surface_{SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_ARGB8888)};
+    RendererPtr sdl_{SDL_CreateSoftwareRenderer(surface_.get())};
+    SdlRenderer renderer_{sdl_.get()};
+};
+
 TEST_F(RenderTest, ParticlesBlendNormallyOrAdditivelyWithOrWithoutTexture) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_ARGB8888));
-    RendererPtr sdl(SDL_CreateSoftwareRenderer(surface.get()));
-    SdlRenderer renderer(sdl.get());
+    assets_.put("dim_red.png", png(768, 1024, {0, 0, 768, 1024}, {100, 0, 0, 255}));
+    add("dim_red.png", {384, 512});
     const Texture* tex = Director::instance().textures().get("full.png");
     auto quad = [](float x, Color c) {
         const ParticleVertex bl{{x, 100}, 0, 0, c}, br{{x + 40, 100}, 1, 0, c}, tr{{x + 40, 140}, 1, 1, c},
             tl{{x, 140}, 0, 1, c};
         return std::vector<ParticleVertex>{bl, br, tr, bl, tr, tl};
     };
-    renderer.begin(Director::instance().assets(), {768, 1024}, {0, 0, 768, 1024});
-    SDL_SetRenderDrawColor(sdl.get(), 100, 0, 0, 255);
-    SDL_RenderClear(sdl.get());
-    const auto normal = quad(100, {255, 255, 255, 255});
-    const auto added = quad(300, {255, 255, 255, 255});
-    renderer.draw_triangles(tex, normal.data(), normal.size(), false);
-    renderer.draw_triangles(tex, added.data(), added.size(), true);
-    const auto flat = quad(500, {0, 255, 0, 255});
-    renderer.draw_triangles(nullptr, flat.data(), flat.size(), false);
-    SDL_RenderFlush(sdl.get());
-    auto pixel = [&](int x, int y) {
-        Color c;
-        const Uint32 v = static_cast<const Uint32*>(surface->pixels)[(1024 - y) * surface->w + x];
-        SDL_GetRGBA(v, surface->format, &c.r, &c.g, &c.b, &c.a);
-        return c;
-    };
-    EXPECT_TRUE(same(pixel(120, 120), blue, 4));                       // blue replaces the red
-    EXPECT_TRUE(same(pixel(320, 120), {100, 0, 255, 255}, 4));        // blue adds to the red
-    EXPECT_TRUE(same(pixel(520, 120), {0, 255, 0, 255}, 4));          // untextured: the vertex colour
-    EXPECT_EQ(renderer.stats().triangles, 6);
+    Batches* batches = scene_->add_child(std::make_unique<Batches>());
+    batches->batches = {{tex, quad(100, {255, 255, 255, 255}), false},
+                        {tex, quad(300, {255, 255, 255, 255}), true},
+                        {nullptr, quad(500, {0, 255, 0, 255}), false},
+                        {tex, quad(600, {255, 255, 255, 128}), false}};
+    for (const bool composited : {true, false}) {
+        SCOPED_TRACE(composited ? "composited" : "through SDL");
+        BothWays out;
+        out.draw(composited);
+        EXPECT_TRUE(same(out.pixel({120, 120}), blue, 4));                // blue replaces the red
+        EXPECT_TRUE(same(out.pixel({320, 120}), {100, 0, 255, 255}, 4));  // blue adds to the red
+        EXPECT_TRUE(same(out.pixel({520, 120}), {0, 255, 0, 255}, 4));    // untextured: the vertex colour
+        EXPECT_TRUE(same(out.pixel({620, 120}), {50, 0, 128, 255}, 4));   // half the vertex alpha
+        EXPECT_EQ(out.renderer().stats().triangles, 8);
+    }
 }
 
 TEST_F(RenderTest, TurnedParticlesKeepTheirTurn) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_ARGB8888));
-    RendererPtr sdl(SDL_CreateSoftwareRenderer(surface.get()));
-    SdlRenderer renderer(sdl.get());
-    // Turned copies of a small image; a large one is drawn as triangles instead, for its 63 copies
-    // would take a gigabyte at the image limit.
-    const int large = SdlRenderer::largest_turned_image + 1;
-    assets_.put("large.png", png(large, large, {0, 0, large, large}, blue));
-    auto pixel = [&](Vec2 p) {
-        Color c;
-        const Uint32 v = static_cast<const Uint32*>(surface->pixels)[(1024 - int(p.y)) * surface->w + int(p.x)];
-        SDL_GetRGBA(v, surface->format, &c.r, &c.g, &c.b, &c.a);
-        return c;
-    };
+    const Texture* tex = Director::instance().textures().get("full.png");
     const Color white{255, 255, 255, 255};
-    for (const auto& [image, copied] : {std::pair{"full.png", true}, std::pair{"large.png", false}}) {
-        const Texture* tex = Director::instance().textures().get(image);
-        for (float degrees : {30.0f, -30.0f, 90.0f, 200.0f}) {
-            SCOPED_TRACE(std::string(image) + " at " + std::to_string(degrees));
-            // A 100 x 100 particle square centred at (400, 500), turned anticlockwise, laid out as
-            // the particle system emits it; `at` maps the square's own coordinates to design points.
-            const float rad = degrees * float(M_PI) / 180;
-            auto at = [&](float x, float y) {
-                return Vec2{400 + x * std::cos(rad) - y * std::sin(rad), 500 + x * std::sin(rad) + y * std::cos(rad)};
-            };
-            const ParticleVertex bl{at(-50, -50), 0, 0, white}, br{at(50, -50), 1, 0, white},
-                tr{at(50, 50), 1, 1, white}, tl{at(-50, 50), 0, 1, white};
-            const std::vector<ParticleVertex> square{bl, br, tr, bl, tr, tl};
-            renderer.begin(Director::instance().assets(), {768, 1024}, {0, 0, 768, 1024});
-            SDL_SetRenderDrawColor(sdl.get(), 0, 0, 0, 255);
-            SDL_RenderClear(sdl.get());
-            renderer.draw_triangles(tex, square.data(), square.size(), false);
-            SDL_RenderFlush(sdl.get());
+    Batches* batches = scene_->add_child(std::make_unique<Batches>());
+    for (float degrees : {30.0f, -30.0f, 90.0f, 200.0f}) {
+        // A 100 x 100 particle square centred at (400, 500), turned anticlockwise, laid out as the
+        // particle system emits it; `at` maps the square's own coordinates to design points.
+        const float rad = degrees * float(M_PI) / 180;
+        auto at = [&](float x, float y) {
+            return Vec2{400 + x * std::cos(rad) - y * std::sin(rad), 500 + x * std::sin(rad) + y * std::cos(rad)};
+        };
+        const ParticleVertex bl{at(-50, -50), 0, 0, white}, br{at(50, -50), 1, 0, white},
+            tr{at(50, 50), 1, 1, white}, tl{at(-50, 50), 0, 1, white};
+        batches->batches = {{tex, {bl, br, tr, bl, tr, tl}, false}};
+        for (const bool composited : {true, false}) {
+            SCOPED_TRACE(std::to_string(degrees) + (composited ? " composited" : " through SDL"));
+            BothWays out;
+            out.draw(composited);
             // Near its corners it is drawn; just past its edges it is not.
             for (Vec2 inside : {at(44, 44), at(-44, 44), at(44, -44), at(-44, -44), at(0, 0)})
-                EXPECT_TRUE(same(pixel(inside), blue, 4)) << inside.x << ", " << inside.y;
+                EXPECT_TRUE(same(out.pixel(inside), blue, 4)) << inside.x << ", " << inside.y;
             for (Vec2 outside : {at(58, 0), at(-58, 0), at(0, 58), at(0, -58)})
-                EXPECT_TRUE(same(pixel(outside), black, 4)) << outside.x << ", " << outside.y;
+                EXPECT_TRUE(same(out.pixel(outside), black, 4)) << outside.x << ", " << outside.y;
         }
-        const auto* data = dynamic_cast<const SdlTexture*>(tex->renderer_data());
-        ASSERT_NE(data, nullptr);
-        int copies = 0;
-        for (int step = 1; step < SdlTexture::turn_steps; ++step) copies += data->turned(step) ? 1 : 0;
-        EXPECT_EQ(copies > 0, copied) << image << ": " << copies << " turned copies";
     }
-}
-
-// Software rendering: an image drawn at a steady scale is drawn from a copy made at that size.
-class ScaledCopyTest : public RenderTest {
-protected:
-    // A w x h PNG of 5-pixel blocks: opaque colours, half-transparent ones and a transparent
-    // gap, so that the copy is drawn in opaque, blended and empty runs.
-    static Bytes pattern(int w, int h) {
-        SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const int bx = x / 5, by = y / 5;
-                const Uint8 alpha = x > w / 3 && x < w / 2 ? 0 : ((bx + by) % 3 == 0 ? 128 : 255);
-                static_cast<Uint32*>(s->pixels)[y * s->w + x] =
-                    SDL_MapRGBA(s->format, Uint8(bx * 37), Uint8(by * 53), Uint8((bx + by) * 11), alpha);
-            }
-        return encode(*s);
-    }
-    static Bytes encode(SDL_Surface& s) {
-        Bytes buffer(static_cast<std::size_t>(s.w * s.h * 4 + 4096));
-        SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-        IMG_SavePNG_RW(&s, rw, 0);
-        buffer.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-        SDL_RWclose(rw);
-        return buffer;
-    }
-    void draw() {
-        renderer_.draw_scene(Director::instance(), {0, 0, 768, 1024}, surface_.get());
-        SDL_RenderFlush(sdl_.get());
-    }
-    std::vector<Uint32> pixels() const {
-        const auto* p = static_cast<const Uint32*>(surface_->pixels);
-        return std::vector<Uint32>(p, p + surface_->w * surface_->h);
-    }
-
-    SurfacePtr surface_{SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_ARGB8888)};
-    RendererPtr sdl_{SDL_CreateSoftwareRenderer(surface_.get())};
-    SdlRenderer renderer_{sdl_.get()};
-};
-
-TEST_F(ScaledCopyTest, CopyDrawsAsTheDirectScaledDraw) {
-    assets_.put("pattern.png", pattern(200, 120));
-    Sprite* s = add("pattern.png", {400, 500});
-    s->set_scale(1.1f, 1.7f);
-    {
-        draw();  // first at this size: drawn scaled by the renderer
-        EXPECT_EQ(renderer_.stats().blits, 0);
-        const std::vector<Uint32> direct = pixels();
-        draw();  // second: the copy is made and blitted
-        ASSERT_GT(renderer_.scaled_copies().bytes(), 0u);
-        EXPECT_EQ(renderer_.stats().blits, 1);
-        const std::vector<Uint32> copied = pixels();
-        // Both sample nearest neighbours, but not at the same offsets: a block edge may move by a
-        // pixel, so a pixel may match a neighbour instead.
-        auto colour = [&](const std::vector<Uint32>& image, int x, int y) {
-            Color c;
-            SDL_GetRGBA(image[static_cast<std::size_t>(y * 768 + x)], surface_->format, &c.r, &c.g, &c.b, &c.a);
-            return c;
-        };
-        int differing = 0, drawn = 0;
-        for (int y = 1; y < 1023; ++y)
-            for (int x = 1; x < 767; ++x) {
-                const Color c = colour(copied, x, y);
-                drawn += !same(c, black, 0);
-                bool matches = false;
-                for (int dy = -1; dy <= 1 && !matches; ++dy)
-                    for (int dx = -1; dx <= 1 && !matches; ++dx) matches = same(c, colour(direct, x + dx, y + dy));
-                differing += !matches;
-            }
-        EXPECT_GT(drawn, 200 * 120);
-        EXPECT_LT(differing, drawn / 1000);
-    }
-}
-
-TEST_F(ScaledCopyTest, CopiesStayWithinTheirBudget) {
-    // Five full-screen images at a steady scale need more than the budget; one more image's
-    // scale changes every frame and is never copied.
-    std::vector<Sprite*> steady;
-    for (int i = 0; i < 5; ++i) {
-        const std::string name = "layer" + std::to_string(i) + ".png";
-        assets_.put(name, png(768, 1024, {0, 0, 768, 1024}, {Uint8(40 * i), 0, 0, 255}));
-        steady.push_back(add(name, {384, 512}));
-        steady.back()->set_scale(1.02f);
-    }
-    assets_.put("pulse.png", pattern(300, 300));
-    Sprite* pulse = add("pulse.png", {384, 512});
-    ASSERT_GT(5 * 783u * 1044 * 4, renderer_.scaled_copies().budget());
-    std::size_t most = 0;
-    for (int frame = 0; frame < 12; ++frame) {
-        SCOPED_TRACE(frame);
-        pulse->set_scale(1.2f + 0.05f * float(frame));
-        draw();
-        ASSERT_LE(renderer_.scaled_copies().bytes(), renderer_.scaled_copies().budget());
-        most = std::max(most, renderer_.scaled_copies().bytes());
-    }
-    // Three of the steady layers fit the budget, and nothing of the pulsing image.
-    EXPECT_EQ(most, 3u * 783 * 1044 * 4);
 }
 
 }  // namespace

@@ -2,14 +2,18 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
 #include "engine/particles/particle_system.h"
 #include "engine/platform/render_target.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/textures/png_header.h"
 #include "engine/textures/texture.h"
+#include "engine/textures/texture_cache.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace tiara::test {
@@ -99,6 +103,69 @@ TEST(TextureLoading, BuildingOneHundredFiftySpritesDecodesNoPixels) {
     EXPECT_LE(counting.largest, 24u);  // only the signature and the IHDR chunk
     root.reset();
     Director::destroy_current();
+}
+
+// What a renderer attaches: so many bytes, and a flag set when it is released.
+struct Decoded : Texture::RendererData {
+    Decoded(std::size_t size, bool& released) : size(size), released(released) {}
+    ~Decoded() override { released = true; }
+    std::size_t bytes() const override { return size; }
+    std::size_t size;
+    bool& released;
+};
+
+class DecodedImages : public EngineTest {
+protected:
+    // Attaches `bytes` of decoded data to image `name` in the current frame.
+    const Texture* draw(const std::string& name, std::size_t bytes) {
+        add_image(name, 10, 10);
+        const Texture* t = director().textures().get(name);
+        director().textures().attach(*t, std::make_unique<Decoded>(bytes, released_[name]));
+        return t;
+    }
+    TextureCache& cache() { return director().textures(); }
+    std::map<std::string, bool> released_;
+};
+
+TEST_F(DecodedImages, AreCountedAndHeldWithinTheBudgetLeastRecentlyDrawnFirst) {
+    cache().set_budget(1000);
+    const Texture* a = draw("a.png", 400);
+    draw("b.png", 400);
+    cache().begin_frame();
+    cache().drawn(*a);        // a is drawn again: b is now the older
+    draw("c.png", 400);       // 1200 > 1000: b goes
+    EXPECT_TRUE(released_["b.png"]);
+    EXPECT_FALSE(released_["a.png"]);
+    EXPECT_EQ(cache().decoded_bytes(), 800u);
+    EXPECT_EQ(cache().peak_decoded_bytes(), 800u);
+    cache().begin_frame();
+    draw("a.png", 100);       // decoded again: replaces its own 400
+    EXPECT_TRUE(released_["a.png"]);
+    EXPECT_EQ(cache().decoded_bytes(), 500u);
+}
+
+TEST_F(DecodedImages, ABudgetTooSmallForOneFrameKeepsThatFrameAndDecodesAgainLater) {
+    cache().set_budget(100);
+    draw("a.png", 400);
+    draw("b.png", 400);  // over the budget, but a is drawn in this very frame
+    EXPECT_FALSE(released_["a.png"]);
+    EXPECT_EQ(cache().decoded_bytes(), 800u);
+    cache().begin_frame();
+    draw("c.png", 50);   // the next frame makes room from the older ones
+    EXPECT_TRUE(released_["a.png"] && released_["b.png"]);
+    EXPECT_EQ(cache().decoded_bytes(), 50u);
+}
+
+TEST_F(DecodedImages, AreReleasedWhenTheSceneIsReplaced) {
+    run_layer_scene();
+    draw("a.png", 400);
+    step();
+    EXPECT_FALSE(released_["a.png"]);
+    director().replace_scene(Scene::create());
+    step();
+    EXPECT_TRUE(released_["a.png"]);
+    EXPECT_EQ(cache().decoded_bytes(), 0u);
+    EXPECT_EQ(cache().peak_decoded_bytes(), 400u);
 }
 
 TEST(FolderAssets, ReadsFilesAndTakesAFolderForAMissingFile) {

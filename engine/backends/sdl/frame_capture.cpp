@@ -41,6 +41,8 @@ void FrameCapture::render(Director& director) {
     Rect fit{0, 0, output.width, output.height};
     if (const View* view = director.view()) fit = View::show_all_viewport(view->visible_size(), output);
     const SDL_FRect viewport{fit.x, fit.y, fit.width, fit.height};
+    // Every shot is drawn whole, whatever the one before showed.
+    impl_->drawer->invalidate();
     impl_->drawer->draw_scene(director, viewport, impl_->surface.get());
     SDL_RenderFlush(impl_->renderer.get());
 }

@@ -60,18 +60,30 @@ bool open_device() {
 struct SdlAudio::Sounds {
     Bytes music_bytes;  // Mix_Music streams from this buffer while it plays
     MusicPtr music;
+    std::string pending_music;  // asked for before the device opened
+    bool pending_loop = false;
     std::map<std::string, ChunkPtr> effects;  // null: the file could not be used
     std::vector<unsigned> channel_ids = std::vector<unsigned>(max_channels);  // the effect last started on each
 };
 
-SdlAudio::SdlAudio(const AssetSource& assets, bool no_device) : assets_(assets), sounds_(std::make_unique<Sounds>()) {
-    if (no_device) return;
+SdlAudio::SdlAudio(const AssetSource& assets, bool no_device)
+    : assets_(assets), sounds_(std::make_unique<Sounds>()), no_device_(no_device) {}
+
+void SdlAudio::open() {
+    if (tried_) return;
+    tried_ = true;
+    if (no_device_) return;
     if (!open_device()) {
         log_problem("audio", "device", std::string(SDL_GetError()) + "; playing silently");
         return;
     }
     Mix_AllocateChannels(initial_channels);
     open_ = true;
+    // What was asked for before the device opened.
+    set_muted(muted_);
+    if (!sounds_->pending_music.empty()) play_music(sounds_->pending_music, sounds_->pending_loop);
+    sounds_->pending_music.clear();
+    if (paused_) set_paused(true);
 }
 
 SdlAudio::~SdlAudio() {
@@ -85,6 +97,7 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::set_paused(bool paused) {
+    paused_ = paused;
     if (!open_) return;
     if (paused) {
         Mix_Pause(-1);
@@ -96,6 +109,11 @@ void SdlAudio::set_paused(bool paused) {
 }
 
 void SdlAudio::play_music(const std::string& file, bool loop) {
+    if (!tried_) {
+        sounds_->pending_music = file;
+        sounds_->pending_loop = loop;
+        return;
+    }
     if (!open_) return;
     Mix_HaltMusic();
     sounds_->music.reset();
@@ -125,6 +143,7 @@ void SdlAudio::set_muted(bool muted) {
 }
 
 unsigned SdlAudio::play_effect(const std::string& file, bool loop, float /*pitch*/, float pan, float gain) {
+    open();
     if (!open_) return 0;
     auto it = sounds_->effects.find(file);
     if (it == sounds_->effects.end()) {

@@ -16,12 +16,16 @@ namespace tiara::sdl {
 
 class SdlAudio : public AudioEngine {
 public:
-    // Opens the default audio device unless `no_device`. `assets` must outlive this object.
+    // Sound on the default audio device unless `no_device`. `assets` must outlive this object.
+    // The device opens with open(), or with the first effect played: opening it takes a while,
+    // which the first frame need not wait for. Music asked for before then starts once it opens.
     SdlAudio(const AssetSource& assets, bool no_device);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
+    // Opens the device (once; never with `no_device`).
+    void open();
     // True when a device is open.
     bool audible() const { return open_; }
     // Every sound off, music and effects, or back on at the volumes the game set. The game's
@@ -43,8 +47,11 @@ private:
     struct Sounds;
     const AssetSource& assets_;
     std::unique_ptr<Sounds> sounds_;
+    bool no_device_;
+    bool tried_ = false;  // open() has run
     bool open_ = false;
     bool muted_ = false;
+    bool paused_ = false;
     float music_volume_ = 1;
     float effects_volume_ = 1;
     unsigned next_id_ = 1;

@@ -3,53 +3,72 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backends/sdl/frame_damage.h"
 #include "engine/backends/sdl/letterbox.h"
 #include "engine/backends/sdl/sdl_texture.h"
 #include "engine/core/log.h"
 #include "engine/platform/director.h"
 #include "engine/textures/texture.h"
+#include "engine/textures/texture_cache.h"
 
 namespace tiara::sdl {
 namespace {
 
 constexpr float axis_epsilon = 0.01f;
 constexpr int checker_cells = 8;
+// Particles in software turn in steps of 1/64 of a turn.
+constexpr int turn_steps = 64;
+// What the design area shows where no image covers it.
+constexpr Tint clear_colour{0, 0, 0, 255};
+constexpr Tint bars{letterbox_colour.r, letterbox_colour.g, letterbox_colour.b, letterbox_colour.a};
 
 bool near(float a, float b) { return std::fabs(a - b) < axis_epsilon; }
 
-bool same_colour(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
-// How particles come from the particle system: six vertices per particle, bl, br, tr, bl, tr,
-// tl of a square turned about its centre, with the whole texture and one colour.
-bool particle_squares(const ParticleVertex* v, std::size_t count) {
-    if (count % 6 != 0) return false;
-    for (std::size_t i = 0; i < count; i += 6) {
-        const ParticleVertex &bl = v[i], &br = v[i + 1], &tr = v[i + 2], &tl = v[i + 5];
-        // The left edge is the bottom edge turned a quarter anticlockwise: a square, not mirrored.
-        const Vec2 across = br.position - bl.position;
-        const bool square = v[i + 3].position == bl.position && v[i + 4].position == tr.position &&
-                            near(tl.position.x, bl.position.x - across.y) && near(tl.position.y, bl.position.y + across.x) &&
-                            near(tr.position.x, br.position.x - across.y) && near(tr.position.y, br.position.y + across.x) &&
-                            across.x * across.x + across.y * across.y > 0;
-        const bool whole_texture = bl.u == 0 && bl.v == 0 && br.u == 1 && br.v == 0 && tr.u == 1 && tr.v == 1 &&
-                                   tl.u == 0 && tl.v == 1;
-        const bool one_colour = same_colour(bl.color, br.color) && same_colour(bl.color, tr.color) &&
-                                same_colour(bl.color, tl.color);
-        if (!square || !whole_texture || !one_colour) return false;
+// The output pixels whose centres a shape with these corners can cover, within `clip`; empty
+// when there are none.
+SDL_Rect pixels_under(const SDL_FPoint* corners, int count, const SDL_Rect& clip) {
+    float min_x = corners[0].x, max_x = corners[0].x, min_y = corners[0].y, max_y = corners[0].y;
+    for (int i = 1; i < count; ++i) {
+        min_x = std::min(min_x, corners[i].x), max_x = std::max(max_x, corners[i].x);
+        min_y = std::min(min_y, corners[i].y), max_y = std::max(max_y, corners[i].y);
     }
-    return true;
+    const SDL_Rect around{static_cast<int>(std::floor(min_x)), static_cast<int>(std::floor(min_y)),
+                          static_cast<int>(std::ceil(max_x) - std::floor(min_x)),
+                          static_cast<int>(std::ceil(max_y) - std::floor(min_y))};
+    SDL_Rect r{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&around, &clip, &r)) return SDL_Rect{0, 0, 0, 0};
+    return r;
 }
 
-bool all_upright(const ParticleVertex* v, std::size_t count) {
-    for (std::size_t i = 0; i < count; i += 6)
-        if (!near(v[i].position.y, v[i + 1].position.y)) return false;
-    return true;
+SoftImage checker_pattern() {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < checker_cells; ++y)
+        for (int x = 0; x < checker_cells; ++x) pixels.push_back((x + y) % 2 == 0 ? 0xFFFF00FFu : 0xFF000000u);
+    return SoftImage::from_pixels(checker_cells, checker_cells, std::move(pixels));
 }
 
 }  // namespace
 
+// Hands a recorded frame's draws to the renderer's painting.
+struct SdlRenderer::Painter : RenderTarget {
+    Painter(SdlRenderer& r, std::vector<Paint>& p) : renderer(r), paints(p) {}
+    void draw_quad(const Quad& quad) override { ok = renderer.paint_quad(quad, paints) && ok; }
+    void draw_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count,
+                        bool additive) override {
+        ok = renderer.paint_triangles(texture, vertices, count, additive, paints) && ok;
+    }
+    SdlRenderer& renderer;
+    std::vector<Paint>& paints;
+    bool ok = true;
+};
+
+bool SdlRenderer::Output::operator==(const Output& o) const {
+    return viewport.x == o.viewport.x && viewport.y == o.viewport.y && viewport.w == o.viewport.w &&
+           viewport.h == o.viewport.h && target == o.target && width == o.width && height == o.height;
+}
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), token_(std::make_shared<int>(0)), scaled_(scaled_copy_budget) {
+    : renderer_(renderer), token_(std::make_shared<int>(0)), checker_image_(checker_pattern()) {
     SDL_RendererInfo info;
     accelerated_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
 }
@@ -58,96 +77,185 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
 // belongs to whoever made it.
 SdlRenderer::~SdlRenderer() = default;
 
-void SdlRenderer::begin(const AssetSource& assets, Size design, SDL_FRect viewport) {
-    assets_ = &assets;
+void SdlRenderer::begin(TextureCache& textures, Size design, SDL_FRect viewport) {
+    cache_ = &textures;
     design_ = design;
     viewport_ = viewport;
     scale_ = design.width > 0 ? viewport.w / design.width : 1;
+    clip_ = SDL_Rect{static_cast<int>(std::lround(viewport.x)), static_cast<int>(std::lround(viewport.y)),
+                     static_cast<int>(std::lround(viewport.w)), static_cast<int>(std::lround(viewport.h))};
     stats_ = Stats{};
-    scaled_.next_frame();
 }
 
 void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface* target) {
     const View* view = director.view();
-    begin(director.assets(), view ? view->visible_size() : View::default_frame, viewport);
-    const SDL_Rect clip{static_cast<int>(std::lround(viewport.x)), static_cast<int>(std::lround(viewport.y)),
-                        static_cast<int>(std::lround(viewport.w)), static_cast<int>(std::lround(viewport.h))};
-    SDL_RenderSetClipRect(renderer_, &clip);
-    clip_ = clip;
-    const SDL_Rect output = output_rect();
-    // Blits bypass the renderer's viewport and scale: only where those change nothing.
-    target_ = !accelerated_ && target && target->w == output.w && target->h == output.h ? target : nullptr;
-    // The software renderer clears at the first draw, and not at all when that draw is an
-    // opaque image over the whole output: clearing costs as much as copying the image.
-    clear_pending_ = true;
-    if (accelerated_ || !SDL_RectEquals(&clip, &output)) clear_now();
-    director.draw(*this);
-    clear_now();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    target_ = nullptr;
-}
+    begin(director.textures(), view ? view->visible_size() : View::default_frame, viewport);
+    cache_->begin_frame();
+    frame_.clear();
+    director.draw(frame_);
 
-bool SdlRenderer::blit(const SdlTexture& image, SDL_Rect src, const SDL_FRect& dst) {
-    SDL_Surface* surface = image.surface_to_blit();
-    bool opaque = image.opaque();
-    if (surface && !unscaled_destination(src, dst)) {
-        const int width = static_cast<int>(std::lround(dst.w)), height = static_cast<int>(std::lround(dst.h));
-        // Drawn scaled: the whole image may come from a copy made at that size.
-        const ScaledCopies::Copy* copy = src.x == 0 && src.y == 0 && src.w == image.trim().w && src.h == image.trim().h
-                                             ? scaled_.find(image, width, height)
-                                             : nullptr;
-        surface = copy ? copy->surface.get() : nullptr;
-        opaque = copy && copy->opaque;
-        src = SDL_Rect{0, 0, width, height};
-    }
-    if (!surface) return false;
-    SDL_Rect to = *unscaled_destination(src, dst);  // src is at dst's size by now
-    if (clear_pending_ && !(opaque && covers_output(to))) clear_now();
-    clear_pending_ = false;
-    // What the renderer still holds goes first; the surface's clip rectangle is kept as found.
-    SDL_RenderFlush(renderer_);
-    SDL_Rect saved;
-    SDL_GetClipRect(target_, &saved);
-    SDL_SetClipRect(target_, &clip_);
-    SDL_BlitSurface(surface, &src, target_, &to);
-    SDL_SetClipRect(target_, &saved);
-    ++stats_.blits;
-    return true;
-}
-
-void SdlRenderer::clear_now() {
-    if (!clear_pending_) return;
-    clear_pending_ = false;
-    // SDL_RenderClear ignores the clip rectangle: the letterbox bars are cleared too.
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    paint_letterbox(renderer_, clip_);
-}
-
-SDL_Rect SdlRenderer::output_rect() const {
     SDL_Rect output{0, 0, 0, 0};
     float scale_x = 0, scale_y = 0;
     SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
-    // Under a render scale, SDL's pixels are not ours: an empty rectangle covers nothing.
-    if (scale_x == 1 && scale_y == 1) SDL_GetRendererOutputSize(renderer_, &output.w, &output.h);
-    return output;
+    SDL_GetRendererOutputSize(renderer_, &output.w, &output.h);
+    const Output now{viewport, target, output.w, output.h};
+    const bool same_output = drawn_ && !invalidated_ && now == last_output_;
+    const bool was_composited = composited_;
+    invalidated_ = false;
+    damage_.clear();
+
+    // Compositing writes the surface's pixels as SDL's own software renderer would lay them out:
+    // only for that renderer, drawing at its own scale onto that very surface.
+    PixelTarget out;
+    if (target && !accelerated_ && scale_x == 1 && scale_y == 1 && target->w == output.w && target->h == output.h)
+        out = PixelTarget::of(*target);
+    paints_.clear();
+    composited_ = out.pixels && make_paints(paints_);
+    if (composited_) {
+        damage_ = same_output && was_composited ? frame_damage(last_paints_, paints_, output) : std::vector<SDL_Rect>{output};
+        composite(out, paints_);
+        std::swap(paints_, last_paints_);
+    } else if (!same_output || was_composited || frame_ != last_frame_) {
+        draw_through_sdl();
+        damage_ = {output};
+    }
+    std::swap(frame_, last_frame_);
+    last_output_ = now;
+    drawn_ = true;
 }
 
-bool SdlRenderer::covers_output(const SDL_Rect& src, const SDL_FRect& dst) const {
-    // The destination in whole pixels as SDL's software renderer takes it: truncated.
-    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
-                      static_cast<int>(dst.h)};
-    // A copy at its own size writes every pixel of its destination that lies on the output; a
-    // scaled one is relied on only where it needs no clipping.
-    if (src.w == to.w && src.h == to.h) return covers_output(to);
-    const SDL_Rect output = output_rect();
-    return output.w > 0 && output.h > 0 && SDL_RectEquals(&to, &output);
+void SdlRenderer::draw_through_sdl() {
+    stats_ = Stats{};
+    // SDL_RenderClear ignores the clip rectangle: the letterbox bars are cleared too.
+    SDL_SetRenderDrawColor(renderer_, clear_colour.r, clear_colour.g, clear_colour.b, clear_colour.a);
+    SDL_RenderClear(renderer_);
+    paint_letterbox(renderer_, clip_);
+    SDL_RenderSetClipRect(renderer_, &clip_);
+    frame_.replay(*this);
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-bool SdlRenderer::covers_output(const SDL_Rect& to) const {
-    const SDL_Rect output = output_rect();
-    return output.w > 0 && output.h > 0 && to.x <= 0 && to.y <= 0 && to.x + to.w >= output.w &&
-           to.y + to.h >= output.h;
+bool SdlRenderer::make_paints(std::vector<Paint>& paints) {
+    Painter painter(*this, paints);
+    frame_.replay(painter);
+    return painter.ok;
+}
+
+void SdlRenderer::composite(const PixelTarget& out, const std::vector<Paint>& paints) {
+    for (const SDL_Rect& damaged : damage_) {
+        stats_.pixels += std::int64_t{damaged.w} * damaged.h;
+        SDL_Rect area{0, 0, 0, 0};
+        const bool inside = SDL_IntersectRect(&damaged, &clip_, &area);
+        if (!inside || !SDL_RectEquals(&area, &damaged)) fill(out, damaged, damaged, bars, false);
+        if (!inside) continue;
+        // What an opaque paint covers whole, the paints before it never show through.
+        std::size_t first = paints.size();
+        for (std::size_t i = paints.size(); i-- > 0;)
+            if (paints[i].covers(area)) {
+                first = i;
+                break;
+            }
+        if (first == paints.size()) {
+            fill(out, area, area, clear_colour, false);
+            first = 0;
+        }
+        for (std::size_t i = first; i < paints.size(); ++i)
+            if (SDL_HasIntersection(&paints[i].bounds, &area)) paints[i].draw(out, area);
+    }
+}
+
+bool SdlRenderer::paint_quad(const Quad& q, std::vector<Paint>& paints) {
+    ++stats_.quads;
+    const std::optional<Placement> placed = place(q);
+    if (!placed) {
+        ++stats_.culled;
+        return true;
+    }
+    const Placement& pl = *placed;
+    Paint p;
+    p.image = pl.data ? pl.data->soft() : &checker_image_;
+    if (!p.image) return false;
+    p.image_id = pl.data ? pl.data->id() : 0;
+    const std::optional<SDL_Rect> unscaled =
+        pl.axis_aligned && pl.flip == SDL_FLIP_NONE ? unscaled_destination(pl.src, pl.dst) : std::nullopt;
+    if (unscaled) {
+        p.kind = Paint::Kind::copy;
+        p.source = pl.src;
+        p.x = unscaled->x;
+        p.y = unscaled->y;
+        p.opacity = q.opacity;
+        SDL_IntersectRect(&*unscaled, &clip_, &p.bounds);
+    } else {
+        p.kind = Paint::Kind::sample;
+        p.tint.a = q.opacity;
+        SDL_FPoint c[4] = {pl.corners[0], pl.corners[1], pl.corners[2], pl.corners[3]};
+        // An upright image lands on whole pixels, as SDL's own copies do: one whose scale creeps
+        // by less than a pixel a frame then shows the same picture until it has grown a pixel.
+        if (pl.axis_aligned)
+            for (SDL_FPoint& corner : c) corner = {std::round(corner.x), std::round(corner.y)};
+        if (!Sampling::between(c[0], c[1], c[3], pl.tx0, pl.ty0, pl.tx1, pl.ty1, p.sampling)) return true;
+        p.bounds = pixels_under(c, 4, clip_);
+    }
+    if (p.bounds.w <= 0 || p.bounds.h <= 0) {
+        ++stats_.culled;
+        return true;
+    }
+    ++stats_.paints;
+    paints.push_back(p);
+    return true;
+}
+
+bool SdlRenderer::paint_triangles(const Texture* texture, const ParticleVertex* v, std::size_t count, bool additive,
+                                  std::vector<Paint>& paints) {
+    const SoftImage* image = nullptr;
+    std::uint64_t image_id = 0;
+    if (texture) {
+        const SdlTexture* data = texture->placeholder() ? nullptr : prepare(*texture, false);
+        image = data ? data->soft() : nullptr;
+        if (image) image_id = data->id();
+        else if (data && !data->failed()) return true;  // fully transparent image
+        else image = &checker_image_;
+    }
+    // Particles come as squares of two triangles each: bl, br, tr, bl, tr, tl, showing the whole
+    // image in one colour. Other triangles go through SDL.
+    if (count % 6 != 0) return false;
+    for (std::size_t i = 0; i < count; i += 6) {
+        const ParticleVertex &bl = v[i], &br = v[i + 1], &tr = v[i + 2], &tl = v[i + 5];
+        const bool square_layout = v[i + 3].position == bl.position && v[i + 4].position == tr.position &&
+                                   bl.u == 0 && bl.v == 0 && br.u == 1 && br.v == 0 && tl.u == 0 && tl.v == 1;
+        if (!square_layout) return false;
+        if (bl.color.a == 0) continue;
+        const SDL_FPoint corners[4] = {to_pixels(bl.position), to_pixels(br.position), to_pixels(tr.position),
+                                       to_pixels(tl.position)};
+        // Drawn at a whole-pixel centre and size, turned by a whole number of turn steps: a
+        // particle drifting slowly shows the same picture for several frames.
+        const float cx = std::round((corners[0].x + corners[2].x) / 2), cy = std::round((corners[0].y + corners[2].y) / 2);
+        const float side = std::round(std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y));
+        const float step = 2 * float(M_PI) / turn_steps;
+        const float turn = std::round(std::atan2(corners[1].y - corners[0].y, corners[1].x - corners[0].x) / step) * step;
+        const float ax = std::cos(turn) * side / 2, ay = std::sin(turn) * side / 2;  // half the bottom edge
+        const SDL_FPoint square[4] = {{cx - ax + ay, cy - ay - ax}, {cx + ax + ay, cy + ay - ax},
+                                      {cx + ax - ay, cy + ay + ax}, {cx - ax - ay, cy - ay + ax}};
+        Paint p;
+        p.image = image;
+        p.image_id = image_id;
+        p.tint = Tint{bl.color.r, bl.color.g, bl.color.b, bl.color.a};
+        p.additive = additive;
+        p.bounds = pixels_under(square, 4, clip_);
+        if (p.bounds.w <= 0 || p.bounds.h <= 0) continue;
+        if (image) {
+            p.kind = Paint::Kind::sample;
+            if (!Sampling::between(square[0], square[1], square[3], 0, 0, float(image->width()),
+                                   float(image->height()), p.sampling))
+                continue;
+        } else {
+            p.kind = Paint::Kind::fill;  // untextured: the square's upright bounds, flat
+        }
+        stats_.triangles += 2;
+        ++stats_.paints;
+        paints.push_back(p);
+    }
+    return true;
 }
 
 bool SdlRenderer::outside_viewport(const Vec2 (&corners)[4]) const {
@@ -170,35 +278,28 @@ const SdlTexture* SdlRenderer::prepare(const Texture& texture, bool trim) {
     auto* data = dynamic_cast<const SdlTexture*>(texture.renderer_data());
     // Particles need the whole image: a trimmed decode is replaced by an untrimmed one.
     const bool usable = data && data->belongs_to(token_) && (trim || !data->trimmed());
-    if (!usable) {
-        const bool reported = data && data->failed();
-        std::optional<Bytes> bytes;
-        if (assets_) bytes = assets_->read(texture.name());
-        auto decoded = SdlTexture::decode(renderer_, token_, bytes ? *bytes : Bytes{}, trim, !accelerated_);
-        if (decoded->failed() && !reported)
-            log_problem("image", texture.name(), decoded->error() + "; drawing a placeholder");
-        else if (!data && !decoded->warnings().empty())
-            log_problem("image", texture.name(), "libpng warns: " + decoded->warnings());
-        // Software images make their texture only if a draw needs one: accelerated_ goes first.
-        if (accelerated_ && decoded->texture())
-            SDL_SetTextureScaleMode(decoded->texture(), SDL_ScaleModeLinear);
-        data = decoded.get();
-        texture.set_renderer_data(std::move(decoded));
+    if (usable) {
+        cache_->drawn(texture);
+        return data;
     }
+    const bool reported = data && data->failed();
+    const std::optional<Bytes> bytes = cache_->read_file(texture.name());
+    auto decoded = SdlTexture::decode(renderer_, token_, bytes ? *bytes : Bytes{}, trim, !accelerated_);
+    if (decoded->failed() && !reported) log_problem("image", texture.name(), decoded->error() + "; drawing a placeholder");
+    else if (!data && !decoded->warnings().empty()) log_problem("image", texture.name(), "libpng warns: " + decoded->warnings());
+    if (accelerated_ && decoded->texture()) SDL_SetTextureScaleMode(decoded->texture(), SDL_ScaleModeLinear);
+    data = decoded.get();
+    cache_->attach(texture, std::move(decoded));
     return data;
 }
 
 SDL_Texture* SdlRenderer::checker() {
     if (!checker_) {
-        SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, checker_cells, checker_cells, 32, SdlTexture::pixel_format));
-        if (!s) return nullptr;
-        for (int y = 0; y < checker_cells; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-            for (int x = 0; x < checker_cells; ++x)
-                row[x] = ((x + y) % 2 == 0) ? SDL_MapRGBA(s->format, 255, 0, 255, 255) : SDL_MapRGBA(s->format, 0, 0, 0, 255);
-        }
-        checker_.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
-        if (checker_) SDL_SetTextureScaleMode(checker_.get(), SDL_ScaleModeNearest);
+        checker_.reset(SDL_CreateTexture(renderer_, SdlTexture::pixel_format, SDL_TEXTUREACCESS_STATIC, checker_cells,
+                                         checker_cells));
+        if (!checker_) return nullptr;
+        SDL_UpdateTexture(checker_.get(), nullptr, checker_image_.row(0), checker_cells * 4);
+        SDL_SetTextureScaleMode(checker_.get(), SDL_ScaleModeNearest);
     }
     return checker_.get();
 }
@@ -238,8 +339,6 @@ std::optional<SdlRenderer::Placement> SdlRenderer::place(const Quad& q) {
         return std::nullopt;  // fully transparent image
     } else {
         pl.data = nullptr;
-        pl.placeholder = checker();
-        if (!pl.placeholder) return std::nullopt;
         pl.tx1 = pl.ty1 = pl.tw = pl.th = checker_cells;
     }
 
@@ -280,31 +379,21 @@ void SdlRenderer::draw_quad(const Quad& q) {
     }
     const Placement& pl = *placed;
     const SdlTexture* data = pl.data;
+    SDL_Texture* tex = data ? data->texture() : checker();
+    if (!tex) return;
     if (pl.axis_aligned) {
-        const SDL_Rect& src = pl.src;
-        const SDL_FRect& dst = pl.dst;
-        const int flip = pl.flip;
-        if (target_ && data && flip == SDL_FLIP_NONE && q.opacity == 255 && blit(*data, src, dst)) return;
-        SDL_Texture* tex = data ? data->texture() : pl.placeholder;
-        if (!tex) return;
         // Opaque images at full opacity are copied without blending, which is much cheaper.
         const bool plain_copy = data && data->opaque() && q.opacity == 255;
-        if (clear_pending_ && !(plain_copy && flip == SDL_FLIP_NONE && covers_output(src, dst))) clear_now();
-        clear_pending_ = false;
         SDL_SetTextureAlphaMod(tex, q.opacity);
         if (plain_copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-        if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        if (pl.flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(renderer_, tex, &pl.src, &pl.dst);
         else
-            SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyExF(renderer_, tex, &pl.src, &pl.dst, 0, nullptr, static_cast<SDL_RendererFlip>(pl.flip));
         if (plain_copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         return;
     }
-
-    SDL_Texture* tex = data ? data->texture() : pl.placeholder;
-    if (!tex) return;
     ++stats_.geometry;
-    clear_now();
     const SDL_Color colour{255, 255, 255, q.opacity};
     // Texture coordinates of bl, br, tr, tl.
     const float tx0 = pl.tx0 / pl.tw, tx1 = pl.tx1 / pl.tw, ty0 = pl.ty0 / pl.th, ty1 = pl.ty1 / pl.th;
@@ -319,7 +408,6 @@ void SdlRenderer::draw_quad(const Quad& q) {
 void SdlRenderer::draw_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count,
                                  bool additive) {
     if (count < 3) return;
-    clear_now();
     // No texture: flat-coloured triangles.
     SDL_Texture* tex = nullptr;
     const SdlTexture* data = nullptr;
@@ -333,17 +421,6 @@ void SdlRenderer::draw_triangles(const Texture* texture, const ParticleVertex* v
         }
     }
     const SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    // Software rendering fills triangles pixel by pixel, interpolating as it goes; copying
-    // rectangles is several times faster. So particle squares are copied, in the same order:
-    // upright ones from their image, turned ones from a copy of the image turned beforehand.
-    if (!accelerated_ && particle_squares(vertices, count)) {
-        const bool square_image =
-            data && tex && data->width() == data->height() && data->width() <= largest_turned_image;
-        if (square_image || all_upright(vertices, count)) {
-            draw_squares(square_image ? data : nullptr, tex, vertices, count, blend);
-            return;
-        }
-    }
     vertices_.clear();
     const float left = viewport_.x, right = viewport_.x + viewport_.w, top = viewport_.y, bottom = viewport_.y + viewport_.h;
     for (std::size_t i = 0; i + 2 < count; i += 3) {
@@ -370,72 +447,6 @@ void SdlRenderer::draw_triangles(const Texture* texture, const ParticleVertex* v
     }
     SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
     if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-}
-
-void SdlRenderer::draw_squares(const SdlTexture* data, SDL_Texture* tex, const ParticleVertex* vertices,
-                               std::size_t count, SDL_BlendMode blend) {
-    if (!tex) SDL_SetRenderDrawBlendMode(renderer_, blend);
-    const float right = viewport_.x + viewport_.w, bottom = viewport_.y + viewport_.h;
-    for (std::size_t i = 0; i < count; i += 6) {
-        const Color& c = vertices[i].color;
-        const SDL_FPoint bl = to_pixels(vertices[i].position), br = to_pixels(vertices[i + 1].position),
-                         tr = to_pixels(vertices[i + 2].position);
-        // Turned clockwise on screen by this many steps; the copy of the image covers the
-        // square's turned corners, so it is drawn larger by its size over the image's.
-        const int step = data ? turn_step(std::atan2(br.y - bl.y, br.x - bl.x)) : 0;
-        SDL_Texture* image = step ? turned(*data, step) : tex;
-        const float grow = step ? float(turned_size(*data)) / float(data->width()) : 1;
-        const float cx = (bl.x + tr.x) / 2, cy = (bl.y + tr.y) / 2;
-        const float half = std::hypot(br.x - bl.x, br.y - bl.y) * grow / 2;
-        const SDL_FRect dst{cx - half, cy - half, 2 * half, 2 * half};
-        if (c.a == 0 || dst.x + dst.w <= viewport_.x || dst.x >= right || dst.y + dst.h <= viewport_.y || dst.y >= bottom)
-            continue;
-        stats_.triangles += 2;
-        if (image) {
-            SDL_SetTextureBlendMode(image, blend);
-            SDL_SetTextureColorMod(image, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(image, c.a);
-            SDL_RenderCopyF(renderer_, image, nullptr, &dst);
-            SDL_SetTextureColorMod(image, 255, 255, 255);
-            SDL_SetTextureAlphaMod(image, 255);
-            SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
-        } else {
-            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(renderer_, &dst);
-        }
-    }
-}
-
-int SdlRenderer::turn_step(float radians) {
-    const int steps = SdlTexture::turn_steps;
-    const int step = static_cast<int>(std::lround(radians / (2 * M_PI) * steps)) % steps;
-    return step < 0 ? step + steps : step;
-}
-
-int SdlRenderer::turned_size(const SdlTexture& data) {
-    return static_cast<int>(std::ceil(std::hypot(data.width(), data.height())));
-}
-
-SDL_Texture* SdlRenderer::turned(const SdlTexture& data, int step) {
-    TexturePtr& slot = data.turned(step);
-    if (slot) return slot.get();
-    const int size = turned_size(data);
-    slot.reset(SDL_CreateTexture(renderer_, SdlTexture::pixel_format, SDL_TEXTUREACCESS_TARGET, size, size));
-    if (!slot) return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, slot.get());
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    SDL_Texture* image = data.texture();
-    SDL_SetTextureBlendMode(image, SDL_BLENDMODE_NONE);
-    const float w = float(data.width()), h = float(data.height());
-    const SDL_FRect dst{(float(size) - w) / 2, (float(size) - h) / 2, w, h};
-    SDL_RenderCopyExF(renderer_, image, nullptr, &dst, 360.0 * step / SdlTexture::turn_steps, nullptr, SDL_FLIP_NONE);
-    SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, previous);
-    SDL_SetTextureBlendMode(slot.get(), SDL_BLENDMODE_BLEND);
-    return slot.get();
 }
 
 }  // namespace tiara::sdl

@@ -1,7 +1,11 @@
-// Draws the engine's scene through an SDL_Renderer: a window's (GPU or software) or a software
-// renderer onto a surface (screenshots). The design area is mapped onto a viewport of the output
-// with uniform scale; nothing is drawn outside it, and quads that lie wholly outside it are
-// skipped. Images are decoded on first draw and trimmed to their non-transparent pixels.
+// Draws the engine's scene: through an SDL_Renderer (a window's GPU renderer), or, for SDL's
+// software renderer with the surface it draws onto, by compositing straight onto that surface's
+// pixels. The design area is mapped onto a viewport of the output with uniform scale; nothing is
+// drawn outside it, and quads that lie wholly outside it are skipped. Images are decoded on first
+// draw, trimmed to their non-transparent pixels and counted by the director's TextureCache.
+//
+// A frame that hands over exactly what the last one did is not drawn again. In software only
+// the parts of the output where the frame differs from the last are drawn (see frame_damage.h).
 //
 // A node's opacity applies to its own image only, never to its children.
 #pragma once
@@ -13,14 +17,15 @@
 
 #include <SDL.h>
 
-#include "engine/backends/sdl/scaled_copies.h"
+#include "engine/backends/sdl/paint.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_texture.h"
+#include "engine/platform/recorded_frame.h"
 #include "engine/platform/render_target.h"
 
 namespace tiara {
-class AssetSource;
 class Director;
+class TextureCache;
 }  // namespace tiara
 
 namespace tiara::sdl {
@@ -28,19 +33,13 @@ namespace tiara::sdl {
 class SdlRenderer : public RenderTarget {
 public:
     struct Stats {
-        int quads = 0;         // quads handed over
-        int culled = 0;        // of those, skipped as off-screen or fully transparent
-        int geometry = 0;      // drawn as triangles (rotated or sheared)
-        int triangles = 0;     // particle triangles drawn
-        int blits = 0;         // images blitted straight onto a software output
+        int quads = 0;            // quads handed over
+        int culled = 0;           // of those, skipped as off-screen or fully transparent
+        int geometry = 0;         // drawn through SDL as triangles (rotated or sheared)
+        int triangles = 0;        // particle triangles drawn or painted
+        int paints = 0;           // drawings composited in software
+        std::int64_t pixels = 0;  // output pixels of the damage drawn
     };
-
-    // Bytes of pre-scaled image copies the software renderer keeps (four full-screen layers).
-    static constexpr std::size_t scaled_copy_budget = 4 * 768 * 1024 * 4;
-    // The largest side of a particle image the software renderer keeps turned copies of (one
-    // per turn step, each the image's diagonal square: 33 MB in all at this size). Particles of
-    // a larger image are drawn as triangles instead.
-    static constexpr int largest_turned_image = 256;
 
     // `renderer` is not owned and must outlive this object.
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -48,32 +47,39 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Clears the output (black, the letterbox bars in their colour) and draws the running scene
-    // with the design area (of the director's view) on `viewport`, in output pixels with origin
-    // top left.
-    // `target`, when given, is the surface a software renderer draws onto: images are then
-    // blitted onto it directly where that gives the same pixels.
+    // Draws the running scene with the design area (of the director's view) on `viewport`, in
+    // output pixels with origin top left: black where no image covers it, the letterbox bars
+    // around it in their colour.
+    // `target`, when given, is the surface a software renderer draws onto: the frame is then
+    // composited onto its pixels directly, and only where it differs from the one drawn before.
+    // damage() tells what changed.
     void draw_scene(Director& director, SDL_FRect viewport, SDL_Surface* target = nullptr);
+    // The next draw_scene draws the whole output, changed or not: what it showed was lost or
+    // drawn over (the window uncovered, resized, something drawn on top).
+    void invalidate() { invalidated_ = true; }
+    // Where the last draw_scene changed the output (output pixels); empty when it drew nothing.
+    const std::vector<SDL_Rect>& damage() const { return damage_; }
+    // Whether the last draw_scene composited onto the target's pixels rather than through SDL.
+    bool composited() const { return composited_; }
 
     // The mapping used by draw_quad and draw_triangles; draw_scene sets it.
-    void begin(const AssetSource& assets, Size design, SDL_FRect viewport);
+    void begin(TextureCache& textures, Size design, SDL_FRect viewport);
     SDL_FPoint to_pixels(Vec2 design_point) const;
     SDL_Renderer* sdl() const { return renderer_; }
 
+    // Through SDL, at once.
     void draw_quad(const Quad& quad) override;
     void draw_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count,
                         bool additive) override;
 
     // Counts since the last draw_scene or begin.
     const Stats& stats() const { return stats_; }
-    // Images drawn scaled at a steady size (software renderer): copies made at that size.
-    const ScaledCopies& scaled_copies() const { return scaled_; }
 
 private:
+    struct Painter;
     // Where a quad lands on the output, its image decoded.
     struct Placement {
         const SdlTexture* data = nullptr;     // null: the placeholder is drawn
-        SDL_Texture* placeholder = nullptr;
         SDL_FPoint corners[4];                // output pixels: bl, br, tr, tl
         // The part of the image drawn, in its kept pixels (origin top left), and their size.
         float tx0 = 0, ty0 = 0, tx1 = 0, ty1 = 0, tw = 1, th = 1;
@@ -84,6 +90,14 @@ private:
         SDL_FRect dst{0, 0, 0, 0};
         int flip = 0;
     };
+    // What the output was drawn for last; another one means drawing it all again.
+    struct Output {
+        SDL_FRect viewport{0, 0, 0, 0};
+        SDL_Surface* target = nullptr;
+        int width = 0, height = 0;
+        bool operator==(const Output& o) const;
+    };
+
     // Empty where the quad draws nothing (off the output, transparent, zero-sized).
     std::optional<Placement> place(const Quad& quad);
     // Where `src` drawn onto `dst` is not scaled: the output pixels it covers.
@@ -91,42 +105,38 @@ private:
     // The decoded image for `texture`, decoding it if needed; null draws the placeholder.
     const SdlTexture* prepare(const Texture& texture, bool trim);
     SDL_Texture* checker();
-    // Clears the output if draw_scene's clear still waits for the first draw.
-    void clear_now();
-    // The output in SDL's pixels; empty where they are not the ones this renderer computes.
-    SDL_Rect output_rect() const;
-    // Whether a copy of `src` onto `dst` (output pixels) writes every pixel of the output.
-    bool covers_output(const SDL_Rect& src, const SDL_FRect& dst) const;
-    // Whether `to` (output pixels) contains the whole output.
-    bool covers_output(const SDL_Rect& to) const;
     bool outside_viewport(const Vec2 (&corners)[4]) const;
-    // Blits `src` (kept pixels) of `image` onto the target at `dst` (output pixels) if it can be
-    // done at its own size or from a copy at that size; false when it cannot.
-    bool blit(const SdlTexture& image, SDL_Rect src, const SDL_FRect& dst);
-    // Particle squares as rectangle copies; `data` null draws them upright from `tex` (or flat
-    // where that is null too).
-    void draw_squares(const SdlTexture* data, SDL_Texture* tex, const ParticleVertex* vertices, std::size_t count,
-                      SDL_BlendMode blend);
-    // The image turned clockwise by `step` turn steps, made on first use.
-    SDL_Texture* turned(const SdlTexture& data, int step);
-    static int turn_step(float radians);
-    static int turned_size(const SdlTexture& data);
+    // The frame through SDL: cleared, then every draw.
+    void draw_through_sdl();
+    // The frame as paints; false if a draw cannot be painted.
+    bool make_paints(std::vector<Paint>& paints);
+    bool paint_quad(const Quad& quad, std::vector<Paint>& paints);
+    bool paint_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count, bool additive,
+                         std::vector<Paint>& paints);
+    // Draws `paints` where `damage` says, onto `out`.
+    void composite(const PixelTarget& out, const std::vector<Paint>& paints);
 
     SDL_Renderer* renderer_;
     // Expires with this object; textures decoded by it check it before freeing themselves.
     std::shared_ptr<const void> token_;
-    const AssetSource* assets_ = nullptr;
+    TextureCache* cache_ = nullptr;
     Size design_{768, 1024};
     SDL_FRect viewport_{0, 0, 768, 1024};
+    SDL_Rect clip_{0, 0, 0, 0};
     float scale_ = 1;
     bool accelerated_ = false;
     TexturePtr checker_;
+    SoftImage checker_image_;
     std::vector<SDL_Vertex> vertices_;
-    ScaledCopies scaled_;
     Stats stats_;
-    bool clear_pending_ = false;
-    SDL_Surface* target_ = nullptr;
-    SDL_Rect clip_{0, 0, 0, 0};
+
+    RecordedFrame frame_, last_frame_;
+    std::vector<Paint> paints_, last_paints_;
+    Output last_output_;
+    bool drawn_ = false;  // last_frame_ / last_paints_ show what the output holds
+    bool invalidated_ = false;
+    bool composited_ = false;
+    std::vector<SDL_Rect> damage_;
 };
 
 }  // namespace tiara::sdl

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/backends/sdl/gl_probe.h"
+
 namespace tiara::sdl {
 namespace {
 
@@ -12,6 +14,22 @@ constexpr int screen_margin_y = 80;
 
 bool is_headless_driver(const char* name) {
     return name && (std::strcmp(name, "dummy") == 0 || std::strcmp(name, "offscreen") == 0);
+}
+
+// The GPU renderer where a GPU draws, SDL's software one otherwise. A renderer named in
+// SDL_RENDER_DRIVER is taken as asked.
+RendererPtr make_renderer(SDL_Window* window) {
+    // SDL's software renderer would otherwise present its window surface through GL, which
+    // costs about half a core on a software rasteriser; the window surface itself is cheap.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    RendererPtr renderer;
+    if (chosen || !gl_known_to_be_software()) {
+        renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (renderer && !chosen && gl_renderer_is_software(renderer.get())) renderer.reset();
+    }
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    return renderer;
 }
 
 }  // namespace
@@ -40,16 +58,17 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size size, 
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w->window_.get(), 1, 1);
-    w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!w->renderer_) w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    w->renderer_ = make_renderer(w->window_.get());
     if (!w->renderer_) {
         error = std::string("cannot create a renderer (") + SDL_GetError() + ")";
         return nullptr;
     }
     SDL_RendererInfo info;
     const bool known = SDL_GetRendererInfo(w->renderer_.get(), &info) == 0;
-    w->vsync_ = known && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     w->software_ = known && (info.flags & SDL_RENDERER_SOFTWARE);
+    // The software renderer reports the vsync it was asked for, but its window surface's
+    // presents never wait.
+    w->vsync_ = known && (info.flags & SDL_RENDERER_PRESENTVSYNC) && !w->software_;
     SDL_SetRenderDrawBlendMode(w->renderer_.get(), SDL_BLENDMODE_BLEND);
     return w;
 }

@@ -1,4 +1,4 @@
-// The desktop window and its renderer: the GPU renderer where one works, SDL's software
+// The desktop window and its renderer: the GPU renderer where a GPU draws, SDL's software
 // renderer otherwise. Sizes are in window units (what the mouse reports) and in drawable pixels
 // (what the renderer draws; larger on high-DPI screens).
 #pragma once

@@ -1,0 +1,68 @@
+// The floor for the desktop runner's costs: an empty 768 x 1024 SDL window presenting 60 frames
+// a second the cheapest way SDL offers (its own window surface, no renderer, no GL), sleeping
+// between presents. Prints one figure:
+//   empty_window first-present   milliseconds from the start of main to the first present
+//   empty_window idle SECONDS    percent of a core used while presenting for SECONDS
+// bench/desktop_costs.sh runs it beside the game under Xvfb.
+#include <SDL.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+double seconds_now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+double cpu_seconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+int fail(const char* what) {
+    std::fprintf(stderr, "empty_window: %s: %s\n", what, SDL_GetError());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double began = seconds_now();
+    const bool first_present = argc == 2 && std::strcmp(argv[1], "first-present") == 0;
+    const bool idle = argc == 3 && std::strcmp(argv[1], "idle") == 0;
+    if (!first_present && !idle) {
+        std::fprintf(stderr, "usage: empty_window first-present | idle SECONDS\n");
+        return 2;
+    }
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail("no video");
+    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 768, 1024, 0);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface) return fail("no window surface");
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 40, 40, 40));
+    if (SDL_UpdateWindowSurface(window) != 0) return fail("no present");
+    if (first_present) {
+        std::printf("%.2f\n", (seconds_now() - began) * 1000);
+    } else {
+        const double interval = 1.0 / 60, length = std::atof(argv[2]);
+        const double cpu_start = cpu_seconds(), start = seconds_now();
+        double next = start + interval;
+        for (SDL_Event event; seconds_now() - start < length; next += interval) {
+            while (SDL_PollEvent(&event)) {
+            }
+            SDL_UpdateWindowSurface(window);
+            const double wait = next - seconds_now();
+            if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+        }
+        std::printf("%.2f\n", (cpu_seconds() - cpu_start) / (seconds_now() - start) * 100);
+    }
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}

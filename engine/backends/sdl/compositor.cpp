@@ -1,0 +1,266 @@
+#include "engine/backends/sdl/compositor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace tiara::sdl {
+namespace {
+
+constexpr double fixed_one = 65536.0;
+constexpr std::uint32_t opaque_alpha = 0xFF000000u;
+
+// x / 255, rounded, for x in 0..65280 (a product of two channels), on the two channels held in
+// bits 0-15 and 16-31 of `pair`.
+std::uint32_t divide_pair_by_255(std::uint32_t pair) {
+    pair += 0x00800080u;
+    return ((pair + ((pair >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+// `d` with `s` laid over it at alpha `a` (0-255); the result is opaque.
+std::uint32_t blend(std::uint32_t d, std::uint32_t s, std::uint32_t a) {
+    const std::uint32_t na = 255 - a;
+    const std::uint32_t rb = divide_pair_by_255((s & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * na);
+    const std::uint32_t g = divide_pair_by_255(((s >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * na) << 8;
+    return opaque_alpha | rb | g;
+}
+
+// `d` plus `s` at alpha `a`, each channel saturating.
+std::uint32_t add(std::uint32_t d, std::uint32_t s, std::uint32_t a) {
+    const std::uint32_t rb = divide_pair_by_255((s & 0x00FF00FFu) * a);
+    const std::uint32_t g = divide_pair_by_255(((s >> 8) & 0xFFu) * a);
+    const std::uint32_t r = std::min<std::uint32_t>(255, ((d >> 16) & 0xFFu) + (rb >> 16));
+    const std::uint32_t gg = std::min<std::uint32_t>(255, ((d >> 8) & 0xFFu) + g);
+    const std::uint32_t b = std::min<std::uint32_t>(255, (d & 0xFFu) + (rb & 0xFFu));
+    return opaque_alpha | (r << 16) | (gg << 8) | b;
+}
+
+// c * by / 255, rounded, as divide_pair_by_255 rounds.
+std::uint32_t scale_channel(std::uint32_t c, std::uint32_t by) { return divide_pair_by_255(c * by) & 0xFFu; }
+
+// dst[i] with src[i] laid over it at its alpha scaled by `opacity`, for n pixels; every result is
+// opaque. Four at a time where SSE2 is there, giving exactly the pixels blend() gives.
+void blend_span(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t opacity) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+    const __m128i by = _mm_set1_epi16(static_cast<short>(opacity)), alpha_bits = _mm_set1_epi32(int(opaque_alpha));
+    // round(x / 255) in each 16-bit lane, x up to 65280.
+    auto divide = [&](__m128i x) {
+        x = _mm_add_epi16(x, half);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    // Two pixels, one channel a lane: s and d as 16-bit channels.
+    auto two = [&](__m128i s, __m128i d) {
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);  // each pixel's alpha
+        if (opacity != 255) a = divide(_mm_mullo_epi16(a, by));
+        return divide(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i lo = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha_bits));
+    }
+#endif
+    for (; i < n; ++i) {
+        const std::uint32_t alpha = opacity == 255 ? src[i] >> 24 : scale_channel(src[i] >> 24, opacity);
+        dst[i] = blend(dst[i], src[i], alpha);
+    }
+}
+
+std::uint32_t tinted(std::uint32_t p, const Tint& t) {
+    return (scale_channel(p >> 24, t.a) << 24) | (scale_channel((p >> 16) & 0xFFu, t.r) << 16) |
+           (scale_channel((p >> 8) & 0xFFu, t.g) << 8) | scale_channel(p & 0xFFu, t.b);
+}
+
+bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) { return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE; }
+
+SDL_Rect on_output(const PixelTarget& out, const SDL_Rect& clip) {
+    SDL_Rect r{0, 0, 0, 0};
+    const SDL_Rect all{0, 0, out.width, out.height};
+    intersect(all, clip, r);
+    return r;
+}
+
+std::int64_t to_fixed(double v) { return static_cast<std::int64_t>(std::floor(v * fixed_one)); }
+
+}  // namespace
+
+PixelTarget PixelTarget::of(SDL_Surface& s) {
+    PixelTarget t;
+    const SDL_PixelFormat& f = *s.format;
+    if (f.BytesPerPixel != 4 || f.Rmask != 0x00FF0000u || f.Gmask != 0x0000FF00u || f.Bmask != 0x000000FFu ||
+        s.pitch % 4 != 0 || SDL_MUSTLOCK(&s))
+        return t;
+    t.pixels = static_cast<std::uint32_t*>(s.pixels);
+    t.pitch = s.pitch / 4;
+    t.width = s.w;
+    t.height = s.h;
+    return t;
+}
+
+bool Sampling::between(const SDL_FPoint& bl, const SDL_FPoint& br, const SDL_FPoint& tl, float x0, float y0, float x1,
+                       float y1, Sampling& out) {
+    const double ex_x = br.x - bl.x, ex_y = br.y - bl.y, ey_x = tl.x - bl.x, ey_y = tl.y - bl.y;
+    const double det = ex_x * ey_y - ex_y * ey_x;
+    if (std::fabs(det) < 1e-9) return false;
+    // (s, t): the fractions along the bottom and left edges of the output point p.
+    //   s = ((p - bl) x ey) / det, t = (ex x (p - bl)) / det; u = x0 + s (x1 - x0), v = y1 - t (y1 - y0).
+    const double du = x1 - x0, dv = y1 - y0;
+    const double s_x = ey_y / det, s_y = -ey_x / det, t_x = -ex_y / det, t_y = ex_x / det;
+    const double s_0 = -(bl.x * s_x + bl.y * s_y), t_0 = -(bl.x * t_x + bl.y * t_y);
+    const double u_x = s_x * du, u_y = s_y * du, v_x = -t_x * dv, v_y = -t_y * dv;
+    // Pixel centres: the value at (x + 0.5, y + 0.5) folded into the constant.
+    const double u_0 = x0 + s_0 * du + 0.5 * (u_x + u_y), v_0 = y1 - t_0 * dv + 0.5 * (v_x + v_y);
+    out.u = to_fixed(u_0), out.u_x = to_fixed(u_x), out.u_y = to_fixed(u_y);
+    out.v = to_fixed(v_0), out.v_x = to_fixed(v_x), out.v_y = to_fixed(v_y);
+    out.u_min = to_fixed(x0), out.u_max = to_fixed(x1), out.v_min = to_fixed(y0), out.v_max = to_fixed(y1);
+    return true;
+}
+
+bool Sampling::operator==(const Sampling& o) const {
+    return u == o.u && u_x == o.u_x && u_y == o.u_y && v == o.v && v_x == o.v_x && v_y == o.v_y && u_min == o.u_min &&
+           u_max == o.u_max && v_min == o.v_min && v_max == o.v_max;
+}
+
+void copy_image(const PixelTarget& out, const SDL_Rect& clip, const SoftImage& image, const SDL_Rect& source, int x,
+                int y, std::uint8_t opacity) {
+    SDL_Rect src{0, 0, 0, 0};
+    if (!intersect(source, SDL_Rect{0, 0, image.width(), image.height()}, src)) return;
+    const SDL_Rect dst{x + src.x - source.x, y + src.y - source.y, src.w, src.h};
+    SDL_Rect to{0, 0, 0, 0};
+    if (!intersect(dst, on_output(out, clip), to)) return;
+    // Image pixel (ix, iy) lands on output pixel (ix + shift_x, iy + shift_y).
+    const int shift_x = dst.x - src.x, shift_y = dst.y - src.y;
+    const int first = to.x - shift_x, last = to.x + to.w - shift_x;  // image columns drawn
+    for (int oy = to.y; oy < to.y + to.h; ++oy) {
+        const int iy = oy - shift_y;
+        const std::uint32_t* from = image.row(iy);
+        std::uint32_t* row = out.pixels + static_cast<std::ptrdiff_t>(oy) * out.pitch + shift_x;
+        for (const SoftImage::Run* run = image.runs_begin(iy); run != image.runs_end(iy); ++run) {
+            const int a = std::max<int>(run->x, first), b = std::min<int>(run->x + run->length, last);
+            if (a >= b) continue;
+            if (run->opaque && opacity == 255) std::memcpy(row + a, from + a, static_cast<std::size_t>(b - a) * 4);
+            else blend_span(row + a, from + a, b - a, opacity);
+        }
+    }
+}
+
+namespace {
+
+std::int64_t floor_div(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+std::int64_t ceil_div(std::int64_t a, std::int64_t b) { return -floor_div(-a, b); }
+
+// Narrows [first, last] (inclusive) to the x where low <= start + x * step <= high.
+void keep_where(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high, std::int64_t& first,
+                std::int64_t& last) {
+    if (step == 0) {
+        if (start < low || start > high) last = first - 1;
+        return;
+    }
+    const std::int64_t a = step > 0 ? ceil_div(low - start, step) : ceil_div(high - start, step);
+    const std::int64_t b = step > 0 ? floor_div(high - start, step) : floor_div(low - start, step);
+    first = std::max(first, a);
+    last = std::min(last, b);
+}
+
+// One row of sample_image, over output pixels [first, last], all of which fall inside the image.
+template <bool plain, bool additive>
+void sample_row(std::uint32_t* row, int first, int last, std::int64_t u, std::int64_t v, std::int64_t u_x,
+                std::int64_t v_x, const SoftImage& image, const Tint& tint) {
+    const std::uint32_t* pixels = image.row(0);
+    const auto width = static_cast<std::ptrdiff_t>(image.width());
+    for (int ox = first; ox <= last; ++ox, u += u_x, v += v_x) {
+        std::uint32_t p = pixels[(v >> 16) * width + (u >> 16)];
+        if (!plain) p = tinted(p, tint);
+        const std::uint32_t alpha = p >> 24;
+        if (alpha == 0) continue;
+        if (additive) row[ox] = add(row[ox], p, alpha);
+        else if (alpha == 255) row[ox] = p;
+        else row[ox] = blend(row[ox], p, alpha);
+    }
+}
+
+// One row of an upright, unmirrored sample_image (the image row `from` throughout), through the
+// image's runs: transparent ones skipped, opaque ones copied without blending.
+void sample_upright_row(std::uint32_t* row, std::int64_t first, std::int64_t last, std::int64_t u, std::int64_t u_x,
+                        const SoftImage& image, int iy) {
+    const std::uint32_t* from = image.row(iy);
+    for (const SoftImage::Run* run = image.runs_begin(iy); run != image.runs_end(iy); ++run) {
+        std::int64_t a = first, b = last;
+        keep_where(u, u_x, std::int64_t{run->x} << 16, (std::int64_t{run->x + run->length} << 16) - 1, a, b);
+        std::int64_t at = u + a * u_x;
+        if (run->opaque) {
+            for (auto ox = static_cast<int>(a); ox <= b; ++ox, at += u_x) row[ox] = from[at >> 16];
+            continue;
+        }
+        // Translucent: gathered a stretch at a time, then blended together.
+        constexpr int stretch = 64;
+        std::uint32_t fetched[stretch];
+        for (auto ox = static_cast<int>(a); ox <= b; ox += stretch) {
+            const int n = static_cast<int>(std::min<std::int64_t>(stretch, b - ox + 1));
+            for (int i = 0; i < n; ++i, at += u_x) fetched[i] = from[at >> 16];
+            blend_span(row + ox, fetched, n, 255);
+        }
+    }
+}
+
+}  // namespace
+
+void sample_image(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& area, const SoftImage& image,
+                  const Sampling& m, Tint tint, bool additive) {
+    SDL_Rect to{0, 0, 0, 0};
+    if (image.empty() || !intersect(area, on_output(out, clip), to)) return;
+    // Image pixels outside the image are never read, whatever the sampling says.
+    const std::int64_t u_low = std::max<std::int64_t>(m.u_min, 0), v_low = std::max<std::int64_t>(m.v_min, 0);
+    const std::int64_t u_high = std::min<std::int64_t>(m.u_max, std::int64_t{image.width()} << 16) - 1;
+    const std::int64_t v_high = std::min<std::int64_t>(m.v_max, std::int64_t{image.height()} << 16) - 1;
+    const bool plain = tint == Tint{};
+    // Upright and unmirrored, untinted: each output row reads one image row, left to right.
+    const bool upright = plain && !additive && m.u_y == 0 && m.v_x == 0 && m.u_x > 0;
+    for (int oy = to.y; oy < to.y + to.h; ++oy) {
+        // The row's values at x = 0; the pixels whose values fall inside the source.
+        const std::int64_t u = m.u + oy * m.u_y, v = m.v + oy * m.v_y;
+        std::int64_t first = to.x, last = to.x + to.w - 1;
+        keep_where(u, m.u_x, u_low, u_high, first, last);
+        keep_where(v, m.v_x, v_low, v_high, first, last);
+        if (first > last) continue;
+        std::uint32_t* row = out.pixels + static_cast<std::ptrdiff_t>(oy) * out.pitch;
+        const auto f = static_cast<int>(first), l = static_cast<int>(last);
+        const std::int64_t u_f = u + first * m.u_x, v_f = v + first * m.v_x;
+        if (upright) {
+            sample_upright_row(row, first, last, u, m.u_x, image, static_cast<int>(v >> 16));
+        } else if (additive) {
+            if (plain) sample_row<true, true>(row, f, l, u_f, v_f, m.u_x, m.v_x, image, tint);
+            else sample_row<false, true>(row, f, l, u_f, v_f, m.u_x, m.v_x, image, tint);
+        } else {
+            if (plain) sample_row<true, false>(row, f, l, u_f, v_f, m.u_x, m.v_x, image, tint);
+            else sample_row<false, false>(row, f, l, u_f, v_f, m.u_x, m.v_x, image, tint);
+        }
+    }
+}
+
+void fill(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& area, Tint c, bool additive) {
+    SDL_Rect to{0, 0, 0, 0};
+    if (!intersect(area, on_output(out, clip), to)) return;
+    const std::uint32_t p = (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    for (int oy = to.y; oy < to.y + to.h; ++oy) {
+        std::uint32_t* row = out.pixels + static_cast<std::ptrdiff_t>(oy) * out.pitch;
+        for (int ox = to.x; ox < to.x + to.w; ++ox) {
+            if (additive) row[ox] = add(row[ox], p, c.a);
+            else if (c.a == 255) row[ox] = p;
+            else if (c.a) row[ox] = blend(row[ox], p, c.a);
+        }
+    }
+}
+
+}  // namespace tiara::sdl

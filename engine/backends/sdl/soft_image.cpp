@@ -1,0 +1,71 @@
+#include "engine/backends/sdl/soft_image.h"
+
+namespace tiara::sdl {
+namespace {
+
+// Translucent stretches shorter than this stay inside one blended run rather than splitting it:
+// a run costs more to start than a few pixels cost to blend.
+constexpr int short_gap = 8;
+
+std::uint32_t alpha(std::uint32_t pixel) { return pixel >> 24; }
+
+}  // namespace
+
+SoftImage SoftImage::copy_of(const SDL_Surface& source, const SDL_Rect& rect) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h));
+    const auto* from = static_cast<const Uint8*>(source.pixels) + rect.y * source.pitch + rect.x * source.format->BytesPerPixel;
+    if (pixels.empty() || SDL_ConvertPixels(rect.w, rect.h, source.format->format, from, source.pitch,
+                                            SDL_PIXELFORMAT_ARGB8888, pixels.data(), rect.w * 4) != 0)
+        return {};
+    return from_pixels(rect.w, rect.h, std::move(pixels));
+}
+
+SoftImage SoftImage::from_pixels(int width, int height, std::vector<std::uint32_t> pixels) {
+    SoftImage image;
+    if (width <= 0 || height <= 0 || width > 0xFFFF ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return image;
+    image.width_ = width;
+    image.height_ = height;
+    image.pixels_ = std::move(pixels);
+    image.find_runs();
+    return image;
+}
+
+void SoftImage::find_runs() {
+    opaque_ = true;
+    row_runs_.assign(1, 0);
+    for (int y = 0; y < height_; ++y) {
+        const std::uint32_t* p = row(y);
+        int x = 0;
+        while (x < width_) {
+            if (alpha(p[x]) == 0) {
+                opaque_ = false;
+                ++x;
+                continue;
+            }
+            const int start = x;
+            const bool solid = alpha(p[x]) == 255;
+            if (solid) {
+                while (x < width_ && alpha(p[x]) == 255) ++x;
+            } else {
+                // Blended up to the next transparent pixel or long opaque stretch.
+                while (x < width_ && alpha(p[x]) != 0) {
+                    int opaque_end = x;
+                    while (opaque_end < width_ && alpha(p[opaque_end]) == 255) ++opaque_end;
+                    if (opaque_end - x >= short_gap) break;
+                    x = opaque_end > x ? opaque_end : x + 1;
+                }
+                opaque_ = false;
+            }
+            runs_.push_back({static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(x - start), solid});
+        }
+        row_runs_.push_back(static_cast<std::uint32_t>(runs_.size()));
+    }
+}
+
+std::size_t SoftImage::bytes() const {
+    return pixels_.size() * sizeof(std::uint32_t) + runs_.size() * sizeof(Run) + row_runs_.size() * sizeof(std::uint32_t);
+}
+
+}  // namespace tiara::sdl

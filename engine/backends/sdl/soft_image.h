@@ -1,0 +1,48 @@
+// An image's kept pixels as the software compositor draws them: 32-bit ARGB rows of its own, and
+// for each row the runs of pixels that are not fully transparent, so that a copy skips the
+// transparent ones and copies the opaque ones without blending.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include <SDL.h>
+
+namespace tiara::sdl {
+
+class SoftImage {
+public:
+    struct Run {
+        std::uint16_t x = 0, length = 0;
+        bool opaque = false;  // every pixel fully opaque: copied, not blended
+    };
+
+    // `rect` of `source` (any format SDL converts from); empty if the copy cannot be made.
+    static SoftImage copy_of(const SDL_Surface& source, const SDL_Rect& rect);
+    // A `width` x `height` image of the given ARGB pixels, row after row.
+    static SoftImage from_pixels(int width, int height, std::vector<std::uint32_t> pixels);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return pixels_.empty(); }
+    const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
+    // The runs of row y, in order.
+    const Run* runs_begin(int y) const { return runs_.data() + row_runs_[static_cast<std::size_t>(y)]; }
+    const Run* runs_end(int y) const { return runs_.data() + row_runs_[static_cast<std::size_t>(y) + 1]; }
+    // Every pixel fully opaque.
+    bool opaque() const { return opaque_; }
+    // The memory it holds.
+    std::size_t bytes() const;
+
+private:
+    void find_runs();
+
+    int width_ = 0, height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+    std::vector<Run> runs_;
+    std::vector<std::uint32_t> row_runs_;  // where each row's runs start in runs_; one past the end last
+    bool opaque_ = false;
+};
+
+}  // namespace tiara::sdl
