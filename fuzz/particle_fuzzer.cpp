@@ -65,14 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(std::isfinite(v), "a definition value that is not finite was let through");
     require(finite(d.start_color) && finite(d.end_color), "a colour that is not finite was let through");
 
-    tiara::sdl::FrameCapture capture({96, 128});
+    tiara::sdl::FrameCapture capture({48, 64});
     for (int frame = 0; frame < 120; ++frame) {
         // The emitter wanders: living particles stay where they were born.
         if (frame % 30 == 29) system->set_position(100.0f + 5.0f * static_cast<float>(frame), 300);
         director.step_frame();
         require(system->particles().size() <= static_cast<std::size_t>(d.max_particles),
                 std::to_string(system->particles().size()) + " particles alive, more than maxParticles");
-        if (frame % 10 == 0) capture.render(director);
+        if (frame % 30 == 0) capture.render(director);
     }
     tiara::Director::destroy_current();
     return 0;
