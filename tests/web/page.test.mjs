@@ -38,7 +38,19 @@ const renderers = [
 ];
 // The renderer the engine says it draws with: "[0.000] window 768x1024 renderer software".
 const drawnBy = (game) => game.log.map((line) => / renderer (\S+)/.exec(line)?.[1]).find(Boolean);
-const askFor = (renderer) => (page) => page.addInitScript((name) => { window.tiaraRenderer = name; }, renderer);
+// Asks for the renderer, and counts the page's drawings onto the canvas as window.canvasDraws:
+// rectangles put onto its 2D context, clears of its WebGL (one a frame drawn).
+const askFor = (renderer) => (page) => page.addInitScript((name) => {
+    window.tiaraRenderer = name;
+    window.canvasDraws = 0;
+    for (const [kind, method] of [[CanvasRenderingContext2D, 'putImageData'], [WebGLRenderingContext, 'clear']]) {
+        const draw = kind.prototype[method];
+        kind.prototype[method] = function (...args) {
+            ++window.canvasDraws;
+            return draw.apply(this, args);
+        };
+    }
+}, renderer);
 
 describe('the page at 768 x 1024', () => {
     for (const renderer of renderers) {
@@ -83,6 +95,13 @@ describe('the page at 768 x 1024', () => {
             await game.tap(378, 212);
             await game.waitForScreen('dressup_section');
             await page.waitForTimeout(1000);
+            // The dress-up room at rest: its frames are not drawn again, and the canvas keeps
+            // showing the room.
+            const before = await page.evaluate(() => [window.canvasDraws, window.Module.tiaraFrames]);
+            await page.waitForTimeout(1000);
+            const after = await page.evaluate(() => [window.canvasDraws, window.Module.tiaraFrames]);
+            assert.ok(after[1] - before[1] > 10, `only ${after[1] - before[1]} frames in a second`);
+            assert.equal(after[0] - before[0], 0, 'a screen at rest was drawn again');
             await expectScreen('dressup', ['dressup'], [...otherBackgrounds('dressup'), 'popup']);
             // Backspace is the back key too, and the page stays where it is.
             const address = page.url();
