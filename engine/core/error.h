@@ -1,6 +1,7 @@
-// Why something could not be done, as the one line a runner prints (after "tiara: ") or a test
-// compares. Every function of the engine and the apps that can fail returns one inside a Result
-// (result.h); the wording is part of the contract: tests, the browser page and the docs quote it.
+// Why something could not be done, in one line: what a runner prints after "tiara: ", a test
+// compares, or a caller puts its own context in front of ("cannot decode: " + libpng's). Every
+// function of the engine and the apps that can fail returns one inside a Result (result.h). The
+// wording is part of the contract: tests, the browser page and the docs quote it.
 #pragma once
 
 #include <string>

@@ -3,9 +3,9 @@
 // (an error in CI), so no failure goes unread; reading the value of a failed one, or the error of
 // one that succeeded, ends the program with a message rather than reading garbage.
 //
-//   Result<Script> script = Script::load(path);
-//   if (!script) return fail(script.error().message());
-//   runner.run(*script);
+//   const Result<Bytes> file = encode_png(surface);
+//   if (!file) return file.error();                 // passed on as it is
+//   return write_file(*file, path);
 #pragma once
 
 #include <optional>
