@@ -57,7 +57,7 @@ Result<void> check_folder(const char* what, const std::string& path) {
     if (fs::is_regular_file(status)) fault = "is a file, not a folder";
     else if (status.type() == fs::file_type::not_found) fault = "does not exist";
     else if (status.type() == fs::file_type::none) fault = "cannot be read (" + ec.message() + ")";
-    return Error(what + (" " + quote_token(path)) + " " + fault);
+    return Error(std::string(what) + " " + quote_token(path) + " " + fault);
 }
 
 }  // namespace
@@ -124,7 +124,8 @@ Result<std::string> resolve_asset_dir(const std::string& requested, const std::s
     }
     if (check_folder(what, "assets")) return "assets";
     if (!built_in.empty() && check_folder(what, built_in)) return built_in;
-    return Error("no asset folder: neither './assets' nor " + quote_token(built_in) + " exists; name one with --assets DIR");
+    return Error("no asset folder: neither './assets' nor " + quote_token(built_in) +
+                 " exists; name one with --assets DIR");
 }
 
 Result<void> check_shots_dir(const std::string& shots) {

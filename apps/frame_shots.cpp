@@ -13,7 +13,8 @@ void write_shots(ScriptRunner& runner, const std::string& dir) {
     auto capture = std::make_shared<sdl::FrameCapture>();
     runner.set_shot_handler([&runner, capture, dir](const std::string& name) {
         const Result<void> written = capture->write_png(runner.driver().director(), dir + "/" + name + ".png");
-        if (!written) std::cerr << "tiara: shot " << quote_token(name) << ": " << escaped(written.error().message()) << '\n';
+        if (!written)
+            std::cerr << "tiara: shot " << quote_token(name) << ": " << escaped(written.error().message()) << '\n';
     });
 }
 

@@ -124,7 +124,7 @@ private:
     const std::vector<std::string>& args_;
 };
 
-// Reads `value` into `field` of `command`, or passes its Error on.
+// Stores what was read in `field`, or passes its Error on.
 template <class T>
 Result<void> take(Result<T> value, T& field) {
     if (!value) return value.error();

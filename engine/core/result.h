@@ -24,7 +24,7 @@ namespace result_detail {
 
 template <class T>
 class [[nodiscard]] Result {
-    static_assert(!std::is_same_v<std::decay_t<T>, Error>, "a Result holds a value or an Error, not an Error as its value");
+    static_assert(!std::is_same_v<std::decay_t<T>, Error>, "a Result holds a value or an Error, not an Error value");
 
 public:
     // From anything that converts to T implicitly: `return path;`, `return "assets";`.

@@ -112,7 +112,8 @@ protected:
 
 TEST_F(AssetDirTest, RequestedFolderMustExist) {
     EXPECT_EQ(resolved(path("built_in"), path("nowhere")), path("built_in"));
-    EXPECT_EQ(resolved(path("missing"), path("built_in")), "error: the asset folder '" + path("missing") + "' does not exist");
+    EXPECT_EQ(resolved(path("missing"), path("built_in")),
+              "error: the asset folder '" + path("missing") + "' does not exist");
 }
 
 TEST_F(AssetDirTest, DefaultIsWorkingAssetsThenBuiltIn) {
@@ -123,7 +124,8 @@ TEST_F(AssetDirTest, DefaultIsWorkingAssetsThenBuiltIn) {
 
 TEST_F(AssetDirTest, NoFolderAtAllNamesWhereItLooked) {
     EXPECT_EQ(resolved("", path("nowhere")),
-              "error: no asset folder: neither './assets' nor '" + path("nowhere") + "' exists; name one with --assets DIR");
+              "error: no asset folder: neither './assets' nor '" + path("nowhere") +
+                  "' exists; name one with --assets DIR");
 }
 
 }  // namespace

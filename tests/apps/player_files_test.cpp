@@ -116,7 +116,8 @@ TEST_F(PlayerFiles, UnreadableOrUnwritableSettingsGiveDefaultsAndOneLine) {
     const std::string unmade = error_of(misplaced.save(PlayerSettings()));
     EXPECT_NE(unmade.find("cannot make"), std::string::npos) << unmade;
 
-    EXPECT_EQ(error_of(SettingsFile("").save(PlayerSettings())), "no config folder (neither XDG_CONFIG_HOME nor HOME is set)");
+    EXPECT_EQ(error_of(SettingsFile("").save(PlayerSettings())),
+              "no config folder (neither XDG_CONFIG_HOME nor HOME is set)");
     EXPECT_FALSE(SettingsFile("").load().muted);
 }
 

@@ -156,7 +156,8 @@ TEST(PngCodec, EveryColourTypeDecodesToRgbOrToTheRenderersFormat) {
         SCOPED_TRACE(c.name);
         const Result<DecodedPng> decoded = decode_png(encode(c.source));
         ASSERT_TRUE(decoded.ok()) << decoded.error().message();
-        EXPECT_EQ(decoded->surface->format->format, c.format) << SDL_GetPixelFormatName(decoded->surface->format->format);
+        const Uint32 format = decoded->surface->format->format;
+        EXPECT_EQ(format, c.format) << SDL_GetPixelFormatName(format);
         EXPECT_EQ(pixels_of(*decoded->surface), c.pixels);
         EXPECT_EQ(decoded->warnings, "");
     }
@@ -180,7 +181,8 @@ std::string decode_error(const Bytes& bytes) {
 }
 
 TEST(PngCodec, AnImageBeyondTheLimitIsRefusedFromItsHeader) {
-    EXPECT_EQ(decode_error(header_only(16384, 16384)), "16384 x 16384 pixels, larger than the 1536 x 2048 an image may be");
+    EXPECT_EQ(decode_error(header_only(16384, 16384)),
+              "16384 x 16384 pixels, larger than the 1536 x 2048 an image may be");
     EXPECT_EQ(decode_error(header_only(1536, 2049)), "1536 x 2049 pixels, larger than the 1536 x 2048 an image may be");
     // At the limit the decode goes on to the pixels, which this file lacks.
     EXPECT_EQ(decode_error(header_only(1536, 2048)), "the file ends early");
