@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/canvas_surface.h"
 
 #include <algorithm>
+#include <string>
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -41,16 +42,11 @@ EM_JS(void, put_on_canvas, (const std::uint32_t* pixels, int width, int height, 
 
 }  // namespace
 
-std::unique_ptr<CanvasSurface> CanvasSurface::open(std::string& error) {
-    if (!open_canvas_context()) {
-        error = "the canvas gives no 2D context";
-        return nullptr;
-    }
+Result<std::unique_ptr<CanvasSurface>> CanvasSurface::open() {
+    if (!open_canvas_context()) return Error("the canvas gives no 2D context");
     std::unique_ptr<CanvasSurface> canvas(new CanvasSurface());
-    if (!canvas->make(canvas_size())) {
-        error = std::string("cannot make the canvas's surface (") + SDL_GetError() + ")";
-        return nullptr;
-    }
+    if (!canvas->make(canvas_size()))
+        return Error(std::string("cannot make the canvas's surface (") + SDL_GetError() + ")");
     return canvas;
 }
 

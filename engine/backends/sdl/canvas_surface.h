@@ -7,20 +7,20 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include <SDL.h>
 
 #include "engine/backends/sdl/sdl_handles.h"
+#include "engine/core/result.h"
 
 namespace tiara::sdl {
 
 class CanvasSurface {
 public:
-    // For the page's canvas (Module.canvas, the one SDL's window is). Null, with `error` set,
-    // when the canvas gives no 2D context (it has a WebGL one) or the surface cannot be made.
-    static std::unique_ptr<CanvasSurface> open(std::string& error);
+    // For the page's canvas (Module.canvas, the one SDL's window is). An error when the canvas
+    // gives no 2D context (it has a WebGL one) or the surface cannot be made.
+    static Result<std::unique_ptr<CanvasSurface>> open();
 
     SDL_Surface* surface() const { return surface_.get(); }
     // SDL's software renderer drawing onto surface().
