@@ -75,6 +75,14 @@ EM_JS(void, hand_recording, (const char* text, int size), {
     Module.tiaraRecordingText = UTF8ToString(text, size);
 });
 
+// The renderer the page asks for as window.tiaraRenderer, SDL's name for it ("opengles2" for
+// WebGL, "software" for the canvas the engine composites), into `name`; "" leaves the choice to
+// the engine.
+EM_JS(void, page_renderer, (char* name, int size), {
+    const asked = typeof window !== 'undefined' ? window.tiaraRenderer : undefined;
+    stringToUTF8(typeof asked === 'string' ? asked : "", name, size);
+});
+
 // The player's settings under this key of the page's local storage.
 constexpr const char* settings_key = "tiara.settings";
 
@@ -146,6 +154,10 @@ int main(int argc, char** argv) {
     if (!command_line) return fail(command_line.error().message());
     tiara::app::AppOptions& options = command_line->options;
     options.assets = bundle_assets;
+
+    char renderer[32] = {};
+    page_renderer(renderer, sizeof renderer);
+    if (renderer[0] != '\0') SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderer);
 
     tiara::Result<std::unique_ptr<tiara::sdl::SdlWindow>> window = WindowSession::open_window(options);
     if (!window) return fail(window.error().message());

@@ -186,6 +186,7 @@ bool WindowSession::frame() {
     // drawn whole.
     if (!overlay_.empty() || overlay_shown_) renderer_->invalidate();
     overlay_shown_ = !overlay_.empty();
+    if (window_->follow_size()) renderer_->retarget(window_->renderer());
     renderer_->draw_scene(director, SDL_FRect{vp.x, vp.y, vp.width, vp.height}, window_->software_surface());
     overlay_.draw(*renderer_, seconds());
     present();
@@ -196,10 +197,7 @@ bool WindowSession::frame() {
 void WindowSession::present() const {
     const std::vector<SDL_Rect>& damage = renderer_->damage();
     if (damage.empty()) return;  // nothing changed: the window still shows this very picture
-    if (renderer_->composited() && !overlay_shown_)
-        SDL_UpdateWindowSurfaceRects(window_->window(), damage.data(), static_cast<int>(damage.size()));
-    else
-        SDL_RenderPresent(window_->renderer());
+    window_->present(damage, !renderer_->composited() || overlay_shown_);
 }
 
 void WindowSession::wait_for_next_frame() const {

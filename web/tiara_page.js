@@ -17,7 +17,7 @@
     // The game's design is 768 x 1024: 256 units of 3 x 4 pixels.
     const designUnits = 256;
     // The backing store holds at most the design's own pixels (times this): beyond that the art
-    // gains nothing and software-rendered WebGL loses frames (measured in docs/web.md).
+    // gains nothing and drawing in software loses frames (measured in docs/web.md).
     // A page may set window.tiaraBackingLimit before this script runs.
     const backingLimit = typeof window.tiaraBackingLimit === 'number' ? window.tiaraBackingLimit : 1;
 

@@ -1,7 +1,8 @@
 // The browser build's figures in one run (Debian's chromium, software WebGL): frames the game
 // delivers against the frames requestAnimationFrame offers while it plays the busiest spa frames
 // (steam around the face, then the hair remover's bursts), at 768 x 1024 and on a phone viewport
-// (390 x 844 at 3x) with the page's backing store and with one at the full device ratio; page
+// (390 x 844 at 3x) with the page's backing store and with one at the full device ratio, each
+// drawn by the engine's own choice of renderer and through WebGL (window.tiaraRenderer); page
 // start to the first game frame; the engine's size gzipped; the asset bundle against assets/.
 // Run after cmake --build --preset web, with tests/web's packages installed (npm ci there):
 //   node bench/web/frame_rate.mjs
@@ -56,14 +57,16 @@ async function rub(game, points, duration) {
     await page.mouse.up();
 }
 
-async function measure(browser, server, name, options, backingLimit) {
+async function measure(browser, server, name, options, backingLimit, renderer) {
     const context = await browser.newContext(options);
     const page = await context.newPage();
     if (backingLimit !== undefined) await page.addInitScript((limit) => { window.tiaraBackingLimit = limit; }, backingLimit);
+    if (renderer !== undefined) await page.addInitScript((name) => { window.tiaraRenderer = name; }, renderer);
     const game = new GamePage(page, server.url);
     await game.open('?mute');
     await game.firstFrame();
     const firstFrame = await page.evaluate(() => window.tiaraFirstFrameAt);
+    const drawnBy = game.log.map((line) => / renderer (\S+)/.exec(line)?.[1]).find(Boolean);
     const backing = await page.evaluate(() => `${canvas.width}x${canvas.height}`);
 
     await game.waitForGameTime(13.6);
@@ -97,7 +100,7 @@ async function measure(browser, server, name, options, backingLimit) {
     for (let x = 467; x <= 580; x += 4) browPath.push([x, 620 - (x - 467) / 8]);
     const hair = await deliveredRate(game, () => rub(game, browPath, seconds));
     await context.close();
-    return { name, backing, firstFrame, steam, hair };
+    return { name, backing, drawnBy, firstFrame, steam, hair };
 }
 
 function folderSize(folder) {
@@ -110,15 +113,20 @@ const server = await serve(buildDir);
 const browser = await launch();
 try {
     const offered = await offeredRate(browser);
-    const runs = [
-        await measure(browser, server, '768x1024', { viewport: { width: 768, height: 1024 } }),
-        await measure(browser, server, '390x844@3x', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 }),
-        await measure(browser, server, '390x844@3x, full ratio', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 }, 1e9),
+    const viewports = [
+        ['768x1024', { viewport: { width: 768, height: 1024 } }],
+        ['390x844@3x', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 }],
+        ['390x844@3x, full ratio', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 }, 1e9],
     ];
+    const runs = [];
+    for (const [name, options, limit] of viewports) {
+        runs.push(await measure(browser, server, name, options, limit));
+        runs.push(await measure(browser, server, name, options, limit, 'opengles2'));
+    }
     console.log(`requestAnimationFrame offers ${offered.toFixed(1)} frames/s on an empty page`);
-    console.log('viewport                backing     first frame  steam: fps ratio   hair: fps ratio');
+    console.log('viewport                backing     renderer   first frame  steam: fps ratio   hair: fps ratio');
     for (const r of runs) {
-        console.log(`${r.name.padEnd(24)}${r.backing.padEnd(12)}${(r.firstFrame.toFixed(0) + ' ms').padEnd(13)}` +
+        console.log(`${r.name.padEnd(24)}${r.backing.padEnd(12)}${r.drawnBy.padEnd(11)}${(r.firstFrame.toFixed(0) + ' ms').padEnd(13)}` +
                     `${r.steam.toFixed(1).padStart(11)} ${(r.steam / offered).toFixed(3)}` +
                     `${r.hair.toFixed(1).padStart(15)} ${(r.hair / offered).toFixed(3)}`);
     }

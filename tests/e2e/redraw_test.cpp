@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -212,6 +213,36 @@ TEST_F(RedrawTest, PartsDrawnAgainMatchTheWholeFrameWhileThingsMove) {
         ASSERT_TRUE(shows_whole_frame(screen));
     }
     EXPECT_LT(least, 768 * 1024 / 4);  // the frames were mended in parts, not drawn whole
+}
+
+// A canvas resized by the page gets a new surface and software renderer: the renderer draws
+// through the new one whole, from the images it had decoded (textures made through the old
+// renderer went with it), and shows what a renderer new to the scene shows.
+TEST_F(RedrawTest, ANewRendererForANewSizeKeepsTheDecodedImages) {
+    particles_->set_visible(false);
+    Screen screen(false);
+    ASSERT_TRUE(screen.draw());  // through SDL: textures are made through the old renderer
+    const Texture* backdrop = Director::instance().textures().get("backdrop.png");
+    const Texture::RendererData* decoded = backdrop->renderer_data();
+    ASSERT_NE(decoded, nullptr);
+
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 300, 400, 32, SDL_PIXELFORMAT_RGB888));
+    RendererPtr sdl(SDL_CreateSoftwareRenderer(surface.get()));
+    screen.sdl.reset();
+    screen.renderer.retarget(sdl.get());
+    screen.renderer.draw_scene(Director::instance(), {0, 0, 300, 400}, surface.get());
+    ASSERT_TRUE(screen.renderer.composited());
+    ASSERT_EQ(screen.renderer.damage().size(), 1u);
+    EXPECT_EQ(screen.renderer.damage()[0].w * screen.renderer.damage()[0].h, 300 * 400);
+    EXPECT_EQ(backdrop->renderer_data(), decoded) << "the images were decoded again";
+
+    SurfacePtr fresh_surface(SDL_CreateRGBSurfaceWithFormat(0, 300, 400, 32, SDL_PIXELFORMAT_RGB888));
+    RendererPtr fresh_sdl(SDL_CreateSoftwareRenderer(fresh_surface.get()));
+    SdlRenderer fresh(fresh_sdl.get());
+    fresh.draw_scene(Director::instance(), {0, 0, 300, 400}, fresh_surface.get());
+    const auto* kept = static_cast<const Uint32*>(surface->pixels);
+    const auto* drawn_anew = static_cast<const Uint32*>(fresh_surface->pixels);
+    EXPECT_TRUE(std::equal(kept, kept + 300 * 400, drawn_anew));
 }
 
 }  // namespace

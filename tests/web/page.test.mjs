@@ -29,58 +29,105 @@ after(async () => {
 
 const openGame = (options, query, prepare) => openPage(browser, server.url, options, query, prepare);
 
+// The renderers a page can ask for (window.tiaraRenderer): the canvas composited by the engine
+// (this machine's choice, its WebGL being SwiftShader) and WebGL (a phone's GPU), with the suffix
+// of their screenshots.
+const renderers = [
+    { name: 'software', shots: '' },
+    { name: 'opengles2', shots: '_webgl' },
+];
+// The renderer the engine says it draws with: "[0.000] window 768x1024 renderer software".
+const drawnBy = (game) => game.log.map((line) => / renderer (\S+)/.exec(line)?.[1]).find(Boolean);
+// Asks for the renderer, and counts the page's drawings onto the canvas as window.canvasDraws:
+// rectangles put onto its 2D context, clears of its WebGL (one a frame drawn).
+const askFor = (renderer) => (page) => page.addInitScript((name) => {
+    window.tiaraRenderer = name;
+    window.canvasDraws = 0;
+    for (const [kind, method] of [[CanvasRenderingContext2D, 'putImageData'], [WebGLRenderingContext, 'clear']]) {
+        const draw = kind.prototype[method];
+        kind.prototype[method] = function (...args) {
+            ++window.canvasDraws;
+            return draw.apply(this, args);
+        };
+    }
+}, renderer);
+
 describe('the page at 768 x 1024', () => {
-    test('plays every screen with no console error, each showing its own images', async () => {
-        const { context, page, game } = await openGame();
+    for (const renderer of renderers) {
+        test(`plays every screen with no console error, each showing its own images (${renderer.name})`, async () => {
+            const { context, page, game } = await openGame(desktop, '', askFor(renderer.name));
+            const expectScreen = (name, ...images) => game.expectScreen(name + renderer.shots, ...images);
+            await game.firstFrame();
+            assert.equal(drawnBy(game), renderer.name);
+            await expectScreen('loading', ['loading'], otherBackgrounds('loading'));
+
+            await game.waitForGameTime(13.6);
+            await game.tap(657, 405);
+            await game.waitForScreen('HelloWorld');
+            await page.waitForTimeout(1500);
+            await expectScreen('title', ['title'], otherBackgrounds('title'));
+            await game.tap(545, 417);
+            await game.waitForScreen('level_screen');
+            await page.waitForTimeout(1000);
+            await expectScreen('hub', ['hub'], otherBackgrounds('hub'));
+
+            await game.tap(187, 602);
+            await game.waitForScreen('makeover_section');
+            await page.waitForTimeout(1000);
+            await expectScreen('spa', ['face', 'toolBar'], [...otherBackgrounds('face'), 'makeupPanel', 'popup']);
+            await page.keyboard.press('Escape');
+            await page.waitForTimeout(500);
+            await expectScreen('spa_exit_popup', ['popup']);
+            await game.tap(179, 77);
+            await game.waitForScreen('level_screen', 2);
+            await page.waitForTimeout(1000);
+
+            await game.tap(563, 602);
+            await game.waitForScreen('makeup_section');
+            await page.waitForTimeout(1000);
+            await expectScreen('makeup', ['face', 'toolBar', 'makeupPanel'], otherBackgrounds('face'));
+            await page.keyboard.press('Escape');
+            await page.waitForTimeout(500);
+            await game.tap(179, 77);
+            await game.waitForScreen('level_screen', 3);
+            await page.waitForTimeout(1000);
+
+            await game.tap(378, 212);
+            await game.waitForScreen('dressup_section');
+            await page.waitForTimeout(1000);
+            // The dress-up room at rest: its frames are not drawn again, and the canvas keeps
+            // showing the room.
+            const before = await page.evaluate(() => [window.canvasDraws, window.Module.tiaraFrames]);
+            await page.waitForTimeout(1000);
+            const after = await page.evaluate(() => [window.canvasDraws, window.Module.tiaraFrames]);
+            assert.ok(after[1] - before[1] > 10, `only ${after[1] - before[1]} frames in a second`);
+            assert.equal(after[0] - before[0], 0, 'a screen at rest was drawn again');
+            await expectScreen('dressup', ['dressup'], [...otherBackgrounds('dressup'), 'popup']);
+            // Backspace is the back key too, and the page stays where it is.
+            const address = page.url();
+            await page.keyboard.press('Backspace');
+            await page.waitForTimeout(500);
+            assert.equal(page.url(), address);
+            await expectScreen('dressup_exit_popup', ['popup']);
+            await game.tap(553, 77);
+            await page.waitForTimeout(500);
+            await expectScreen('dressup_after_no', ['dressup'], ['popup']);
+
+            assert.deepEqual(game.errors, []);
+            await context.close();
+        });
+    }
+
+    test('the engine composites the canvas itself where the page\'s WebGL is a software rasteriser', async () => {
+        const { context, game } = await openGame();
         await game.firstFrame();
-        await game.expectScreen('loading', ['loading'], otherBackgrounds('loading'));
-
-        await game.waitForGameTime(13.6);
-        await game.tap(657, 405);
-        await game.waitForScreen('HelloWorld');
-        await page.waitForTimeout(1500);
-        await game.expectScreen('title', ['title'], otherBackgrounds('title'));
-        await game.tap(545, 417);
-        await game.waitForScreen('level_screen');
-        await page.waitForTimeout(1000);
-        await game.expectScreen('hub', ['hub'], otherBackgrounds('hub'));
-
-        await game.tap(187, 602);
-        await game.waitForScreen('makeover_section');
-        await page.waitForTimeout(1000);
-        await game.expectScreen('spa', ['face', 'toolBar'], [...otherBackgrounds('face'), 'makeupPanel', 'popup']);
-        await page.keyboard.press('Escape');
-        await page.waitForTimeout(500);
-        await game.expectScreen('spa_exit_popup', ['popup']);
-        await game.tap(179, 77);
-        await game.waitForScreen('level_screen', 2);
-        await page.waitForTimeout(1000);
-
-        await game.tap(563, 602);
-        await game.waitForScreen('makeup_section');
-        await page.waitForTimeout(1000);
-        await game.expectScreen('makeup', ['face', 'toolBar', 'makeupPanel'], otherBackgrounds('face'));
-        await page.keyboard.press('Escape');
-        await page.waitForTimeout(500);
-        await game.tap(179, 77);
-        await game.waitForScreen('level_screen', 3);
-        await page.waitForTimeout(1000);
-
-        await game.tap(378, 212);
-        await game.waitForScreen('dressup_section');
-        await page.waitForTimeout(1000);
-        await game.expectScreen('dressup', ['dressup'], [...otherBackgrounds('dressup'), 'popup']);
-        // Backspace is the back key too, and the page stays where it is.
-        const address = page.url();
-        await page.keyboard.press('Backspace');
-        await page.waitForTimeout(500);
-        assert.equal(page.url(), address);
-        await game.expectScreen('dressup_exit_popup', ['popup']);
-        await game.tap(553, 77);
-        await page.waitForTimeout(500);
-        await game.expectScreen('dressup_after_no', ['dressup'], ['popup']);
-
-        assert.deepEqual(game.errors, []);
+        const webgl = await game.page.evaluate(() => {
+            const gl = document.createElement('canvas').getContext('webgl');
+            const info = gl && gl.getExtension('WEBGL_debug_renderer_info');
+            return !gl ? null : info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : 'unnamed';
+        });
+        const software = webgl === null || /SwiftShader|llvmpipe|softpipe|Software Rasterizer|swrast/.test(webgl);
+        assert.equal(drawnBy(game), software ? 'software' : 'opengles2', `WebGL here: ${webgl}`);
         await context.close();
     });
 
@@ -140,6 +187,12 @@ describe('the page at 768 x 1024', () => {
         assert.equal(`rgb(${(await game.pixel(250, 50)).join(', ')})`, letterbox);
         await game.tap(545, 417);
         await game.waitForScreen('level_screen');
+
+        // Back at the design's size, the canvas drawn anew shows the whole hub.
+        await page.setViewportSize(desktop.viewport);
+        await page.waitForTimeout(1000);
+        assert.deepEqual(await page.evaluate(() => [canvas.width, canvas.height]), [768, 1024]);
+        await game.expectScreen('hub_after_resizes', ['hub'], otherBackgrounds('hub'));
         assert.deepEqual(game.errors, []);
         await context.close();
     });

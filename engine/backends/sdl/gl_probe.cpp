@@ -3,13 +3,38 @@
 #include <cstring>
 #include <initializer_list>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace tiara::sdl {
 namespace {
 
+#if defined(__EMSCRIPTEN__)
+// The GPU behind the page's WebGL as the browser names it (WEBGL_debug_renderer_info), into
+// `name`: "" when the page has no WebGL, "?" when the browser does not say. A canvas of its own,
+// so that the page's canvas is free to take whichever context the renderer wants.
+EM_JS(void, page_webgl_renderer, (char* name, int size), {
+    let text = "";
+    try {
+        const gl = document.createElement('canvas').getContext('webgl');
+        if (gl) {
+            const info = gl.getExtension('WEBGL_debug_renderer_info');
+            text = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "?";
+            const lose = gl.getExtension('WEBGL_lose_context');
+            if (lose) lose.loseContext();
+        }
+    } catch (e) {
+        text = "";
+    }
+    stringToUTF8(text, name, size);
+});
+#else
 // libX11 is loaded by SDL's X11 video driver already; its display handle stays opaque here.
 using OpenDisplay = void* (*)(const char*);
 using QueryExtension = int (*)(void*, const char*, int*, int*, int*);
 using CloseDisplay = int (*)(void*);
+#endif
 
 constexpr unsigned gl_renderer_name = 0x1F01;  // GL_RENDERER
 using GetString = const unsigned char* (*)(unsigned);
@@ -22,6 +47,13 @@ bool names_software_rasteriser(const char* name) {
 
 }  // namespace
 
+#if defined(__EMSCRIPTEN__)
+bool gl_known_to_be_software() {
+    char name[256] = {};
+    page_webgl_renderer(name, sizeof name);
+    return name[0] == '\0' || names_software_rasteriser(name);
+}
+#else
 bool gl_known_to_be_software() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "x11") != 0) return false;
@@ -41,6 +73,7 @@ bool gl_known_to_be_software() {
     SDL_UnloadObject(x11);
     return software;
 }
+#endif
 
 bool gl_renderer_is_software(SDL_Renderer* renderer) {
     SDL_RendererInfo info;

@@ -80,6 +80,16 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
 // belongs to whoever made it.
 SdlRenderer::~SdlRenderer() = default;
 
+void SdlRenderer::retarget(SDL_Renderer* renderer) {
+    // Textures made through the old renderer went with it.
+    static_cast<void>(checker_.release());
+    token_ = std::make_shared<int>(0);
+    renderer_ = renderer;
+    SDL_RendererInfo info;
+    accelerated_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
+    invalidate();
+}
+
 void SdlRenderer::begin(TextureCache& textures, Size design, SDL_FRect viewport) {
     cache_ = &textures;
     design_ = design;
@@ -278,9 +288,11 @@ SDL_FPoint SdlRenderer::to_pixels(Vec2 p) const {
 }
 
 const SdlTexture* SdlRenderer::prepare(const Texture& texture, bool trim) {
-    auto* data = dynamic_cast<const SdlTexture*>(texture.renderer_data());
+    auto* data = dynamic_cast<SdlTexture*>(texture.renderer_data());
+    // Drawing in software, what was decoded for a renderer that is gone is taken over.
+    const bool ours = data && (accelerated_ ? data->belongs_to(token_) : data->adopt(renderer_, token_));
     // Particles need the whole image: a trimmed decode is replaced by an untrimmed one.
-    const bool usable = data && data->belongs_to(token_) && (trim || !data->trimmed());
+    const bool usable = ours && (trim || !data->trimmed());
     if (usable) {
         cache_->drawn(texture);
         return data;

@@ -57,6 +57,10 @@ public:
     // The next draw_scene draws the whole output, changed or not: what it showed was lost or
     // drawn over (the window uncovered, resized, something drawn on top).
     void invalidate() { invalidated_ = true; }
+    // Draws through `renderer` from now on, the one it drew through having been destroyed (a
+    // canvas's renderer replaced with its surface). Images decoded for software are kept; the
+    // next draw_scene draws the whole output.
+    void retarget(SDL_Renderer* renderer);
     // Where the last draw_scene changed the output (output pixels); empty when it drew nothing.
     const std::vector<SDL_Rect>& damage() const { return damage_; }
     // Whether the last draw_scene composited onto the target's pixels rather than through SDL.

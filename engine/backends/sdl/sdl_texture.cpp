@@ -102,6 +102,15 @@ Result<std::unique_ptr<SdlTexture>> SdlTexture::decode(SDL_Renderer* renderer, s
     return t;
 }
 
+bool SdlTexture::adopt(SDL_Renderer* renderer, const std::shared_ptr<const void>& owner) {
+    if (belongs_to(owner)) return true;
+    if (!owner_.expired() || (visible() && !soft_)) return false;
+    static_cast<void>(texture_.release());
+    renderer_ = renderer;
+    owner_ = owner;
+    return true;
+}
+
 SDL_Texture* SdlTexture::texture() const {
     if (!texture_ && soft() && !failed()) {
         SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(soft_->row(0)), soft_->width(),

@@ -58,6 +58,11 @@ public:
     bool opaque() const { return opaque_; }
     bool trimmed() const { return trim_.x != 0 || trim_.y != 0 || trim_.w != width_ || trim_.h != height_; }
     bool belongs_to(const std::shared_ptr<const void>& owner) const { return !owner_.owner_before(owner) && !owner.owner_before(owner_); }
+    // Taken over by `renderer` (whose `owner` is given) once the renderer it was decoded for is
+    // gone, unless its pixels went with that renderer (a GPU texture): an image decoded for
+    // software keeps them, and any texture made from them went with the old renderer. Returns
+    // whether it now belongs to `owner`.
+    bool adopt(SDL_Renderer* renderer, const std::shared_ptr<const void>& owner);
     std::size_t bytes() const override;
 
 private:
