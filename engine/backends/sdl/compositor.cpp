@@ -42,30 +42,45 @@ std::uint32_t add(std::uint32_t d, std::uint32_t s, std::uint32_t a) {
 // c * by / 255, rounded, as divide_pair_by_255 rounds.
 std::uint32_t scale_channel(std::uint32_t c, std::uint32_t by) { return divide_pair_by_255(c * by) & 0xFFu; }
 
+#if defined(__SSE2__)
+// Four pixels at a time, giving exactly the values of the functions above. Pixels are handled
+// two to a register as 16-bit channels.
+namespace four {
+
+inline __m128i low(__m128i p) { return _mm_unpacklo_epi8(p, _mm_setzero_si128()); }
+inline __m128i high(__m128i p) { return _mm_unpackhi_epi8(p, _mm_setzero_si128()); }
+// round(x / 255) in each lane, x up to 65280, as divide_pair_by_255 rounds.
+inline __m128i divide(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+// Each pixel's alpha in all four of its lanes.
+inline __m128i alphas(__m128i p16) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(p16, 0xFF), 0xFF); }
+// s over d at alpha a, per lane.
+inline __m128i over(__m128i s16, __m128i d16, __m128i a16) {
+    return divide(_mm_add_epi16(_mm_mullo_epi16(s16, a16), _mm_mullo_epi16(d16, _mm_sub_epi16(_mm_set1_epi16(255), a16))));
+}
+inline __m128i opaque(__m128i p) { return _mm_or_si128(p, _mm_set1_epi32(static_cast<int>(opaque_alpha))); }
+inline __m128i load(const std::uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void store(std::uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+
+}  // namespace four
+#endif
+
 // dst[i] with src[i] laid over it at its alpha scaled by `opacity`, for n pixels; every result is
-// opaque. Four at a time where SSE2 is there, giving exactly the pixels blend() gives.
+// opaque.
 void blend_span(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t opacity) {
     int i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
-    const __m128i by = _mm_set1_epi16(static_cast<short>(opacity)), alpha_bits = _mm_set1_epi32(int(opaque_alpha));
-    // round(x / 255) in each 16-bit lane, x up to 65280.
-    auto divide = [&](__m128i x) {
-        x = _mm_add_epi16(x, half);
-        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-    };
-    // Two pixels, one channel a lane: s and d as 16-bit channels.
+    const __m128i by = _mm_set1_epi16(static_cast<short>(opacity));
     auto two = [&](__m128i s, __m128i d) {
-        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);  // each pixel's alpha
-        if (opacity != 255) a = divide(_mm_mullo_epi16(a, by));
-        return divide(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
+        __m128i a = four::alphas(s);
+        if (opacity != 255) a = four::divide(_mm_mullo_epi16(a, by));
+        return four::over(s, d, a);
     };
     for (; i + 4 <= n; i += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        const __m128i lo = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-        const __m128i hi = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha_bits));
+        const __m128i s = four::load(src + i), d = four::load(dst + i);
+        four::store(dst + i, four::opaque(_mm_packus_epi16(two(four::low(s), four::low(d)), two(four::high(s), four::high(d)))));
     }
 #endif
     for (; i < n; ++i) {
@@ -179,8 +194,49 @@ void sample_row(std::uint32_t* row, int first, int last, std::int64_t u, std::in
                 std::int64_t v_x, const SoftImage& image, const Tint& tint) {
     const std::uint32_t* pixels = image.row(0);
     const auto width = static_cast<std::ptrdiff_t>(image.width());
-    for (int ox = first; ox <= last; ++ox, u += u_x, v += v_x) {
-        std::uint32_t p = pixels[(v >> 16) * width + (u >> 16)];
+    auto fetch = [&] {
+        const std::uint32_t p = pixels[(v >> 16) * width + (u >> 16)];
+        u += u_x, v += v_x;
+        return p;
+    };
+    int ox = first;
+#if defined(__SSE2__)
+    const __m128i by = _mm_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
+    const __m128i alpha_bits = _mm_set1_epi32(static_cast<int>(opaque_alpha)), zero = _mm_setzero_si128();
+    for (; ox + 4 <= last + 1; ox += 4) {
+        alignas(16) std::uint32_t fetched[4];
+        for (std::uint32_t& p : fetched) p = fetch();
+        __m128i s = _mm_load_si128(reinterpret_cast<const __m128i*>(fetched));
+        __m128i s_lo = four::low(s), s_hi = four::high(s);
+        if (!plain) {
+            s_lo = four::divide(_mm_mullo_epi16(s_lo, by));
+            s_hi = four::divide(_mm_mullo_epi16(s_hi, by));
+            s = _mm_packus_epi16(s_lo, s_hi);
+        }
+        // Transparent pixels leave the output as it is; opaque ones replace it.
+        const __m128i alpha = _mm_and_si128(s, alpha_bits);
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+        const int clear_mask = _mm_movemask_epi8(clear);
+        if (clear_mask == 0xFFFF) continue;
+        if (!additive && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alpha_bits)) == 0xFFFF) {
+            four::store(row + ox, s);
+            continue;
+        }
+        const __m128i d = four::load(row + ox);
+        __m128i mixed;
+        if (additive) {
+            const __m128i added = _mm_packus_epi16(four::divide(_mm_mullo_epi16(s_lo, four::alphas(s_lo))),
+                                                   four::divide(_mm_mullo_epi16(s_hi, four::alphas(s_hi))));
+            mixed = four::opaque(_mm_adds_epu8(d, added));
+        } else {
+            mixed = four::opaque(_mm_packus_epi16(four::over(s_lo, four::low(d), four::alphas(s_lo)),
+                                                  four::over(s_hi, four::high(d), four::alphas(s_hi))));
+        }
+        four::store(row + ox, clear_mask ? _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, mixed)) : mixed);
+    }
+#endif
+    for (; ox <= last; ++ox) {
+        std::uint32_t p = fetch();
         if (!plain) p = tinted(p, tint);
         const std::uint32_t alpha = p >> 24;
         if (alpha == 0) continue;
@@ -215,6 +271,19 @@ void sample_upright_row(std::uint32_t* row, std::int64_t first, std::int64_t las
 }
 
 }  // namespace
+
+SDL_Rect Sampling::upright_cover(const SDL_Rect& part, const SDL_Rect& area) const {
+    if (u_y != 0 || v_x != 0 || part.w <= 0 || part.h <= 0) return SDL_Rect{0, 0, 0, 0};
+    std::int64_t left = area.x, right = std::int64_t{area.x} + area.w - 1;
+    std::int64_t top = area.y, bottom = std::int64_t{area.y} + area.h - 1;
+    keep_where(u, u_x, std::max(std::int64_t{part.x} << 16, u_min), std::min(std::int64_t{part.x + part.w} << 16, u_max) - 1,
+               left, right);
+    keep_where(v, v_y, std::max(std::int64_t{part.y} << 16, v_min), std::min(std::int64_t{part.y + part.h} << 16, v_max) - 1,
+               top, bottom);
+    if (left > right || top > bottom) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left + 1),
+                    static_cast<int>(bottom - top + 1)};
+}
 
 void sample_image(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& area, const SoftImage& image,
                   const Sampling& m, Tint tint, bool additive) {
