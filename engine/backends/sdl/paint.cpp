@@ -18,12 +18,21 @@ void Paint::draw(const PixelTarget& out, const SDL_Rect& clip) const {
     }
 }
 
-bool Paint::covers(const SDL_Rect& area) const {
-    if (kind != Kind::copy || opacity != 255 || !image->opaque()) return false;
-    const SDL_Rect whole{x, y, source.w, source.h};
-    SDL_Rect inside{0, 0, 0, 0};
-    return source.x == 0 && source.y == 0 && source.w == image->width() && source.h == image->height() &&
-           SDL_IntersectRect(&whole, &area, &inside) && same(inside, area);
+SDL_Rect Paint::cover() const {
+    SDL_Rect covered{0, 0, 0, 0};
+    const SDL_Rect& core = image ? image->opaque_core() : covered;
+    if (core.w <= 0) return covered;
+    if (kind == Kind::copy && opacity == 255) {
+        // The core within the part drawn, where it lands.
+        SDL_Rect part{0, 0, 0, 0};
+        if (!SDL_IntersectRect(&core, &source, &part)) return covered;
+        const SDL_Rect landed{part.x + x - source.x, part.y + y - source.y, part.w, part.h};
+        SDL_IntersectRect(&landed, &bounds, &covered);
+    } else if (kind == Kind::sample && tint == Tint{} && !additive) {
+        // Untinted, every opaque pixel sampled is written as it is.
+        covered = sampling.upright_cover(core, bounds);
+    }
+    return covered;
 }
 
 bool Paint::same_pixels(const Paint& o) const {

@@ -31,8 +31,9 @@ struct Paint {
     bool additive = false;
 
     void draw(const PixelTarget& out, const SDL_Rect& clip) const;
-    // Whether it writes every pixel of `area` without reading what lies beneath.
-    bool covers(const SDL_Rect& area) const;
+    // The output pixels it writes without reading what lies beneath (a rectangle within its
+    // bounds, empty when there is none): there, nothing drawn before it shows.
+    SDL_Rect cover() const;
     bool same_pixels(const Paint& other) const;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backends/sdl/cover_split.h"
 #include "engine/backends/sdl/frame_damage.h"
 #include "engine/backends/sdl/letterbox.h"
 #include "engine/backends/sdl/sdl_texture.h"
@@ -142,25 +143,19 @@ bool SdlRenderer::make_paints(std::vector<Paint>& paints) {
 }
 
 void SdlRenderer::composite(const PixelTarget& out, const std::vector<Paint>& paints) {
+    covers_.clear();
+    for (const Paint& p : paints) covers_.push_back(p.cover());
     for (const SDL_Rect& damaged : damage_) {
         stats_.pixels += std::int64_t{damaged.w} * damaged.h;
         SDL_Rect area{0, 0, 0, 0};
         const bool inside = SDL_IntersectRect(&damaged, &clip_, &area);
         if (!inside || !SDL_RectEquals(&area, &damaged)) fill(out, damaged, damaged, bars, false);
         if (!inside) continue;
-        // What an opaque paint covers whole, the paints before it never show through.
-        std::size_t first = paints.size();
-        for (std::size_t i = paints.size(); i-- > 0;)
-            if (paints[i].covers(area)) {
-                first = i;
-                break;
-            }
-        if (first == paints.size()) {
-            fill(out, area, area, clear_colour, false);
-            first = 0;
+        for (const CoverPiece& piece : split_by_covers(covers_, area)) {
+            if (piece.cleared) fill(out, piece.area, piece.area, clear_colour, false);
+            for (std::size_t i = piece.first; i < paints.size(); ++i)
+                if (SDL_HasIntersection(&paints[i].bounds, &piece.area)) paints[i].draw(out, piece.area);
         }
-        for (std::size_t i = first; i < paints.size(); ++i)
-            if (SDL_HasIntersection(&paints[i].bounds, &area)) paints[i].draw(out, area);
     }
 }
 

@@ -132,6 +132,7 @@ private:
 
     RecordedFrame frame_, last_frame_;
     std::vector<Paint> paints_, last_paints_;
+    std::vector<SDL_Rect> covers_;  // what each paint of the frame hides
     Output last_output_;
     bool drawn_ = false;  // last_frame_ / last_paints_ show what the output holds
     bool invalidated_ = false;

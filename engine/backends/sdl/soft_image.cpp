@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/soft_image.h"
 
+#include <algorithm>
+
 namespace tiara::sdl {
 namespace {
 
@@ -29,6 +31,7 @@ SoftImage SoftImage::from_pixels(int width, int height, std::vector<std::uint32_
     image.height_ = height;
     image.pixels_ = std::move(pixels);
     image.find_runs();
+    image.find_core();
     return image;
 }
 
@@ -61,6 +64,45 @@ void SoftImage::find_runs() {
             runs_.push_back({static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(x - start), solid});
         }
         row_runs_.push_back(static_cast<std::uint32_t>(runs_.size()));
+    }
+}
+
+void SoftImage::find_core() {
+    if (opaque_) {
+        core_ = SDL_Rect{0, 0, width_, height_};
+        return;
+    }
+    // Row by row, each column's count of opaque pixels ending in that row; the largest
+    // rectangle standing on the row is then found with a stack of rising counts.
+    struct Step {
+        int x, height;
+    };
+    std::vector<int> heights(static_cast<std::size_t>(width_) + 1, 0);  // a zero past the end
+    std::vector<Step> rising;
+    std::int64_t best = 0;
+    for (int y = 0; y < height_; ++y) {
+        int x = 0;
+        for (const Run* run = runs_begin(y); run != runs_end(y); ++run) {
+            for (; x < run->x + (run->opaque ? 0 : run->length); ++x) heights[static_cast<std::size_t>(x)] = 0;
+            if (!run->opaque) continue;
+            for (; x < run->x + run->length; ++x) ++heights[static_cast<std::size_t>(x)];
+        }
+        for (; x < width_; ++x) heights[static_cast<std::size_t>(x)] = 0;
+        rising.clear();
+        for (x = 0; x <= width_; ++x) {
+            const int h = heights[static_cast<std::size_t>(x)];
+            int start = x;
+            while (!rising.empty() && rising.back().height >= h) {
+                const Step s = rising.back();
+                rising.pop_back();
+                if (std::int64_t{s.height} * (x - s.x) > best) {
+                    best = std::int64_t{s.height} * (x - s.x);
+                    core_ = SDL_Rect{s.x, y - s.height + 1, x - s.x, s.height};
+                }
+                start = s.x;
+            }
+            rising.push_back({start, h});
+        }
     }
 }
 
