@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/frame_damage.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tiara::sdl {
@@ -8,19 +9,18 @@ namespace {
 // How far ahead in the earlier frame a paint is looked for once the two frames part.
 constexpr std::size_t look_ahead = 32;
 // Beyond these the whole output is drawn: fewer, larger draws cost less.
-constexpr std::size_t most_rectangles = 128;
-constexpr double most_of_output = 0.6;
-// Two rectangles are drawn as one when that adds no more than this many pixels: a little, or
-// merging runs on through scattered particles until it covers the screen.
-constexpr std::int64_t merge_slack = 256;
+constexpr std::size_t most_rectangles = 512;
+constexpr double most_of_output = 0.85;
+// Pieces of one row of bands closer than this are drawn as one: a start costs more than a few
+// pixels drawn again.
+constexpr int gap_slack = 8;
 
 std::int64_t area(const SDL_Rect& r) { return std::int64_t{r.w} * r.h; }
 
-SDL_Rect united(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect u;
-    SDL_UnionRect(&a, &b, &u);
-    return u;
-}
+struct Span {
+    int x0, x1;
+    bool operator==(const Span& o) const { return x0 == o.x0 && x1 == o.x1; }
+};
 
 }  // namespace
 
@@ -46,26 +46,39 @@ std::vector<SDL_Rect> frame_damage(const std::vector<Paint>& before, const std::
 }
 
 std::vector<SDL_Rect> merge_damage(std::vector<SDL_Rect> rects, const SDL_Rect& output) {
-    std::vector<SDL_Rect> merged;
+    // The union cut into bands between the rectangles' top and bottom edges; in each band, the
+    // spans the rectangles cross it by, joined; bands alike one after the other make one
+    // rectangle.
+    std::vector<int> edges;
     for (const SDL_Rect& r : rects) {
-        SDL_Rect piece = r;
-        // Folding a piece in may make it reach others: go round until it reaches none.
-        for (bool grew = true; grew;) {
-            grew = false;
-            for (std::size_t i = 0; i < merged.size(); ++i) {
-                const SDL_Rect u = united(merged[i], piece);
-                if (SDL_HasIntersection(&merged[i], &piece) || area(u) <= area(merged[i]) + area(piece) + merge_slack) {
-                    piece = u;
-                    merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(i));
-                    grew = true;
-                    break;
-                }
-            }
-        }
-        merged.push_back(piece);
+        edges.push_back(r.y);
+        edges.push_back(r.y + r.h);
     }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::sort(rects.begin(), rects.end(), [](const SDL_Rect& a, const SDL_Rect& b) { return a.x < b.x; });
+
+    std::vector<SDL_Rect> merged;
+    std::vector<Span> spans, open_spans;  // this band's; those of the rectangles still growing
+    std::size_t first_open = 0;           // where they start in `merged`
     std::int64_t total = 0;
-    for (const SDL_Rect& r : merged) total += area(r);
+    for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
+        const int top = edges[e], bottom = edges[e + 1];
+        spans.clear();
+        for (const SDL_Rect& r : rects) {
+            if (r.y > top || r.y + r.h < bottom) continue;
+            if (!spans.empty() && r.x <= spans.back().x1 + gap_slack) spans.back().x1 = std::max(spans.back().x1, r.x + r.w);
+            else spans.push_back({r.x, r.x + r.w});
+        }
+        if (spans == open_spans && !spans.empty() && merged.back().y + merged.back().h == top) {
+            for (std::size_t i = first_open; i < merged.size(); ++i) merged[i].h = bottom - merged[i].y;
+        } else {
+            first_open = merged.size();
+            for (const Span& s : spans) merged.push_back({s.x0, top, s.x1 - s.x0, bottom - top});
+            open_spans = spans;
+        }
+        for (const Span& s : spans) total += std::int64_t{s.x1 - s.x0} * (bottom - top);
+    }
     if (merged.size() > most_rectangles || static_cast<double>(total) > most_of_output * static_cast<double>(area(output)))
         return {output};
     return merged;
