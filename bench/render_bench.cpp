@@ -176,7 +176,9 @@ void BM_Naive(benchmark::State& state, const Frame& f) {
 }
 
 // What the desktop does every 1/60 s there: a step of the game, then the frame drawn where it
-// changed. The share of the output redrawn is the counter `damage`.
+// changed. The share of the output redrawn is the counter `damage`. Each repetition plays the
+// same frames from the same moment on, so that runs of different speeds compare.
+constexpr int step_frames = 120;
 void BM_Step(benchmark::State& state, const Frame& f) {
     GameState game(f.script, f.marker, f.extra);
     Output out;
@@ -244,7 +246,7 @@ int register_all() {
     for (const auto& [name, frame] : frames) {
         benchmark::RegisterBenchmark(("Backend/" + name).c_str(), BM_Backend, frame)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Naive/" + name).c_str(), BM_Naive, frame)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Step/" + name).c_str(), BM_Step, frame)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Step/" + name).c_str(), BM_Step, frame)->Unit(benchmark::kMillisecond)->Iterations(step_frames);
     }
     benchmark::RegisterBenchmark("StartToFirstFrame", BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("DecodeLoadingScreenImages", BM_DecodeLoadingScreenImages)->Unit(benchmark::kMillisecond);
