@@ -272,15 +272,43 @@ void sample_upright_row(std::uint32_t* row, std::int64_t first, std::int64_t las
 
 }  // namespace
 
-SDL_Rect Sampling::upright_cover(const SDL_Rect& part, const SDL_Rect& area) const {
-    if (u_y != 0 || v_x != 0 || part.w <= 0 || part.h <= 0) return SDL_Rect{0, 0, 0, 0};
+SDL_Rect Sampling::cover(const SDL_Rect& part, const SDL_Rect& area) const {
+    const SDL_Rect none{0, 0, 0, 0};
+    // The samples inside: u in [u0, u1], v in [v0, v1].
+    const std::int64_t u0 = std::max(std::int64_t{part.x} << 16, u_min), u1 = std::min(std::int64_t{part.x + part.w} << 16, u_max) - 1;
+    const std::int64_t v0 = std::max(std::int64_t{part.y} << 16, v_min), v1 = std::min(std::int64_t{part.y + part.h} << 16, v_max) - 1;
+    if (part.w <= 0 || part.h <= 0 || u0 > u1 || v0 > v1) return none;
     std::int64_t left = area.x, right = std::int64_t{area.x} + area.w - 1;
     std::int64_t top = area.y, bottom = std::int64_t{area.y} + area.h - 1;
-    keep_where(u, u_x, std::max(std::int64_t{part.x} << 16, u_min), std::min(std::int64_t{part.x + part.w} << 16, u_max) - 1,
-               left, right);
-    keep_where(v, v_y, std::max(std::int64_t{part.y} << 16, v_min), std::min(std::int64_t{part.y + part.h} << 16, v_max) - 1,
-               top, bottom);
-    if (left > right || top > bottom) return SDL_Rect{0, 0, 0, 0};
+    if (u_y == 0 && v_x == 0) {
+        keep_where(u, u_x, u0, u1, left, right);
+        keep_where(v, v_y, v0, v1, top, bottom);
+    } else {
+        // Turned, the samples inside fill a parallelogram. An upright rectangle about its centre,
+        // shaped like the part, as large as fits: half sizes (a, b) with |u_x| a + |u_y| b and
+        // |v_x| a + |v_y| b within the part's half sizes.
+        const double du = 0.5 * static_cast<double>(u1 - u0), dv = 0.5 * static_cast<double>(v1 - v0);
+        const double ux = static_cast<double>(u_x), uy = static_cast<double>(u_y), vx = static_cast<double>(v_x),
+                     vy = static_cast<double>(v_y);
+        const double det = ux * vy - uy * vx;
+        if (std::fabs(det) < 1) return none;
+        const double cu = static_cast<double>(u0) + du - static_cast<double>(u), cv = static_cast<double>(v0) + dv - static_cast<double>(v);
+        const double cx = (cu * vy - uy * cv) / det, cy = (ux * cv - cu * vx) / det;
+        const double shape = (dv / std::hypot(vx, vy)) / (du / std::hypot(ux, uy));
+        const double a = std::min(du / (std::fabs(ux) + std::fabs(uy) * shape), dv / (std::fabs(vx) + std::fabs(vy) * shape));
+        const double b = a * shape;
+        std::int64_t x0 = static_cast<std::int64_t>(std::ceil(cx - a)), x1 = static_cast<std::int64_t>(std::floor(cx + a));
+        std::int64_t y0 = static_cast<std::int64_t>(std::ceil(cy - b)), y1 = static_cast<std::int64_t>(std::floor(cy + b));
+        // Rounding aside, the corners decide: the samples between them lie between theirs.
+        auto inside = [&](std::int64_t x, std::int64_t y) {
+            const std::int64_t su = u + x * u_x + y * u_y, sv = v + x * v_x + y * v_y;
+            return su >= u0 && su <= u1 && sv >= v0 && sv <= v1;
+        };
+        while (x0 <= x1 && y0 <= y1 && !(inside(x0, y0) && inside(x1, y0) && inside(x0, y1) && inside(x1, y1)))
+            ++x0, --x1, ++y0, --y1;
+        left = std::max(left, x0), right = std::min(right, x1), top = std::max(top, y0), bottom = std::min(bottom, y1);
+    }
+    if (left > right || top > bottom) return none;
     return SDL_Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left + 1),
                     static_cast<int>(bottom - top + 1)};
 }

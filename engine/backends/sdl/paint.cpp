@@ -30,7 +30,7 @@ SDL_Rect Paint::cover() const {
         SDL_IntersectRect(&landed, &bounds, &covered);
     } else if (kind == Kind::sample && tint == Tint{} && !additive) {
         // Untinted, every opaque pixel sampled is written as it is.
-        covered = sampling.upright_cover(core, bounds);
+        covered = sampling.cover(core, bounds);
     }
     return covered;
 }
