@@ -6,6 +6,8 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/core/message_text.h"
+
 namespace tiara::app {
 namespace {
 
@@ -44,6 +46,18 @@ std::optional<Size> parse_window(const std::string& text) {
     return Size{static_cast<float>(*width), static_cast<float>(*height)};
 }
 
+// Why `path` cannot serve as a folder, or empty when it can.
+std::string folder_fault(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::is_directory(status)) return {};
+    if (fs::is_regular_file(status)) return "is a file, not a folder";
+    if (status.type() == fs::file_type::not_found) return "does not exist";
+    if (status.type() == fs::file_type::none) return "cannot be read (" + ec.message() + ")";
+    return "is not a folder";
+}
+
 CommandLine failure(std::string message) {
     CommandLine result;
     result.action = CommandLine::Action::error;
@@ -69,7 +83,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         const Flag* known = nullptr;
         for (const Flag& f : flags)
             if (f.argument && flag == f.name) known = &f;
-        if (!known) return failure("unknown flag '" + flag + "'");
+        if (!known) return failure("unknown flag " + quote_token(flag));
         // A flag where the argument should be is a forgotten argument, not a file named "--mute".
         if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0)
             return failure(flag + " needs " + known->argument);
@@ -80,7 +94,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         else if (flag == "--record") o.record = value;
         else if (flag == "--window") {
             const auto size = parse_window(value);
-            if (!size) return failure("--window needs WxH in whole pixels, such as 768x1024, not '" + value + "'");
+            if (!size) return failure("--window needs WxH in whole pixels, such as 768x1024, not " + quote_token(value));
             o.window = *size;
         }
     }
@@ -107,23 +121,23 @@ std::string CommandLine::usage() {
 }
 
 std::string resolve_asset_dir(const std::string& requested, const std::string& built_in, std::string& error) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
     if (!requested.empty()) {
-        if (fs::is_directory(requested, ec)) return requested;
-        error = "the asset folder '" + requested + "' does not exist";
+        const std::string fault = folder_fault(requested);
+        if (fault.empty()) return requested;
+        error = "the asset folder " + quote_token(requested) + " " + fault;
         return {};
     }
-    if (fs::is_directory("assets", ec)) return "assets";
-    if (!built_in.empty() && fs::is_directory(built_in, ec)) return built_in;
-    error = "no asset folder: neither './assets' nor '" + built_in + "' exists; name one with --assets DIR";
+    if (folder_fault("assets").empty()) return "assets";
+    if (!built_in.empty() && folder_fault(built_in).empty()) return built_in;
+    error = "no asset folder: neither './assets' nor " + quote_token(built_in) + " exists; name one with --assets DIR";
     return {};
 }
 
 bool check_shots_dir(const std::string& shots, std::string& error) {
-    std::error_code ec;
-    if (shots.empty() || std::filesystem::is_directory(shots, ec)) return true;
-    error = "the shots folder '" + shots + "' does not exist";
+    if (shots.empty()) return true;
+    const std::string fault = folder_fault(shots);
+    if (fault.empty()) return true;
+    error = "the shots folder " + quote_token(shots) + " " + fault;
     return false;
 }
 

@@ -13,7 +13,7 @@ struct AppOptions {
     bool headless = false;
     std::string script;       // --script FILE, run headless
     std::string assets;       // --assets DIR; empty until resolved: "assets", then the build's folder
-    std::string shots;        // --shots DIR, where `shot NAME` writes NAME.png; empty: working directory
+    std::string shots;        // --shots DIR, where `shot NAME` writes NAME.png; empty: shots are not written
     bool mute = false;        // --mute: the desktop window plays no sound
     bool show_ads = false;    // --show-ads: the desktop window draws placeholders for host requests
     std::string record;       // --record FILE: the desktop window writes the session's input there

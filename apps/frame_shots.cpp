@@ -5,6 +5,7 @@
 
 #include "apps/script_runner.h"
 #include "engine/backends/sdl/frame_capture.h"
+#include "engine/core/message_text.h"
 
 namespace tiara::app {
 
@@ -12,7 +13,7 @@ void write_shots(ScriptRunner& runner, const std::string& dir) {
     auto capture = std::make_shared<sdl::FrameCapture>();
     runner.set_shot_handler([&runner, capture, dir](const std::string& name) {
         if (!capture->write_png(runner.driver().director(), dir + "/" + name + ".png"))
-            std::cerr << "tiara: shot " << name << ": " << capture->error() << '\n';
+            std::cerr << "tiara: shot " << quote_token(name) << ": " << escaped(capture->error()) << '\n';
     });
 }
 

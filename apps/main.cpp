@@ -10,6 +10,7 @@
 #include "apps/frame_shots.h"
 #include "apps/script.h"
 #include "apps/script_runner.h"
+#include "engine/core/message_text.h"
 #include "game/native_start.h"
 
 #ifndef TIARA_ASSET_DIR
@@ -33,7 +34,15 @@ int run_headless(const tiara::app::AppOptions& options) {
     if (!script.ok()) return fail(script.error());
 
     tiara::app::ScriptRunner runner({tiara_native_start, options.assets, options.window}, std::cout);
-    tiara::app::write_shots(runner, options.shots.empty() ? "." : options.shots);
+    if (options.shots.empty()) {
+        // Shots go only where a folder was named, never unasked into the working folder.
+        runner.set_shot_handler([told = false](const std::string& name) mutable {
+            if (!told) std::cerr << "tiara: shot " << tiara::quote_token(name) << " not written, nor any later one: no --shots DIR\n";
+            told = true;
+        });
+    } else {
+        tiara::app::write_shots(runner, options.shots);
+    }
     if (!runner.run(script)) {
         std::cerr << "tiara: the game failed to launch\n";
         return 1;

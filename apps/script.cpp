@@ -1,15 +1,17 @@
 #include "apps/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include "apps/decimal_number.h"
+#include "engine/core/message_text.h"
 
 namespace tiara::app {
 namespace {
@@ -59,17 +61,18 @@ public:
 
     std::string number(std::size_t i, double& out) const {
         const std::string& text = args_[i];
-        const DecimalRead read = read_decimal(text, out);
-        if (read == DecimalRead::malformed)
-            return prefix() + "'" + text + "' is not a number";
-        if (read == DecimalRead::out_of_range || !std::isfinite(out))
-            return prefix() + "'" + text + "' is not a finite number";
+        switch (read_decimal(text, out)) {
+            case DecimalRead::malformed: return prefix() + quote_token(text) + " is not a number";
+            case DecimalRead::out_of_range: return prefix() + quote_token(text) + " is out of range";
+            case DecimalRead::number: break;
+        }
+        if (!std::isfinite(out)) return prefix() + quote_token(text) + " is not a finite number";
         return {};
     }
 
     std::string seconds(std::size_t i, double& out) const {
         std::string fault = number(i, out);
-        if (fault.empty() && out < 0) fault = prefix() + "SECONDS must not be negative, not '" + args_[i] + "'";
+        if (fault.empty() && out < 0) fault = prefix() + "SECONDS must not be negative, not " + quote_token(args_[i]);
         return fault;
     }
 
@@ -92,26 +95,31 @@ public:
         const char* end = text.data() + text.size();
         const auto [ptr, ec] = std::from_chars(text.data(), end, code);
         if (ec != std::errc() || ptr != end || code < 0)
-            return prefix() + "unknown key '" + text + "' (use back, menu, enter, space or a code number)";
+            return prefix() + "unknown key " + quote_token(text) + " (use back, menu, enter, space or a code number)";
         out = static_cast<KeyCode>(code);
         return {};
     }
 
     std::string shot_name(std::size_t i, std::string& out) const {
         out = args_[i];
-        if (out.find_first_of("/\\") != std::string::npos || out == "." || out == "..")
-            return prefix() + "NAME must be a plain file name, not '" + out + "'";
+        // Control characters would end up in a file name, where they are as unsafe as in a message.
+        const bool control = std::any_of(out.begin(), out.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        });
+        if (control || out.find_first_of("/\\") != std::string::npos || out == "." || out == "..")
+            return prefix() + "NAME must be a plain file name, not " + quote_token(out);
         return {};
     }
 
 private:
-    std::string prefix() const { return "'" + command_ + "': "; }
+    std::string prefix() const { return quote_token(command_) + ": "; }
 
-    // Design units are floats: a number beyond their range would reach the game as infinity.
+    // Design units are floats: a number that rounds to a float's infinity is refused. One a hair
+    // beyond the largest float that rounds to it is not: the shortest text of that float reads so.
     std::string coordinate(std::size_t i, double& out) const {
         std::string fault = number(i, out);
-        if (fault.empty() && std::abs(out) > std::numeric_limits<float>::max())
-            fault = prefix() + "'" + args_[i] + "' is too large for a coordinate";
+        if (fault.empty() && !std::isfinite(static_cast<float>(out)))
+            fault = prefix() + quote_token(args_[i]) + " is too large for a coordinate";
         return fault;
     }
 
@@ -124,11 +132,11 @@ std::string read_command(const std::vector<std::string>& words, ScriptCommand& c
     const CommandForm* form = nullptr;
     for (const CommandForm& f : forms)
         if (name == f.name) form = &f;
-    if (!form) return "unknown command '" + name + "'";
+    if (!form) return "unknown command " + quote_token(name);
 
     const std::vector<std::string> args(words.begin() + 1, words.end());
     if (args.size() < form->min_args || args.size() > form->max_args)
-        return "'" + name + "' " + form->needs;
+        return quote_token(name) + " " + form->needs;
 
     command.kind = form->kind;
     const LineReader read(name, args);
@@ -185,7 +193,10 @@ std::string script_line(const ScriptCommand& c) {
 
 Script Script::parse(const std::string& text, const std::string& source) {
     Script script;
-    std::istringstream in(text);
+    // Editors may start a UTF-8 file with a byte-order mark; it is not part of the first word.
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    const bool marked = text.compare(0, byte_order_mark.size(), byte_order_mark) == 0;
+    std::istringstream in(marked ? text.substr(byte_order_mark.size()) : text);
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
@@ -196,7 +207,7 @@ Script Script::parse(const std::string& text, const std::string& source) {
         const std::string fault = read_command(words, command);
         if (!fault.empty()) {
             script.commands_.clear();
-            script.error_ = source + ":" + std::to_string(number) + ": " + fault;
+            script.error_ = escaped(source) + ":" + std::to_string(number) + ": " + fault;
             script.error_line_ = number;
             return script;
         }
@@ -206,11 +217,23 @@ Script Script::parse(const std::string& text, const std::string& source) {
 }
 
 Script Script::load(const std::string& path) {
+    namespace fs = std::filesystem;
+    Script script;
+    // Only a regular file is opened: opening a FIFO would wait for a writer, a device may never end.
     std::error_code ec;
-    std::ifstream file(path, std::ios::binary);
-    if (!std::filesystem::is_regular_file(path, ec) || !file) {
-        Script script;
-        script.error_ = "cannot read the script '" + path + "'";
+    const fs::file_status status = fs::status(path, ec);
+    std::string fault;
+    if (status.type() == fs::file_type::not_found) fault = "does not exist";
+    else if (status.type() == fs::file_type::none) fault = "cannot be read (" + ec.message() + ")";
+    else if (fs::is_directory(status)) fault = "is a folder, not a file";
+    else if (!fs::is_regular_file(status)) fault = "is not a regular file";
+    std::ifstream file;
+    if (fault.empty()) {
+        file.open(path, std::ios::binary);
+        if (!file) fault = "cannot be read";
+    }
+    if (!fault.empty()) {
+        script.error_ = "the script " + quote_token(path) + " " + fault;
         return script;
     }
     std::ostringstream text;

@@ -53,14 +53,16 @@ ScriptRunner::ScriptRunner(HeadlessDriver::Options options, std::ostream& out)
 ScriptRunner::~ScriptRunner() = default;
 
 bool ScriptRunner::run(const Script& script) {
-    if (!driver_->start()) return false;
+    if (!start()) return false;
     for (const ScriptCommand& command : script.commands()) {
         if (driver_->ended()) break;
-        execute(command);
+        play(command);
     }
     out_.flush();
     return true;
 }
+
+bool ScriptRunner::start() { return driver_->start(); }
 
 bool play_input(HeadlessDriver& d, const ScriptCommand& c) {
     using Kind = ScriptCommand::Kind;
@@ -77,7 +79,7 @@ bool play_input(HeadlessDriver& d, const ScriptCommand& c) {
     }
 }
 
-void ScriptRunner::execute(const ScriptCommand& c) {
+void ScriptRunner::play(const ScriptCommand& c) {
     if (play_input(*driver_, c)) return;
     using Kind = ScriptCommand::Kind;
     switch (c.kind) {

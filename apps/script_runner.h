@@ -40,8 +40,10 @@ public:
     // ends the application. Returns false if the game failed to launch.
     bool run(const Script& script);
 
-private:
-    void execute(const ScriptCommand& command);
+    // run() in parts, for programs that choose each command as the game goes (the soak):
+    // launches the game (false if that failed), then plays one command at a time.
+    bool start();
+    void play(const ScriptCommand& command);
 
     std::ostream& out_;
     std::unique_ptr<host::DesktopHost> host_;

@@ -23,6 +23,7 @@
 #include "apps/script.h"
 #include "apps/script_runner.h"
 #include "engine/backends/headless/headless_driver.h"
+#include "engine/backends/sdl/png_codec.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/platform/director.h"
@@ -233,7 +234,7 @@ void BM_DecodeLoadingScreenImages(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& name : names) {
             auto bytes = static_cast<const AssetSource&>(assets).read(name);
-            decoded.emplace_back(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1));
+            decoded.emplace_back(decode_png(*bytes).surface);
         }
         state.PauseTiming();
         decoded.clear();

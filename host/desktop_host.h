@@ -1,9 +1,12 @@
 // The host on desktop and headless runs: it answers the game's advertising and video requests
 // natively. It records each request with the game time (the scripted runner prints them as
 // "[T] host NAME") and tells an observer, through which the desktop runner draws a labelled
-// placeholder where a phone's host would show its banner, box ad, interstitial or video.
+// placeholder where a phone's host would show its banner, box ad, interstitial or video. The
+// record keeps the latest kept_requests, so that a run of any length stops growing.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,13 +23,16 @@ struct HostRequest {
 
 class DesktopHost : public HostChannel {
 public:
+    static constexpr std::size_t kept_requests = 1024;
+
     // clock gives the game time stamped on each request.
     explicit DesktopHost(std::function<double()> clock) : clock_(std::move(clock)) {}
 
     void call_static_void(const std::string& class_path, const std::string& method) override;
 
-    const std::vector<HostRequest>& requests() const { return requests_; }
-    // The method names in order.
+    // The latest requests, oldest first.
+    const std::deque<HostRequest>& requests() const { return requests_; }
+    // Their method names in order.
     std::vector<std::string> methods() const;
     void clear() { requests_.clear(); }
     // Called after each request is recorded.
@@ -34,7 +40,7 @@ public:
 
 private:
     std::function<double()> clock_;
-    std::vector<HostRequest> requests_;
+    std::deque<HostRequest> requests_;
     std::function<void(const HostRequest&)> observer_;
 };
 

@@ -7,6 +7,7 @@ RecordingAudio::RecordingAudio(std::function<double()> clock) : clock_(std::move
 void RecordingAudio::record(AudioCall call) {
     call.time = clock_ ? clock_() : 0.0;
     calls_.push_back(std::move(call));
+    if (calls_.size() > kept_calls) calls_.pop_front();
     if (observer_) observer_(calls_.back());
 }
 
@@ -30,6 +31,8 @@ unsigned RecordingAudio::play_effect(const std::string& file, bool loop, float p
     c.gain = gain;
     c.id = next_id_++;
     effect_files_[c.id] = file;
+    // Ids only grow: the first is the oldest.
+    if (effect_files_.size() > kept_calls) effect_files_.erase(effect_files_.begin());
     record(std::move(c));
     return calls_.back().id;
 }

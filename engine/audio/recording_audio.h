@@ -1,11 +1,13 @@
-// An audio backend that keeps every call with its arguments and the game time, for tests and
-// scripted runs.
+// An audio backend that records each call with its arguments and the game time, for tests and
+// scripted runs. The observer hears every call; the record keeps the latest kept_calls of them, so
+// that a headless run of any length stops growing once it has made that many.
 #pragma once
 
 #include <functional>
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "engine/audio/audio_engine.h"
 
@@ -24,6 +26,9 @@ struct AudioCall {
 
 class RecordingAudio : public AudioEngine {
 public:
+    // Calls kept in calls(), and played effects whose files a stop still names.
+    static constexpr std::size_t kept_calls = 1024;
+
     // clock gives the game time for each record.
     explicit RecordingAudio(std::function<double()> clock);
 
@@ -34,7 +39,8 @@ public:
     void stop_all_effects() override;
     void set_effects_volume(float volume) override;
 
-    const std::vector<AudioCall>& calls() const { return calls_; }
+    // The latest calls, oldest first.
+    const std::deque<AudioCall>& calls() const { return calls_; }
     void clear() { calls_.clear(); }
     // Called after each record (the scripted runner prints them as they happen).
     void set_observer(std::function<void(const AudioCall&)> observer) { observer_ = std::move(observer); }
@@ -42,9 +48,10 @@ public:
 private:
     void record(AudioCall call);
     std::function<double()> clock_;
-    std::vector<AudioCall> calls_;
+    std::deque<AudioCall> calls_;
     std::function<void(const AudioCall&)> observer_;
-    std::map<unsigned, std::string> effect_files_;  // kept across clear(), to name stopped effects
+    // The latest effects by id, kept across clear(), to name stopped effects.
+    std::map<unsigned, std::string> effect_files_;
     unsigned next_id_ = 1;
 };
 

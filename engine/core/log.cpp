@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/message_text.h"
+
 #ifdef __ANDROID__
 #include <android/log.h>
 #endif
@@ -9,7 +11,8 @@
 namespace tiara {
 
 void log_problem(const std::string& what, const std::string& subject, const std::string& detail) {
-    std::fprintf(stderr, "tiara: %s '%s': %s\n", what.c_str(), subject.c_str(), detail.c_str());
+    const std::string line = "tiara: " + what + " " + quote_token(subject) + ": " + escaped(detail) + "\n";
+    std::fputs(line.c_str(), stderr);
 }
 
 void log_debug(const std::string& tag, const std::string& text) {

@@ -6,7 +6,8 @@
 
 namespace tiara {
 
-// "tiara: <what> '<subject>': <detail>" on standard error. Used for asset and input problems.
+// "tiara: <what> '<subject>': <detail>" on standard error, one line: the subject is quoted and
+// the detail escaped (engine/core/message_text.h). Used for asset and input problems.
 void log_problem(const std::string& what, const std::string& subject, const std::string& detail);
 
 // A debug-priority line under a tag: the Android log on Android, "D/<tag>: <text>" on standard

@@ -9,6 +9,8 @@
 #include <limits>
 #include <map>
 
+#include "engine/core/message_text.h"
+
 namespace tiara {
 namespace {
 
@@ -136,11 +138,14 @@ std::optional<ParticleDefinition> parse_particle_definition(const std::string& x
     }
     ParticleDefinition def;
     std::string problems;
+    // A message names the first few unusable keys, so that it stays one short line.
+    constexpr int problems_named = 4;
+    int problem_count = 0;
     for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
         pugi::xml_node value = key.next_sibling();
         while (value && value.type() != pugi::node_element) value = value.next_sibling();
         if (!value || std::strcmp(value.name(), "key") == 0) {
-            if (error) *error = std::string("key '") + key.child_value() + "' has no value";
+            if (error) *error = "key " + quote_token(key.child_value()) + " has no value";
             return std::nullopt;
         }
         auto reader = readers().find(key.child_value());
@@ -151,12 +156,14 @@ std::optional<ParticleDefinition> parse_particle_definition(const std::string& x
         ParticleDefinition attempt = def;
         if (reader->second(value, attempt)) {
             def = attempt;
-        } else {
+        } else if (++problem_count <= problems_named) {
             if (!problems.empty()) problems += "; ";
-            problems += std::string("key '") + key.child_value() + "' has an unusable <" + value.name() +
-                        "> value (wrong type, not a finite number or out of range)";
+            problems += "key " + quote_token(key.child_value()) + " has an unusable " + quote_token(value.name()) +
+                        " value (wrong type, not a finite number or out of range)";
         }
     }
+    if (problem_count > problems_named)
+        problems += "; and " + std::to_string(problem_count - problems_named) + " more such keys";
     if (warning) *warning = problems;
     return def;
 }

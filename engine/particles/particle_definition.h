@@ -1,6 +1,7 @@
 // The settings of a particle emitter, as read from a property-list file (docs/particles.md).
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct ColorF {
 struct ParticleDefinition {
     // A file asking for more live particles than this is refused (it would exhaust memory).
     static constexpr int max_particles_limit = 10000;
+    // A larger definition file is refused unread: the game's are a few kilobytes.
+    static constexpr std::size_t max_file_bytes = 1024 * 1024;
 
     std::string texture;  // empty: untextured, flat-coloured particles
     int max_particles = 100;

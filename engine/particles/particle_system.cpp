@@ -17,7 +17,9 @@ const TimerKey update_key = "ParticleSystem::advance";
 bool dead(const Particle& p) { return p.life <= time_epsilon; }
 
 // Not-a-number (a file's large colour values that cancel out) reads as 0.
-std::uint8_t to_byte(float f) { return f > 0 ? static_cast<std::uint8_t>(std::min(f, 1.0f) * 255.0f + 0.5f) : 0; }
+std::uint8_t to_byte(float f) {
+    return f > 0 ? static_cast<std::uint8_t>(std::min(f, 1.0f) * 255.0f + 0.5f) : std::uint8_t{0};
+}
 
 bool finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 

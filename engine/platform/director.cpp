@@ -105,9 +105,14 @@ const ParticleDefinition& Director::particle_definition(const std::string& file)
     auto it = particle_definitions_.find(file);
     if (it != particle_definitions_.end()) return it->second;
     ParticleDefinition def = ParticleDefinition::fallback();
-    if (const std::optional<Bytes> bytes = assets_->read(file)) {
+    // One byte beyond the limit is enough to know a file is too large, without reading it all.
+    if (const std::optional<Bytes> bytes = assets_->read(file, ParticleDefinition::max_file_bytes + 1)) {
         std::string error, warning;
-        if (auto parsed = parse_particle_definition(std::string(bytes->begin(), bytes->end()), &error, &warning)) {
+        if (bytes->size() > ParticleDefinition::max_file_bytes) {
+            log_problem("particles", file,
+                        "larger than " + std::to_string(ParticleDefinition::max_file_bytes / 1024) +
+                            " KB, the most a definition may be; using a small default emitter");
+        } else if (auto parsed = parse_particle_definition(std::string(bytes->begin(), bytes->end()), &error, &warning)) {
             def = *parsed;
             if (!warning.empty()) log_problem("particles", file, warning);
         } else {

@@ -19,8 +19,8 @@ std::optional<PixelSize> read_png_size(const Bytes& head) {
         return std::nullopt;
     const std::uint32_t w = big_endian(head, 16);
     const std::uint32_t h = big_endian(head, 20);
-    // The format allows up to 2^31 - 1; anything beyond a sane texture is a broken file.
-    constexpr std::uint32_t limit = 16384;
+    // The format allows 1 to 2^31 - 1; what the game accepts is image_limit.h's to say.
+    constexpr std::uint32_t limit = 0x7FFFFFFF;
     if (w == 0 || h == 0 || w > limit || h > limit) return std::nullopt;
     return PixelSize{static_cast<int>(w), static_cast<int>(h)};
 }

@@ -15,7 +15,7 @@ struct PixelSize {
 // Bytes needed to read the size: signature (8) + IHDR length, type, width, height (16).
 inline constexpr std::size_t png_header_bytes = 24;
 
-// Nothing if the bytes are not the start of a PNG with a sane IHDR.
+// Nothing if the bytes are not the start of a PNG with a well-formed IHDR (each side 1 to 2^31 - 1).
 std::optional<PixelSize> read_png_size(const Bytes& head);
 
 }  // namespace tiara

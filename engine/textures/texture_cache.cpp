@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/textures/image_limit.h"
 #include "engine/textures/png_header.h"
 
 namespace tiara {
@@ -16,7 +17,9 @@ const Texture* TextureCache::get(const std::string& name) {
     if (!head) {
         log_problem("image", name, "file not found; drawing a placeholder");
     } else if (const std::optional<PixelSize> size = read_png_size(*head)) {
-        texture = std::make_unique<Texture>(name, size->width, size->height, false);
+        const std::string fault = image_size_fault(*size);
+        if (fault.empty()) texture = std::make_unique<Texture>(name, size->width, size->height, false);
+        else log_problem("image", name, fault + "; drawing a placeholder");
     } else {
         log_problem("image", name, "not a readable PNG; drawing a placeholder");
     }

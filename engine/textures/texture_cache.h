@@ -1,6 +1,6 @@
-// Every image is loaded once by name through this cache. A missing or unreadable file is
-// reported once, by name, on standard error and replaced by a placeholder of placeholder_size;
-// it never stops the game.
+// Every image is loaded once by name through this cache. A missing or unreadable file, or one
+// larger than the image limit (image_limit.h), is reported once, by name, on standard error and
+// replaced by a placeholder of placeholder_size; it never stops the game.
 #pragma once
 
 #include <cstddef>

@@ -106,4 +106,20 @@ TEST(ScriptRunnerRun, UsesItsOwnHostAndPutsBackTheChannelInstalledBefore) {
     EXPECT_TRUE(outer.methods().empty());
 }
 
+TEST(DesktopHost, TheRecordKeepsTheLatestRequestsAndTheObserverSeesThemAll) {
+    double now = 0;
+    host::DesktopHost host([&] { return now; });
+    std::size_t seen = 0;
+    host.set_observer([&](const host::HostRequest&) { ++seen; });
+    const std::size_t calls = host::DesktopHost::kept_requests + 1000;
+    for (std::size_t i = 0; i < calls; ++i) {
+        now = static_cast<double>(i);
+        host.call_static_void("com/brightpost/brightpostsdk", i + 1 == calls ? "Show_Video" : "Hide_Box");
+    }
+    EXPECT_EQ(seen, calls);
+    ASSERT_EQ(host.requests().size(), host::DesktopHost::kept_requests);
+    EXPECT_EQ(host.requests().front().time, static_cast<double>(calls - host::DesktopHost::kept_requests));
+    EXPECT_EQ(host.methods().back(), "Show_Video");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "apps/script.h"
+#include "engine/core/message_text.h"
 
 using tiara::KeyCode;
 using tiara::app::Script;
@@ -57,6 +58,32 @@ TEST(ScriptParse, GoodLinesGiveTheirCommand) {
     }
 }
 
+TEST(ScriptLine, ACommandWrittenAsALineReadsBackTheSame) {
+    const char* const lines[] = {
+        "wait 1.5", "wait 0", "wait 0.016666666666666666", "tap 657 405", "down -0.25 1e+30", "move 0.1 -3.4028234e+38",
+        "up 1e-45 7", "drag 10 20 30.5 40 0.25", "key", "key menu", "key 35", "key 7", "dump", "state", "shot title_2",
+    };
+    for (const char* text : lines) {
+        SCOPED_TRACE(text);
+        const Script first = Script::parse(text, "s.txt");
+        ASSERT_TRUE(first.ok()) << first.error();
+        const std::string written = tiara::app::script_line(first.commands()[0]);
+        const Script again = Script::parse(written, "s.txt");
+        ASSERT_TRUE(again.ok()) << written << ": " << again.error();
+        const ScriptCommand &a = first.commands()[0], &b = again.commands()[0];
+        EXPECT_EQ(a.kind, b.kind);
+        EXPECT_EQ(a.point, b.point) << written;
+        EXPECT_EQ(a.to, b.to) << written;
+        EXPECT_EQ(a.seconds, b.seconds) << written;
+        EXPECT_EQ(a.key, b.key);
+        EXPECT_EQ(a.name, b.name);
+    }
+    // Short where the value allows it.
+    EXPECT_EQ(tiara::app::script_line(Script::parse("drag 10 20 30.5 40 0.25", "s").commands()[0]),
+              "drag 10 20 30.5 40 0.25");
+    EXPECT_EQ(tiara::app::script_line(Script::parse("key 6", "s").commands()[0]), "key back");
+}
+
 TEST(ScriptParse, CommentsAndBlankLinesAreSkippedButCounted) {
     const Script script = Script::parse("# a run\n\n   \nwait 1\r\n\t# indented comment\ntap 5 6\n", "s.txt");
     ASSERT_TRUE(script.ok()) << script.error();
@@ -83,7 +110,9 @@ TEST(ScriptParse, BadLineStopsTheWholeScriptWithItsLineNumber) {
         {"tap x 2", "'tap': 'x' is not a number"},
         {"tap 1 2px", "'tap': '2px' is not a number"},
         {"tap inf 2", "'tap': 'inf' is not a finite number"},
-        {"tap 1e999 2", "'tap': '1e999' is not a finite number"},
+        {"tap 1e999 2", "'tap': '1e999' is out of range"},
+        {"tap 1e-400 2", "'tap': '1e-400' is out of range"},
+        {"wait 1e-400", "'wait': '1e-400' is out of range"},
         {"tap 1 -1e39", "'tap': '-1e39' is too large for a coordinate"},
         {"drag 1 2 1e39 4 1", "'drag': '1e39' is too large for a coordinate"},
         {"wait", "'wait' needs SECONDS"},
@@ -102,6 +131,9 @@ TEST(ScriptParse, BadLineStopsTheWholeScriptWithItsLineNumber) {
         {"shot", "'shot' needs one NAME"},
         {"shot a b", "'shot' needs one NAME"},
         {"shot ../title", "'shot': NAME must be a plain file name"},
+        {"shot red\x1b[31m", "'shot': NAME must be a plain file name, not 'red\\x1b[31m'"},
+        {"\xef\xbb\xbfwait 1", "unknown command '\\xef\\xbb\\xbfwait'"},  // a mark inside the file is shown
+        {"wa\x07it 1", "unknown command 'wa\\x07it'"},
     };
     for (const BadLine& c : cases) {
         SCOPED_TRACE(c.text);
@@ -112,6 +144,21 @@ TEST(ScriptParse, BadLineStopsTheWholeScriptWithItsLineNumber) {
         EXPECT_NE(script.error().find(c.fault), std::string::npos) << script.error();
         EXPECT_TRUE(script.commands().empty()) << "a bad script must run nothing";
     }
+}
+
+TEST(ScriptParse, MessagesQuoteALongTokenCut) {
+    const std::string token(100000, 'x');
+    const Script script = Script::parse("tap " + token + " 1\n", "s.txt");
+    EXPECT_EQ(script.error(), "s.txt:1: 'tap': '" + std::string(tiara::token_bytes_shown, 'x') +
+                                  "...' (100000 bytes) is not a number");
+}
+
+TEST(ScriptParse, AByteOrderMarkAtTheStartIsSkipped) {
+    const Script script = Script::parse("\xEF\xBB\xBFwait 1\ntap 2 3\n", "s.txt");
+    ASSERT_TRUE(script.ok()) << script.error();
+    ASSERT_EQ(script.commands().size(), 2u);
+    EXPECT_EQ(script.commands()[0].kind, Kind::wait);
+    EXPECT_EQ(script.commands()[0].line, 1);
 }
 
 TEST(ScriptLoad, MissingFileIsAnErrorNamingIt) {

@@ -1,11 +1,13 @@
 // The real tiara executable, run as a player or CI would run it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -25,10 +27,13 @@ std::string quoted(const std::string& arg) {
     return q + "'";
 }
 
-Outcome run_tiara(const std::vector<std::string>& args) {
+// Runs the binary in `work_dir` (empty: this process's working folder). A run that hangs is ended
+// after two minutes and counts as failed.
+Outcome run_tiara(const std::vector<std::string>& args, const std::string& work_dir = {}) {
     // Named by process: test runs of other build trees may share the temporary folder.
     const std::string err_file = testing::TempDir() + "tiara_binary_test_stderr." + std::to_string(getpid()) + ".txt";
-    std::string command = quoted(TIARA_BINARY);
+    std::string command = work_dir.empty() ? std::string() : "cd " + quoted(work_dir) + " && ";
+    command += "timeout 120 " + quoted(TIARA_BINARY);
     for (const std::string& a : args) command += " " + quoted(a);
     command += " 2>" + quoted(err_file);
 
@@ -124,6 +129,58 @@ TEST(TiaraBinary, HelpListsTheFlagsAndSucceeds) {
     for (const char* flag : {"--headless", "--script FILE", "--assets DIR", "--shots DIR", "--window WxH", "--mute",
                              "--show-ads", "--record FILE"})
         EXPECT_NE(run.out.find(flag), std::string::npos) << flag;
+}
+
+// A temporary folder per test, named by process: runs from other build trees may share /tmp.
+class TiaraFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::path(testing::TempDir()) / ("tiara_binary_files." + std::to_string(getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string path(const char* name) const { return (dir_ / name).string(); }
+    std::string write(const char* name, const std::string& text) const {
+        std::ofstream(path(name)) << text;
+        return path(name);
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(TiaraFiles, WhatIsNotAFileOrNotAFolderIsRefusedAtOnce) {
+    const std::string fifo = path("fifo.txt");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string file = write("file.txt", "wait 1\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--headless", "--script", fifo, "--assets", TIARA_ASSET_DIR}, "the script '" + fifo + "' is not a regular file"},
+        {{"--headless", "--script", file, "--assets", file}, "the asset folder '" + file + "' is a file, not a folder"},
+        {{"--headless", "--script", file, "--assets", TIARA_ASSET_DIR, "--shots", file},
+         "the shots folder '" + file + "' is a file, not a folder"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = run_tiara(c.args);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(run.err, "tiara: " + c.message + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// Into the --shots folder they go (tests/e2e's play-throughs read them there); without one, nowhere.
+TEST_F(TiaraFiles, WithoutAShotsFolderNoShotIsWritten) {
+    const std::string script = write("shots.txt", "wait 0.1\nshot first\nshot second\n");
+    const Outcome run = run_tiara({"--headless", "--script", script, "--assets", TIARA_ASSET_DIR}, dir_.string());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(path("first.png")));
+    EXPECT_FALSE(std::filesystem::exists(path("second.png")));
+    // Said once, not once a shot.
+    EXPECT_NE(run.err.find("tiara: shot 'first' not written, nor any later one: no --shots DIR\n"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("second"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -162,5 +162,23 @@ TEST(RecordingAudio, AStoppedEffectIsNamedByTheFileItPlayed) {
     EXPECT_EQ(audio.calls()[1].file, "");
 }
 
+TEST(RecordingAudio, TheRecordKeepsTheLatestCallsAndTheObserverHearsThemAll) {
+    RecordingAudio audio([] { return 0.0; });
+    std::size_t heard = 0;
+    audio.set_observer([&](const AudioCall&) { ++heard; });
+    const unsigned first = audio.play_effect("first.mp3", true, 1, 0, 1);
+    const std::size_t more = RecordingAudio::kept_calls + 1000;
+    unsigned last = 0;
+    for (std::size_t i = 0; i < more; ++i) last = audio.play_effect("tap.mp3", false, 1, 0, 1);
+    audio.stop_effect(last);
+    audio.stop_effect(first);
+
+    EXPECT_EQ(heard, more + 3);
+    ASSERT_EQ(audio.calls().size(), RecordingAudio::kept_calls);
+    EXPECT_EQ(audio.calls().front().id, last - RecordingAudio::kept_calls + 3);
+    EXPECT_EQ(audio.calls()[RecordingAudio::kept_calls - 2].file, "tap.mp3");  // a recent effect is named
+    EXPECT_EQ(audio.calls().back().file, "");  // one played kept_calls effects ago no longer is
+}
+
 }  // namespace
 }  // namespace tiara

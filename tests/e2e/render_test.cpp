@@ -418,6 +418,23 @@ TEST_F(RenderTest, ParticlesBlendNormallyOrAdditivelyWithOrWithoutTexture) {
     }
 }
 
+TEST_F(RenderTest, AParticleFarLargerThanTheOutputCoversIt) {
+    // A file's huge sizes make squares whose corners lie beyond any whole number of pixels (the
+    // particle fuzzer's find).
+    const Texture* tex = Director::instance().textures().get("full.png");
+    const Color white{255, 255, 255, 255};
+    Batches* batches = scene_->add_child(std::make_unique<Batches>());
+    const float half = 3e10f;
+    const ParticleVertex bl{{384 - half, 512 - half}, 0, 0, white}, br{{384 + half, 512 - half}, 1, 0, white},
+        tr{{384 + half, 512 + half}, 1, 1, white}, tl{{384 - half, 512 + half}, 0, 1, white};
+    batches->batches = {{tex, {bl, br, tr, bl, tr, tl}, false}};
+    // Composited: SDL's own drawing of such a square is SDL's affair.
+    BothWays out;
+    out.draw(true);
+    for (Vec2 p : {Vec2{1, 1}, Vec2{384, 512}, Vec2{767, 1023}})
+        EXPECT_TRUE(same(out.pixel(p), blue, 4)) << p.x << ", " << p.y;
+}
+
 TEST_F(RenderTest, TurnedParticlesKeepTheirTurn) {
     const Texture* tex = Director::instance().textures().get("full.png");
     const Color white{255, 255, 255, 255};

@@ -53,6 +53,31 @@ TEST_F(Textures, MissingAndTruncatedFilesGiveOneMessageAndAPlaceholder) {
     }
 }
 
+TEST_F(Textures, AnImageBeyondTheLimitIsRefusedFromItsHeader) {
+    const struct {
+        int width, height;
+        bool refused;
+    } cases[] = {
+        {1536, 2048, false}, {1537, 2048, true}, {1536, 2049, true}, {16384, 16384, true}, {0x7FFFFFFF, 1, true},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) + ".png";
+        SCOPED_TRACE(name);
+        add_image(name, c.width, c.height);
+        ::testing::internal::CaptureStderr();
+        auto sprite = Sprite::create(name);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(sprite->texture().placeholder(), c.refused);
+        if (!c.refused) {
+            EXPECT_EQ(err, "");
+            continue;
+        }
+        EXPECT_EQ(sprite->content_size(), (Size{64, 64}));
+        EXPECT_EQ(err, "tiara: image '" + name + "': " + std::to_string(c.width) + " x " + std::to_string(c.height) +
+                           " pixels, larger than the 1536 x 2048 an image may be; drawing a placeholder\n");
+    }
+}
+
 // Counts the bytes asked for: building a screen must read headers only.
 class CountingSource : public AssetSource {
 public:
@@ -236,6 +261,15 @@ TEST(ParticleDefinitions, RefusesNumbersTheSimulationCannotUse) {
     }
 }
 
+TEST(ParticleDefinitions, AWarningStaysOneShortLineHoweverManyKeysAreUnusable) {
+    std::string keys;
+    for (int i = 0; i < 1000; ++i) keys += "<key>speed</key><string>fast</string>";
+    std::string error, warning;
+    ASSERT_TRUE(parse_particle_definition("<plist><dict>" + keys + "</dict></plist>", &error, &warning)) << error;
+    const std::string one = "key 'speed' has an unusable 'string' value (wrong type, not a finite number or out of range)";
+    EXPECT_EQ(warning, one + "; " + one + "; " + one + "; " + one + "; and 996 more such keys");
+}
+
 class Particles : public EngineTest {
 protected:
     void SetUp() override {
@@ -336,6 +370,30 @@ TEST_F(Particles, LargeValuesThatAddUpBeyondAFloatNeverReachTheRenderer) {
         director().draw(target);
     }
     EXPECT_EQ(target.non_finite, 0);
+}
+
+TEST(ParticleFiles, AFileBeyondTheLimitIsRefusedUnreadAndGivesTheDefaults) {
+    // good_plist padded with a comment to exactly the limit, and one byte beyond.
+    const std::string body = good_plist;
+    const std::size_t limit = ParticleDefinition::max_file_bytes;
+    const std::string at_limit = body + "<!--" + std::string(limit - body.size() - 7, 'x') + "-->";
+    ASSERT_EQ(at_limit.size(), limit);
+    MemoryAssetSource files;
+    files.put("at_limit.plist", at_limit);
+    files.put("beyond.plist", at_limit + "\n");
+    CountingSource counting(files);
+    Director& director = Director::make_current(counting);
+
+    ::testing::internal::CaptureStderr();
+    const ParticleDefinition accepted = director.particle_definition("at_limit.plist");
+    const ParticleDefinition refused = director.particle_definition("beyond.plist");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(accepted.max_particles, 40);
+    EXPECT_EQ(refused.max_particles, ParticleDefinition::fallback().max_particles);
+    EXPECT_EQ(err, "tiara: particles 'beyond.plist': larger than 1024 KB, the most a definition may be; using a small "
+                   "default emitter\n");
+    EXPECT_EQ(counting.largest, limit + 1);  // never the whole of a larger file
+    Director::destroy_current();
 }
 
 TEST_F(Particles, DurationOverrideAndFallbackForABrokenFile) {

@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "engine/actions/actions.h"
@@ -172,6 +174,22 @@ TEST_F(SceneGraph, DumpListsEveryNodeIndentedInDrawOrder) {
                         "visible=0 z=3 box=(95.000,190.000,10.000,20.000)\n"),
               std::string::npos)
         << dump;
+}
+
+TEST_F(SceneGraph, DumpNumbersReadAsPrintfWritesThem) {
+    // Three decimals rounded from the exact value, halfway cases included; nan and inf shown.
+    Layer* layer = run_layer_scene();
+    Node* node = layer->add_child(std::make_unique<Node>());
+    const float values[] = {0.0f, -0.0f, 0.0005f, 0.0015f, 2.0625f, -1.0005f, 123456.789f, 3e38f, -1e-7f,
+                            std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::quiet_NaN(),
+                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    for (const float v : values) {
+        node->set_rotation(v);
+        const std::string dump = dump_tree(*node);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, " rot=%.3f ", v);
+        EXPECT_NE(dump.find(expected), std::string::npos) << expected << " in " << dump;
+    }
 }
 
 }  // namespace

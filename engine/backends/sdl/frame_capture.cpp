@@ -1,38 +1,13 @@
 #include "engine/backends/sdl/frame_capture.h"
 
-#include <SDL_image.h>
+#include <algorithm>
 
+#include "engine/backends/sdl/png_codec.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/platform/director.h"
 
 namespace tiara::sdl {
-namespace {
-
-// An SDL stream that appends whatever is written to `out` (SDL has no growing memory stream).
-SDL_RWops* appending_to(Bytes& out) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return nullptr;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &out;
-    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
-    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-        auto& bytes = *static_cast<Bytes*>(self->hidden.unknown.data1);
-        const auto* first = static_cast<const std::uint8_t*>(data);
-        bytes.insert(bytes.end(), first, first + size * count);
-        return count;
-    };
-    rw->close = [](SDL_RWops* self) -> int {
-        SDL_FreeRW(self);
-        return 0;
-    };
-    return rw;
-}
-
-}  // namespace
-
 struct FrameCapture::Impl {
     SurfacePtr surface;
     RendererPtr renderer;
@@ -84,23 +59,16 @@ Color FrameCapture::pixel(int x, int y) const {
 bool FrameCapture::write_png(Director& director, const std::string& path) {
     if (!ok()) return false;
     render(director);
-    if (IMG_SavePNG(impl_->surface.get(), path.c_str()) != 0) {
-        error_ = "cannot write '" + path + "': " + IMG_GetError();
-        return false;
-    }
-    return true;
+    error_ = sdl::write_png(*impl_->surface, path);
+    return error_.empty();
 }
 
 Bytes FrameCapture::png(Director& director) {
     if (!ok()) return {};
     render(director);
     Bytes bytes;
-    SDL_RWops* out = appending_to(bytes);
-    if (!out || IMG_SavePNG_RW(impl_->surface.get(), out, 1) != 0 || bytes.empty()) {
-        error_ = std::string("cannot encode the frame as PNG: ") + IMG_GetError();
-        return {};
-    }
-    return bytes;
+    error_ = encode_png(*impl_->surface, bytes);
+    return error_.empty() ? bytes : Bytes{};
 }
 
 }  // namespace tiara::sdl

@@ -26,19 +26,22 @@ constexpr Tint bars{letterbox_colour.r, letterbox_colour.g, letterbox_colour.b, 
 bool near(float a, float b) { return std::fabs(a - b) < axis_epsilon; }
 
 // The output pixels whose centres a shape with these corners can cover, within `clip`; empty
-// when there are none.
+// when there are none. The bounds are cut to the clip before they become whole numbers: the
+// corners of a particle far larger than the output (a file's huge sizes) lie beyond any int.
 SDL_Rect pixels_under(const SDL_FPoint* corners, int count, const SDL_Rect& clip) {
     float min_x = corners[0].x, max_x = corners[0].x, min_y = corners[0].y, max_y = corners[0].y;
-    for (int i = 1; i < count; ++i) {
+    for (int i = 0; i < count; ++i) {
+        if (!std::isfinite(corners[i].x) || !std::isfinite(corners[i].y)) return SDL_Rect{0, 0, 0, 0};
         min_x = std::min(min_x, corners[i].x), max_x = std::max(max_x, corners[i].x);
         min_y = std::min(min_y, corners[i].y), max_y = std::max(max_y, corners[i].y);
     }
-    const SDL_Rect around{static_cast<int>(std::floor(min_x)), static_cast<int>(std::floor(min_y)),
-                          static_cast<int>(std::ceil(max_x) - std::floor(min_x)),
-                          static_cast<int>(std::ceil(max_y) - std::floor(min_y))};
-    SDL_Rect r{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&around, &clip, &r)) return SDL_Rect{0, 0, 0, 0};
-    return r;
+    const float left = std::max(std::floor(min_x), static_cast<float>(clip.x));
+    const float top = std::max(std::floor(min_y), static_cast<float>(clip.y));
+    const float right = std::min(std::ceil(max_x), static_cast<float>(clip.x + clip.w));
+    const float bottom = std::min(std::ceil(max_y), static_cast<float>(clip.y + clip.h));
+    if (left >= right || top >= bottom) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                    static_cast<int>(bottom - top)};
 }
 
 SoftImage checker_pattern() {
@@ -281,6 +284,7 @@ const SdlTexture* SdlRenderer::prepare(const Texture& texture, bool trim) {
     const std::optional<Bytes> bytes = cache_->read_file(texture.name());
     auto decoded = SdlTexture::decode(renderer_, token_, bytes ? *bytes : Bytes{}, trim, !accelerated_);
     if (decoded->failed() && !reported) log_problem("image", texture.name(), decoded->error() + "; drawing a placeholder");
+    else if (!data && !decoded->warnings().empty()) log_problem("image", texture.name(), "libpng warns: " + decoded->warnings());
     if (accelerated_ && decoded->texture()) SDL_SetTextureScaleMode(decoded->texture(), SDL_ScaleModeLinear);
     data = decoded.get();
     cache_->attach(texture, std::move(decoded));

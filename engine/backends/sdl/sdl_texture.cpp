@@ -3,7 +3,7 @@
 #include <atomic>
 #include <vector>
 
-#include <SDL_image.h>
+#include "engine/backends/sdl/png_codec.h"
 
 namespace tiara::sdl {
 namespace {
@@ -61,10 +61,11 @@ std::unique_ptr<SdlTexture> SdlTexture::decode(SDL_Renderer* renderer, std::weak
     t->id_ = ++decodes;
     t->renderer_ = renderer;
     t->owner_ = std::move(owner);
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SurfacePtr surface(rw ? IMG_Load_RW(rw, 1) : nullptr);
+    DecodedPng png = decode_png(bytes);
+    t->warnings_ = std::move(png.warnings);
+    SurfacePtr surface = std::move(png.surface);
     if (!surface) {
-        t->error_ = std::string("cannot decode: ") + IMG_GetError();
+        t->error_ = "cannot decode: " + png.error;
         return t;
     }
     // An image without alpha, palette or colour key (a background) is opaque throughout.

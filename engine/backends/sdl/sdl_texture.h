@@ -26,9 +26,9 @@ public:
     // The pixel format every decoded image is converted to.
     static constexpr Uint32 pixel_format = SDL_PIXELFORMAT_ARGB8888;
 
-    // Decodes PNG (or any SDL_image format) bytes for `renderer`. `owner` expires when the
-    // renderer is destroyed (SDL then frees the texture itself). Never null: a file that does
-    // not decode gives a texture with failed() true and the reason in error().
+    // Decodes PNG bytes for `renderer` (png_codec.h). `owner` expires when the renderer is
+    // destroyed (SDL then frees the texture itself). Never null: a file that does not decode
+    // gives a texture with failed() true and the reason in error().
     static std::unique_ptr<SdlTexture> decode(SDL_Renderer* renderer, std::weak_ptr<const void> owner,
                                               const Bytes& bytes, bool trim, bool soft);
     ~SdlTexture() override;
@@ -37,6 +37,8 @@ public:
     std::uint64_t id() const { return id_; }
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
+    // What libpng noted while decoding, or empty.
+    const std::string& warnings() const { return warnings_; }
     // False when the image is fully transparent or failed: there is nothing to draw.
     bool visible() const { return !failed() && trim_.w > 0; }
     // The kept rectangle as a texture; null when not visible or when it cannot be made.
@@ -68,6 +70,7 @@ private:
     SDL_Rect trim_{0, 0, 0, 0};
     bool opaque_ = false;
     mutable std::string error_;
+    std::string warnings_;
 };
 
 // The rectangle around the pixels whose alpha is not zero, in a 32-bit surface with alpha;

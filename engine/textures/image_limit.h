@@ -1,0 +1,30 @@
+// The largest image the game loads: its 768 x 1024 design at twice the resolution. Every place
+// that sizes or decodes an image asks here, so that no file can make one image take more than
+// largest_image.decoded_bytes() (12 MiB) however large its header says it is.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "engine/textures/png_header.h"
+
+namespace tiara {
+
+struct ImageLimit {
+    int width;
+    int height;
+
+    constexpr bool allows(PixelSize size) const { return size.width <= width && size.height <= height; }
+    // Bytes of the largest image decoded at four bytes a pixel.
+    constexpr std::size_t decoded_bytes() const {
+        return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    }
+};
+
+inline constexpr ImageLimit largest_image{1536, 2048};
+
+// Why an image of `size` is refused ("16384 x 16384 pixels, larger than the 1536 x 2048 an image
+// may be"), or empty when it is allowed.
+std::string image_size_fault(PixelSize size);
+
+}  // namespace tiara

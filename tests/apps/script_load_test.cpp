@@ -1,0 +1,44 @@
+// Loading a script file: only a regular file is opened, so a FIFO or a folder given as the script
+// is refused at once. Desktop only: the browser build's tests have neither FIFOs nor threads.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <string>
+
+#include "apps/script.h"
+
+using tiara::app::Script;
+
+namespace {
+
+TEST(ScriptLoad, OnlyARegularFileIsOpened) {
+    namespace fs = std::filesystem;
+    // Named by process: test runs of other build trees may share the temporary folder.
+    const fs::path dir = fs::path(testing::TempDir()) / ("tiara_script_load." + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string fifo = (dir / "fifo.txt").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+    // Opening a FIFO to read waits for a writer: a load that opened it would not come back.
+    auto load = std::async(std::launch::async, [&] { return Script::load(fifo); });
+    const bool returned = load.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!returned) {
+        // A writer that leaves at once lets the waiting open go, so that the test ends.
+        const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) close(fd);
+    }
+    const Script from_fifo = load.get();
+    EXPECT_TRUE(returned) << "loading a FIFO waited for a writer";
+    EXPECT_EQ(from_fifo.error(), "the script '" + fifo + "' is not a regular file");
+    EXPECT_EQ(Script::load(dir.string()).error(), "the script '" + dir.string() + "' is a folder, not a file");
+    fs::remove_all(dir);
+}
+
+}  // namespace
