@@ -164,7 +164,7 @@ void SdlRenderer::composite(const PixelTarget& out, const std::vector<Paint>& pa
 
 bool SdlRenderer::paint_quad(const Quad& q, std::vector<Paint>& paints) {
     ++stats_.quads;
-    const std::optional<Placement> placed = place(q);
+    const std::optional<Placement> placed = place(q, Use::paint);
     if (!placed) {
         ++stats_.culled;
         return true;
@@ -208,7 +208,7 @@ bool SdlRenderer::paint_triangles(const Texture* texture, const ParticleVertex* 
     const SoftImage* image = nullptr;
     std::uint64_t image_id = 0;
     if (texture) {
-        const SdlTexture* data = texture->placeholder() ? nullptr : prepare(*texture, false);
+        const SdlTexture* data = texture->placeholder() ? nullptr : prepare(*texture, false, Use::paint);
         image = data ? data->soft() : nullptr;
         if (image) image_id = data->id();
         else if (data && !data->failed()) return true;  // fully transparent image
@@ -272,10 +272,13 @@ SDL_FPoint SdlRenderer::to_pixels(Vec2 p) const {
     return {viewport_.x + p.x * scale_, viewport_.y + (design_.height - p.y) * scale_};
 }
 
-const SdlTexture* SdlRenderer::prepare(const Texture& texture, bool trim) {
+const SdlTexture* SdlRenderer::prepare(const Texture& texture, bool trim, Use use) {
     auto* data = dynamic_cast<const SdlTexture*>(texture.renderer_data());
-    // Particles need the whole image: a trimmed decode is replaced by an untrimmed one.
-    const bool usable = data && data->belongs_to(token_) && (trim || !data->trimmed());
+    // Particles need the whole image: a trimmed decode is replaced by an untrimmed one. Painting
+    // reads only the kept pixels, which any renderer's software decode has: a photo taken beside
+    // the window's renderer leaves the window's decodes alone.
+    const bool ours = data && (data->belongs_to(token_) || (use == Use::paint && data->soft()));
+    const bool usable = ours && (trim || !data->trimmed());
     if (usable) {
         cache_->drawn(texture);
         return data;
@@ -302,12 +305,12 @@ SDL_Texture* SdlRenderer::checker() {
     return checker_.get();
 }
 
-std::optional<SdlRenderer::Placement> SdlRenderer::place(const Quad& q) {
+std::optional<SdlRenderer::Placement> SdlRenderer::place(const Quad& q, Use use) {
     if (!q.texture || q.opacity == 0) return std::nullopt;
     // Whole quads off the output (parked nodes) are skipped before their image is decoded.
     if (outside_viewport(q.corners)) return std::nullopt;
     Placement pl;
-    pl.data = q.texture->placeholder() ? nullptr : prepare(*q.texture, true);
+    pl.data = q.texture->placeholder() ? nullptr : prepare(*q.texture, true, use);
     // The quad's corners, cut down to the image's kept part.
     Vec2 c[4] = {q.corners[0], q.corners[1], q.corners[2], q.corners[3]};
     if (pl.data && pl.data->visible()) {
@@ -370,7 +373,7 @@ std::optional<SDL_Rect> SdlRenderer::unscaled_destination(const SDL_Rect& src, c
 
 void SdlRenderer::draw_quad(const Quad& q) {
     ++stats_.quads;
-    const std::optional<Placement> placed = place(q);
+    const std::optional<Placement> placed = place(q, Use::sdl);
     if (!placed) {
         ++stats_.culled;
         return;
@@ -410,7 +413,7 @@ void SdlRenderer::draw_triangles(const Texture* texture, const ParticleVertex* v
     SDL_Texture* tex = nullptr;
     const SdlTexture* data = nullptr;
     if (texture) {
-        data = texture->placeholder() ? nullptr : prepare(*texture, false);
+        data = texture->placeholder() ? nullptr : prepare(*texture, false, Use::sdl);
         tex = data ? data->texture() : nullptr;
         if (!tex) {
             if (data && !data->failed()) return;  // fully transparent image

@@ -98,12 +98,15 @@ private:
         bool operator==(const Output& o) const;
     };
 
+    // How a decoded image is drawn: through SDL, with a texture of this renderer, or painted
+    // from its kept pixels.
+    enum class Use { sdl, paint };
     // Empty where the quad draws nothing (off the output, transparent, zero-sized).
-    std::optional<Placement> place(const Quad& quad);
+    std::optional<Placement> place(const Quad& quad, Use use);
     // Where `src` drawn onto `dst` is not scaled: the output pixels it covers.
     static std::optional<SDL_Rect> unscaled_destination(const SDL_Rect& src, const SDL_FRect& dst);
     // The decoded image for `texture`, decoding it if needed; null draws the placeholder.
-    const SdlTexture* prepare(const Texture& texture, bool trim);
+    const SdlTexture* prepare(const Texture& texture, bool trim, Use use);
     SDL_Texture* checker();
     bool outside_viewport(const Vec2 (&corners)[4]) const;
     // The frame through SDL: cleared, then every draw.
