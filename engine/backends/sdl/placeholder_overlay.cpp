@@ -40,6 +40,7 @@ void PlaceholderOverlay::show(Slot slot, const std::string& label, double now) {
     if (is_box(slot)) hide_boxes();
     if (is_banner(slot)) hidden_banners_.clear();
     shown_[slot] = {label, now};
+    ++changes_;
 }
 
 void PlaceholderOverlay::hide_banners() {
@@ -48,15 +49,24 @@ void PlaceholderOverlay::hide_banners() {
         if (it == shown_.end()) continue;
         hidden_banners_[s] = it->second;
         shown_.erase(it);
+        ++changes_;
     }
 }
 
 void PlaceholderOverlay::hide_boxes() {
-    for (auto it = shown_.begin(); it != shown_.end();) it = is_box(it->first) ? shown_.erase(it) : std::next(it);
+    for (auto it = shown_.begin(); it != shown_.end();) {
+        if (!is_box(it->first)) {
+            ++it;
+            continue;
+        }
+        it = shown_.erase(it);
+        ++changes_;
+    }
 }
 
 void PlaceholderOverlay::show_banner_again(double now) {
     for (auto& [slot, shown] : hidden_banners_) shown_[slot] = {shown.label, now};
+    if (!hidden_banners_.empty()) ++changes_;
     hidden_banners_.clear();
 }
 
@@ -68,10 +78,34 @@ bool PlaceholderOverlay::page_open(double now) const {
 bool PlaceholderOverlay::take_tap(double now) {
     if (!page_open(now)) return false;
     shown_.erase(Slot::page);
+    ++changes_;
     return true;
 }
 
-void PlaceholderOverlay::draw(SdlRenderer& renderer, double now) const {
+std::vector<SDL_Rect> PlaceholderOverlay::areas(const SdlRenderer& renderer, double now) const {
+    std::vector<SDL_Rect> out;
+    for (const auto& entry : shown_) {
+        if (entry.first == Slot::page && !page_open(now)) continue;
+        const Rect r = slot_rect(entry.first);
+        const SDL_FPoint tl = renderer.to_pixels({r.x, r.max_y()}), br = renderer.to_pixels({r.max_x(), r.y});
+        const int x0 = static_cast<int>(std::floor(tl.x)), y0 = static_cast<int>(std::floor(tl.y));
+        out.push_back({x0, y0, static_cast<int>(std::ceil(br.x)) - x0, static_cast<int>(std::ceil(br.y)) - y0});
+    }
+    return out;
+}
+
+void PlaceholderOverlay::draw(SdlRenderer& renderer, double now, const std::vector<SDL_Rect>& within) const {
+    const std::vector<SDL_Rect> covered = areas(renderer, now);
+    for (const SDL_Rect& clip : within) {
+        const bool under = std::any_of(covered.begin(), covered.end(), [&](const SDL_Rect& r) { return SDL_HasIntersection(&r, &clip); });
+        if (!under) continue;
+        SDL_RenderSetClipRect(renderer.sdl(), &clip);
+        draw_all(renderer, now);
+    }
+    SDL_RenderSetClipRect(renderer.sdl(), nullptr);
+}
+
+void PlaceholderOverlay::draw_all(SdlRenderer& renderer, double now) const {
     SDL_Renderer* sdl = renderer.sdl();
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     for (const auto& [slot, shown] : shown_) {

@@ -105,6 +105,8 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
     const Output now{viewport, target, output.w, output.h};
     const bool same_output = drawn_ && !invalidated_ && now == last_output_;
     const bool was_composited = composited_;
+    std::vector<SDL_Rect> drawn_over;
+    std::swap(drawn_over, drawn_over_);
     invalidated_ = false;
     damage_.clear();
 
@@ -116,10 +118,19 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
     paints_.clear();
     composited_ = out.pixels && make_paints(paints_);
     if (composited_) {
-        damage_ = same_output && was_composited ? frame_damage(last_paints_, paints_, output) : std::vector<SDL_Rect>{output};
+        if (same_output && was_composited) {
+            damage_ = frame_damage(last_paints_, paints_, output);
+            if (!drawn_over.empty()) {
+                for (const SDL_Rect& r : drawn_over)
+                    if (SDL_Rect on{0, 0, 0, 0}; SDL_IntersectRect(&r, &output, &on)) damage_.push_back(on);
+                damage_ = merge_damage(std::move(damage_), output);
+            }
+        } else {
+            damage_ = {output};
+        }
         composite(out, paints_);
         std::swap(paints_, last_paints_);
-    } else if (!same_output || was_composited || frame_ != last_frame_) {
+    } else if (!same_output || was_composited || !drawn_over.empty() || frame_ != last_frame_) {
         draw_through_sdl();
         damage_ = {output};
     }

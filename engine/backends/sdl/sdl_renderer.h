@@ -57,6 +57,9 @@ public:
     // The next draw_scene draws the whole output, changed or not: what it showed was lost or
     // drawn over (the window uncovered, resized, something drawn on top).
     void invalidate() { invalidated_ = true; }
+    // The next draw_scene draws `area` (output pixels) again, changed or not: something was
+    // drawn over it. Through SDL, that is the whole output.
+    void invalidate(const SDL_Rect& area) { drawn_over_.push_back(area); }
     // Where the last draw_scene changed the output (output pixels); empty when it drew nothing.
     const std::vector<SDL_Rect>& damage() const { return damage_; }
     // Whether the last draw_scene composited onto the target's pixels rather than through SDL.
@@ -139,6 +142,7 @@ private:
     Output last_output_;
     bool drawn_ = false;  // last_frame_ / last_paints_ show what the output holds
     bool invalidated_ = false;
+    std::vector<SDL_Rect> drawn_over_;
     bool composited_ = false;
     std::vector<SDL_Rect> damage_;
 };
