@@ -9,18 +9,37 @@ namespace {
 // How far ahead in the earlier frame a paint is looked for once the two frames part.
 constexpr std::size_t look_ahead = 32;
 // Beyond these the whole output is drawn: fewer, larger draws cost less.
-constexpr std::size_t most_rectangles = 512;
+constexpr std::size_t most_rectangles = 256;
 constexpr double most_of_output = 0.85;
-// Pieces of one row of bands closer than this are drawn as one: a start costs more than a few
-// pixels drawn again.
-constexpr int gap_slack = 8;
+// Two rectangles are drawn as one when that adds no more than this many pixels to what they
+// cover: a start costs more than a few pixels drawn again.
+constexpr std::int64_t merge_slack = 256;
 
 std::int64_t area(const SDL_Rect& r) { return std::int64_t{r.w} * r.h; }
 
-struct Span {
-    int x0, x1;
-    bool operator==(const Span& o) const { return x0 == o.x0 && x1 == o.x1; }
-};
+SDL_Rect united(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+std::int64_t overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both;
+    return SDL_IntersectRect(&a, &b, &both) ? area(both) : 0;
+}
+
+// `r` less `cut`, as up to four rectangles: above, below, left and right of it.
+void subtract(const SDL_Rect& r, const SDL_Rect& cut, std::vector<SDL_Rect>& out) {
+    SDL_Rect c;
+    if (!SDL_IntersectRect(&r, &cut, &c)) {
+        out.push_back(r);
+        return;
+    }
+    if (c.y > r.y) out.push_back({r.x, r.y, r.w, c.y - r.y});
+    if (c.y + c.h < r.y + r.h) out.push_back({r.x, c.y + c.h, r.w, r.y + r.h - (c.y + c.h)});
+    if (c.x > r.x) out.push_back({r.x, c.y, c.x - r.x, c.h});
+    if (c.x + c.w < r.x + r.w) out.push_back({c.x + c.w, c.y, r.x + r.w - (c.x + c.w), c.h});
+}
 
 }  // namespace
 
@@ -46,38 +65,38 @@ std::vector<SDL_Rect> frame_damage(const std::vector<Paint>& before, const std::
 }
 
 std::vector<SDL_Rect> merge_damage(std::vector<SDL_Rect> rects, const SDL_Rect& output) {
-    // The union cut into bands between the rectangles' top and bottom edges; in each band, the
-    // spans the rectangles cross it by, joined; bands alike one after the other make one
-    // rectangle.
-    std::vector<int> edges;
+    // First the rectangles whose bounding box covers little more than they do are joined (a
+    // sprite's place before and after a small move, pieces side by side)...
+    std::vector<SDL_Rect> joined;
     for (const SDL_Rect& r : rects) {
-        edges.push_back(r.y);
-        edges.push_back(r.y + r.h);
+        SDL_Rect piece = r;
+        // Joining may make a piece worth joining to others: go round until it is not.
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t i = 0; i < joined.size(); ++i) {
+                const SDL_Rect& other = joined[i];
+                if (area(united(other, piece)) <= area(other) + area(piece) - overlap(other, piece) + merge_slack) {
+                    piece = united(other, piece);
+                    joined.erase(joined.begin() + static_cast<std::ptrdiff_t>(i));
+                    grew = true;
+                    break;
+                }
+            }
+        }
+        joined.push_back(piece);
     }
-    std::sort(edges.begin(), edges.end());
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    std::sort(rects.begin(), rects.end(), [](const SDL_Rect& a, const SDL_Rect& b) { return a.x < b.x; });
-
-    std::vector<SDL_Rect> merged;
-    std::vector<Span> spans, open_spans;  // this band's; those of the rectangles still growing
-    std::size_t first_open = 0;           // where they start in `merged`
+    // ...then each is cut where it overlaps the ones before it.
+    std::vector<SDL_Rect> merged, pieces, rest;
     std::int64_t total = 0;
-    for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
-        const int top = edges[e], bottom = edges[e + 1];
-        spans.clear();
-        for (const SDL_Rect& r : rects) {
-            if (r.y > top || r.y + r.h < bottom) continue;
-            if (!spans.empty() && r.x <= spans.back().x1 + gap_slack) spans.back().x1 = std::max(spans.back().x1, r.x + r.w);
-            else spans.push_back({r.x, r.x + r.w});
+    for (const SDL_Rect& r : joined) {
+        pieces.assign(1, r);
+        for (const SDL_Rect& before : merged) {
+            rest.clear();
+            for (const SDL_Rect& p : pieces) subtract(p, before, rest);
+            std::swap(pieces, rest);
         }
-        if (spans == open_spans && !spans.empty() && merged.back().y + merged.back().h == top) {
-            for (std::size_t i = first_open; i < merged.size(); ++i) merged[i].h = bottom - merged[i].y;
-        } else {
-            first_open = merged.size();
-            for (const Span& s : spans) merged.push_back({s.x0, top, s.x1 - s.x0, bottom - top});
-            open_spans = spans;
-        }
-        for (const Span& s : spans) total += std::int64_t{s.x1 - s.x0} * (bottom - top);
+        for (const SDL_Rect& p : pieces) total += area(p);
+        merged.insert(merged.end(), pieces.begin(), pieces.end());
     }
     if (merged.size() > most_rectangles || static_cast<double>(total) > most_of_output * static_cast<double>(area(output)))
         return {output};
