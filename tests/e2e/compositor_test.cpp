@@ -119,31 +119,37 @@ SoftImage image_of(int w, int h, bool (*solid)(int, int)) {
     return SoftImage::from_pixels(w, h, std::move(pixels));
 }
 
-TEST(CompositorTest, OpaqueCoreIsTheLargestOpaqueRectangle) {
+TEST(CompositorTest, OpaqueCoresAreTheLargestOpaqueRectanglesLeft) {
     struct Case {
         const char* name;
         SoftImage image;
-        SDL_Rect core;
+        std::vector<SDL_Rect> cores;
     };
     const std::vector<Case> cases = {
-        {"all opaque", image_of(40, 30, [](int, int) { return true; }), {0, 0, 40, 30}},
-        {"none", image_of(40, 30, [](int, int) { return false; }), {0, 0, 0, 0}},
+        {"all opaque", image_of(40, 30, [](int, int) { return true; }), {{0, 0, 40, 30}}},
+        {"none", image_of(40, 30, [](int, int) { return false; }), {}},
         {"a border round it", image_of(40, 30, [](int x, int y) { return x >= 3 && x < 35 && y >= 2 && y < 29; }),
-         {3, 2, 32, 27}},
-        // An L: the tall arm (10 x 30) is smaller than the wide one (40 x 12).
-        {"the larger arm of an L", image_of(40, 30, [](int x, int y) { return x < 10 || y >= 18; }), {0, 18, 40, 12}},
-        // Beside the hole 15 x 30 either side, above and below it 40 x 10: the first found of the
-        // largest.
-        {"a hole in the middle", image_of(40, 30, [](int x, int y) { return !(x >= 15 && x < 25 && y >= 10 && y < 20); }),
-         {0, 0, 15, 30}},
+         {{3, 2, 32, 27}}},
+        // An L: the wide arm (40 x 12) is larger than the tall one (10 x 30); what is left of the
+        // tall one is too small to keep.
+        {"the larger arm of an L", image_of(40, 30, [](int x, int y) { return x < 10 || y >= 18; }), {{0, 18, 40, 12}}},
+        // Beside the hole 150 x 300 either side, the first found of the largest first; then
+        // above and below it 100 x 100.
+        {"a hole in the middle",
+         image_of(400, 300, [](int x, int y) { return !(x >= 150 && x < 250 && y >= 100 && y < 200); }),
+         {{0, 0, 150, 300}, {250, 0, 150, 300}, {150, 0, 100, 100}, {150, 200, 100, 100}}},
+        // Five pillars, the last of them left out.
+        {"no more than four",
+         image_of(450, 100, [](int x, int) { return x % 90 < 80; }),
+         {{0, 0, 80, 100}, {90, 0, 80, 100}, {180, 0, 80, 100}, {270, 0, 80, 100}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const SDL_Rect& core = c.image.opaque_core();
-        EXPECT_EQ(core.w * core.h, c.core.w * c.core.h);
-        if (c.core.w > 0) {
-            EXPECT_TRUE(SDL_RectEquals(&core, &c.core)) << core.x << "," << core.y << " " << core.w << "x" << core.h;
-        }
+        const std::vector<SDL_Rect>& cores = c.image.opaque_cores();
+        ASSERT_EQ(cores.size(), c.cores.size());
+        for (std::size_t i = 0; i < cores.size(); ++i)
+            EXPECT_TRUE(SDL_RectEquals(&cores[i], &c.cores[i]))
+                << i << ": " << cores[i].x << "," << cores[i].y << " " << cores[i].w << "x" << cores[i].h;
     }
 }
 
@@ -211,17 +217,17 @@ TEST(CompositorTest, WhatAPaintCoversDoesNotDependOnWhatLiesBeneath) {
     const std::vector<std::uint32_t> one = random_backdrop(random), other = random_backdrop(random);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const SDL_Rect cover = c.paint.cover();
-        if (c.least_covered == 0) {
-            EXPECT_EQ(cover.w, 0);
-            continue;
-        }
-        EXPECT_GE(cover.w * cover.h, c.least_covered);
+        std::vector<SDL_Rect> covers;
+        c.paint.covers(covers);
+        int covered = 0;
+        for (const SDL_Rect& r : covers) covered += r.w * r.h;
+        EXPECT_GE(covered, c.least_covered);
         const std::vector<std::uint32_t> a = drawn(c.paint, one), b = drawn(c.paint, other);
         int differing = 0;
-        for (int y = cover.y; y < cover.y + cover.h; ++y)
-            for (int x = cover.x; x < cover.x + cover.w; ++x)
-                differing += a[static_cast<std::size_t>(y * out_w + x)] != b[static_cast<std::size_t>(y * out_w + x)];
+        for (const SDL_Rect& r : covers)
+            for (int y = r.y; y < r.y + r.h; ++y)
+                for (int x = r.x; x < r.x + r.w; ++x)
+                    differing += a[static_cast<std::size_t>(y * out_w + x)] != b[static_cast<std::size_t>(y * out_w + x)];
         EXPECT_EQ(differing, 0) << "pixels of the cover showing what lies beneath";
     }
 }
@@ -286,18 +292,23 @@ TEST(CompositorTest, PiecesTileTheAreaEachDrawnFromAPaintThatCoversIt) {
     const SDL_Rect area{15, 10, 170, 140};
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE(round);
-        std::vector<SDL_Rect> covers = random_rects(random, 1 + round % 10, 120);
-        covers.insert(covers.begin() + round % static_cast<int>(covers.size()), SDL_Rect{0, 0, 0, 0});  // covers nothing
+        // Some paints with several covers, one with none.
+        std::vector<Cover> covers;
+        std::size_t paint = 0;
+        for (const SDL_Rect& r : random_rects(random, 1 + round % 10, 120)) {
+            paint += 1 + random() % 2;
+            covers.push_back({r, paint});
+        }
         const std::vector<CoverPiece> pieces = split_by_covers(covers, area);
         std::vector<SDL_Rect> rects;
         for (const CoverPiece& p : pieces) {
             rects.push_back(p.area);
-            if (!p.cleared) {
-                ASSERT_LT(p.first, covers.size());
+            if (p.cleared) continue;
+            const bool hidden = std::any_of(covers.begin(), covers.end(), [&](const Cover& c) {
                 SDL_Rect inside;
-                ASSERT_TRUE(SDL_IntersectRect(&p.area, &covers[p.first], &inside));
-                EXPECT_TRUE(SDL_RectEquals(&inside, &p.area)) << "a piece drawn from a paint that does not cover it";
-            }
+                return c.paint == p.first && SDL_IntersectRect(&p.area, &c.area, &inside) && SDL_RectEquals(&inside, &p.area);
+            });
+            EXPECT_TRUE(hidden) << "a piece drawn from a paint that does not cover it";
         }
         const std::vector<int> got = coverage(rects);
         for (int y = 0; y < out_h; ++y)
@@ -308,11 +319,11 @@ TEST(CompositorTest, PiecesTileTheAreaEachDrawnFromAPaintThatCoversIt) {
             }
     }
     // Under a cover of the whole area, one piece drawn from it; with none, one cleared piece.
-    const std::vector<CoverPiece> whole = split_by_covers({area, SDL_Rect{20, 20, 10, 10}}, area);
+    const std::vector<CoverPiece> whole = split_by_covers({{area, 3}, {SDL_Rect{20, 20, 10, 10}, 4}}, area);
     ASSERT_EQ(whole.size(), 1u);
-    EXPECT_EQ(whole[0].first, 0u);
+    EXPECT_EQ(whole[0].first, 3u);
     EXPECT_FALSE(whole[0].cleared);
-    const std::vector<CoverPiece> bare = split_by_covers({SDL_Rect{0, 0, 0, 0}}, area);
+    const std::vector<CoverPiece> bare = split_by_covers({}, area);
     ASSERT_EQ(bare.size(), 1u);
     EXPECT_TRUE(bare[0].cleared);
 }

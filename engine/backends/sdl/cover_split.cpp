@@ -20,30 +20,30 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 
 struct Pending {
     SDL_Rect area;
-    std::size_t below;  // only paints before this one are left to cover it
+    std::size_t below;  // only covers before this one are left to hide it
 };
 
 }  // namespace
 
-std::vector<CoverPiece> split_by_covers(const std::vector<SDL_Rect>& covers, const SDL_Rect& area) {
+std::vector<CoverPiece> split_by_covers(const std::vector<Cover>& covers, const SDL_Rect& area) {
     std::vector<CoverPiece> pieces;
     std::vector<Pending> pending{{area, covers.size()}};
     while (!pending.empty()) {
         const Pending p = pending.back();
         pending.pop_back();
         const bool may_cut = pieces.size() + pending.size() < most_pieces;
-        // The last paint before p.below that covers it whole, or hides enough of it to cut it.
+        // The last cover before p.below that hides it whole, or enough of it to cut it.
         std::size_t i = p.below;
         SDL_Rect hidden{0, 0, 0, 0};
         while (i-- > 0) {
-            if (!SDL_IntersectRect(&covers[i], &p.area, &hidden)) continue;
-            if (contains(covers[i], p.area) || (may_cut && area_of(hidden) >= least_hidden)) break;
+            if (!SDL_IntersectRect(&covers[i].area, &p.area, &hidden)) continue;
+            if (contains(covers[i].area, p.area) || (may_cut && area_of(hidden) >= least_hidden)) break;
         }
         if (i == static_cast<std::size_t>(-1)) {
             pieces.push_back({p.area, 0, true});
             continue;
         }
-        pieces.push_back({hidden, i, false});
+        pieces.push_back({hidden, covers[i].paint, false});
         // What the cover leaves of the piece, above, below, left and right of it, is left to the
         // paints beneath.
         const SDL_Rect& a = p.area;

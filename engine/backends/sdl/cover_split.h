@@ -1,6 +1,6 @@
-// Where opaque paints hide the ones drawn before them. Each paint may cover a rectangle of the
-// output it alone decides (Paint::cover); an area to draw is cut into pieces, each drawn from the
-// last paint that covers it whole, so that nothing hidden there is drawn at all.
+// Where opaque paints hide the ones drawn before them. A paint may cover rectangles of the
+// output it alone decides (Paint::covers); an area to draw is cut into pieces, each drawn from
+// the last paint that covers it whole, so that nothing hidden there is drawn at all.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +10,11 @@
 
 namespace tiara::sdl {
 
+struct Cover {
+    SDL_Rect area{0, 0, 0, 0};
+    std::size_t paint = 0;  // the paint's place in drawing order
+};
+
 struct CoverPiece {
     SDL_Rect area{0, 0, 0, 0};
     // Paints from this one on are drawn; when `cleared`, no paint covers the piece and it is
@@ -18,8 +23,7 @@ struct CoverPiece {
     bool cleared = false;
 };
 
-// `area` cut by `covers` (one rectangle per paint, in drawing order; empty where a paint covers
-// nothing). The pieces tile `area` exactly.
-std::vector<CoverPiece> split_by_covers(const std::vector<SDL_Rect>& covers, const SDL_Rect& area);
+// `area` cut by `covers` (in the drawing order of their paints). The pieces tile `area` exactly.
+std::vector<CoverPiece> split_by_covers(const std::vector<Cover>& covers, const SDL_Rect& area);
 
 }  // namespace tiara::sdl

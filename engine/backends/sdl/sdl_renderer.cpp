@@ -158,7 +158,12 @@ bool SdlRenderer::make_paints(std::vector<Paint>& paints) {
 
 void SdlRenderer::composite(const PixelTarget& out, const std::vector<Paint>& paints) {
     covers_.clear();
-    for (const Paint& p : paints) covers_.push_back(p.cover());
+    std::vector<SDL_Rect> rects;
+    for (std::size_t i = 0; i < paints.size(); ++i) {
+        rects.clear();
+        paints[i].covers(rects);
+        for (const SDL_Rect& r : rects) covers_.push_back({r, i});
+    }
     for (const SDL_Rect& damaged : damage_) {
         stats_.pixels += std::int64_t{damaged.w} * damaged.h;
         SDL_Rect area{0, 0, 0, 0};

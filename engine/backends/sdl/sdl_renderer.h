@@ -17,6 +17,7 @@
 
 #include <SDL.h>
 
+#include "engine/backends/sdl/cover_split.h"
 #include "engine/backends/sdl/paint.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_texture.h"
@@ -138,7 +139,7 @@ private:
 
     RecordedFrame frame_, last_frame_;
     std::vector<Paint> paints_, last_paints_;
-    std::vector<SDL_Rect> covers_;  // what each paint of the frame hides
+    std::vector<Cover> covers_;  // what the paints of the frame hide
     Output last_output_;
     bool drawn_ = false;  // last_frame_ / last_paints_ show what the output holds
     bool invalidated_ = false;

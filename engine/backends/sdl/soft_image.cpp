@@ -8,6 +8,10 @@ namespace {
 // Translucent stretches shorter than this stay inside one blended run rather than splitting it:
 // a run costs more to start than a few pixels cost to blend.
 constexpr int short_gap = 8;
+// Opaque rectangles beyond the largest are kept only this large, and only so many: each costs
+// a pass over the image when it is decoded, and a piece more wherever it is drawn.
+constexpr std::size_t most_cores = 4;
+constexpr std::int64_t least_core = 64 * 64;
 
 std::uint32_t alpha(std::uint32_t pixel) { return pixel >> 24; }
 
@@ -31,7 +35,7 @@ SoftImage SoftImage::from_pixels(int width, int height, std::vector<std::uint32_
     image.height_ = height;
     image.pixels_ = std::move(pixels);
     image.find_runs();
-    image.find_core();
+    image.find_cores();
     return image;
 }
 
@@ -67,42 +71,53 @@ void SoftImage::find_runs() {
     }
 }
 
-void SoftImage::find_core() {
+void SoftImage::find_cores() {
+    cores_.clear();
     if (opaque_) {
-        core_ = SDL_Rect{0, 0, width_, height_};
+        cores_.push_back(SDL_Rect{0, 0, width_, height_});
         return;
     }
-    // Row by row, each column's count of opaque pixels ending in that row; the largest
-    // rectangle standing on the row is then found with a stack of rising counts.
+    // Row by row, each column's count of opaque pixels ending in that row, not counting those
+    // of the cores found before; the largest rectangle standing on the row is then found with a
+    // stack of rising counts.
     struct Step {
         int x, height;
     };
-    std::vector<int> heights(static_cast<std::size_t>(width_) + 1, 0);  // a zero past the end
+    std::vector<int> heights(static_cast<std::size_t>(width_) + 1);  // a zero past the end
     std::vector<Step> rising;
-    std::int64_t best = 0;
-    for (int y = 0; y < height_; ++y) {
-        int x = 0;
-        for (const Run* run = runs_begin(y); run != runs_end(y); ++run) {
-            for (; x < run->x + (run->opaque ? 0 : run->length); ++x) heights[static_cast<std::size_t>(x)] = 0;
-            if (!run->opaque) continue;
-            for (; x < run->x + run->length; ++x) ++heights[static_cast<std::size_t>(x)];
-        }
-        for (; x < width_; ++x) heights[static_cast<std::size_t>(x)] = 0;
-        rising.clear();
-        for (x = 0; x <= width_; ++x) {
-            const int h = heights[static_cast<std::size_t>(x)];
-            int start = x;
-            while (!rising.empty() && rising.back().height >= h) {
-                const Step s = rising.back();
-                rising.pop_back();
-                if (std::int64_t{s.height} * (x - s.x) > best) {
-                    best = std::int64_t{s.height} * (x - s.x);
-                    core_ = SDL_Rect{s.x, y - s.height + 1, x - s.x, s.height};
-                }
-                start = s.x;
+    while (cores_.size() < most_cores) {
+        std::fill(heights.begin(), heights.end(), 0);
+        std::int64_t best = 0;
+        SDL_Rect found{0, 0, 0, 0};
+        for (int y = 0; y < height_; ++y) {
+            int x = 0;
+            for (const Run* run = runs_begin(y); run != runs_end(y); ++run) {
+                for (; x < run->x + (run->opaque ? 0 : run->length); ++x) heights[static_cast<std::size_t>(x)] = 0;
+                if (!run->opaque) continue;
+                for (; x < run->x + run->length; ++x) ++heights[static_cast<std::size_t>(x)];
             }
-            rising.push_back({start, h});
+            for (; x < width_; ++x) heights[static_cast<std::size_t>(x)] = 0;
+            for (const SDL_Rect& c : cores_)
+                if (y >= c.y && y < c.y + c.h)
+                    std::fill_n(heights.begin() + c.x, c.w, 0);
+            rising.clear();
+            for (x = 0; x <= width_; ++x) {
+                const int h = heights[static_cast<std::size_t>(x)];
+                int start = x;
+                while (!rising.empty() && rising.back().height >= h) {
+                    const Step st = rising.back();
+                    rising.pop_back();
+                    if (std::int64_t{st.height} * (x - st.x) > best) {
+                        best = std::int64_t{st.height} * (x - st.x);
+                        found = SDL_Rect{st.x, y - st.height + 1, x - st.x, st.height};
+                    }
+                    start = st.x;
+                }
+                rising.push_back({start, h});
+            }
         }
+        if (best == 0 || (!cores_.empty() && best < least_core)) break;
+        cores_.push_back(found);
     }
 }
 
