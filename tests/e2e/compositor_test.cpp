@@ -128,20 +128,20 @@ TEST(CompositorTest, OpaqueCoresAreTheLargestOpaqueRectanglesLeft) {
     const std::vector<Case> cases = {
         {"all opaque", image_of(40, 30, [](int, int) { return true; }), {{0, 0, 40, 30}}},
         {"none", image_of(40, 30, [](int, int) { return false; }), {}},
-        {"a border round it", image_of(40, 30, [](int x, int y) { return x >= 3 && x < 35 && y >= 2 && y < 29; }),
-         {{3, 2, 32, 27}}},
-        // An L: the wide arm (40 x 12) is larger than the tall one (10 x 30); what is left of the
+        // In whole blocks of 8 x 8 pixels: the border's block edges left out.
+        {"a border round it", image_of(48, 40, [](int x, int y) { return x >= 3 && x < 45 && y >= 2 && y < 38; }),
+         {{8, 8, 32, 24}}},
+        // An L: the wide arm (80 x 24) is larger than the tall one (16 x 64); what is left of the
         // tall one is too small to keep.
-        {"the larger arm of an L", image_of(40, 30, [](int x, int y) { return x < 10 || y >= 18; }), {{0, 18, 40, 12}}},
-        // Beside the hole 150 x 300 either side, the first found of the largest first; then
-        // above and below it 100 x 100.
+        {"the larger arm of an L", image_of(80, 64, [](int x, int y) { return x < 16 || y >= 40; }), {{0, 40, 80, 24}}},
+        // Beside the hole 152 x 304 either side, the first found of the largest first; then
+        // below and above it.
         {"a hole in the middle",
-         image_of(400, 300, [](int x, int y) { return !(x >= 150 && x < 250 && y >= 100 && y < 200); }),
-         {{0, 0, 150, 300}, {250, 0, 150, 300}, {150, 0, 100, 100}, {150, 200, 100, 100}}},
+         image_of(400, 304, [](int x, int y) { return !(x >= 152 && x < 248 && y >= 96 && y < 200); }),
+         {{0, 0, 152, 304}, {248, 0, 152, 304}, {152, 200, 96, 104}, {152, 0, 96, 96}}},
         // Five pillars, the last of them left out.
-        {"no more than four",
-         image_of(450, 100, [](int x, int) { return x % 90 < 80; }),
-         {{0, 0, 80, 100}, {90, 0, 80, 100}, {180, 0, 80, 100}, {270, 0, 80, 100}}},
+        {"no more than four", image_of(480, 96, [](int x, int) { return x % 96 < 80; }),
+         {{0, 0, 80, 96}, {96, 0, 80, 96}, {192, 0, 80, 96}, {288, 0, 80, 96}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,12 +164,12 @@ TEST(CompositorTest, WhatAPaintCoversDoesNotDependOnWhatLiesBeneath) {
     // An image with a translucent edge round an opaque middle, drawn every way; within its
     // cover a paint must give the same pixels over any backdrop, and a cover must be there
     // where the middle shows.
-    const SoftImage image = image_of(60, 40, [](int x, int y) { return x >= 6 && x < 54 && y >= 4 && y < 36; });
+    const SoftImage image = image_of(64, 48, [](int x, int y) { return x >= 8 && x < 56 && y >= 8 && y < 40; });
     auto sampled = [&](SDL_FPoint bl, SDL_FPoint br, SDL_FPoint tl, Tint tint = {}, bool additive = false) {
         Paint p;
         p.kind = Paint::Kind::sample;
         p.image = &image;
-        Sampling::between(bl, br, tl, 0, 0, 60, 40, p.sampling);
+        Sampling::between(bl, br, tl, 0, 0, 64, 48, p.sampling);
         p.tint = tint;
         p.additive = additive;
         const SDL_FPoint tr{br.x + tl.x - bl.x, br.y + tl.y - bl.y};
@@ -187,12 +187,12 @@ TEST(CompositorTest, WhatAPaintCoversDoesNotDependOnWhatLiesBeneath) {
     Paint copy;
     copy.kind = Paint::Kind::copy;
     copy.image = &image;
-    copy.source = SDL_Rect{0, 0, 60, 40};
+    copy.source = SDL_Rect{0, 0, 64, 48};
     copy.x = 70, copy.y = 50;
-    copy.bounds = SDL_Rect{70, 50, 60, 40};
+    copy.bounds = SDL_Rect{70, 50, 64, 48};
     Paint part = copy;  // its left half only
-    part.source = SDL_Rect{0, 0, 30, 40};
-    part.bounds = SDL_Rect{70, 50, 30, 40};
+    part.source = SDL_Rect{0, 0, 32, 48};
+    part.bounds = SDL_Rect{70, 50, 32, 48};
     Paint faded = copy;
     faded.opacity = 200;
     struct Case {
@@ -203,12 +203,12 @@ TEST(CompositorTest, WhatAPaintCoversDoesNotDependOnWhatLiesBeneath) {
     const std::vector<Case> cases = {
         {"copied", copy, 48 * 32},
         {"part copied", part, 24 * 32},
-        {"scaled", sampled({40, 130}, {160, 130}, {40, 40}), 90 * 60},
-        {"mirrored", sampled({160, 130}, {40, 130}, {160, 40}), 90 * 60},
-        {"turned a little", turned(3), 60 * 40},
-        {"turned back", turned(-7), 50 * 30},
-        {"turned upside down", turned(180), 70 * 45},
-        {"turned a quarter and more", turned(100), 30 * 25},
+        {"scaled", sampled({40, 130}, {160, 130}, {40, 40}), 85 * 55},
+        {"mirrored", sampled({160, 130}, {40, 130}, {160, 40}), 85 * 55},
+        {"turned a little", turned(3), 60 * 35},
+        {"turned back", turned(-7), 50 * 28},
+        {"turned upside down", turned(180), 60 * 35},
+        {"turned a quarter and more", turned(100), 25 * 25},
         {"faded", faded, 0},
         {"tinted", turned(3, Tint{255, 200, 255, 255}), 0},
         {"added", turned(3, Tint{}, true), 0},

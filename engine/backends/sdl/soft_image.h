@@ -34,8 +34,9 @@ public:
     // Every pixel fully opaque.
     bool opaque() const { return opaque_; }
     // Rectangles of fully opaque pixels that do not overlap (image pixels, origin top left):
-    // the largest, then the largest of what it leaves and so on, a few large ones at most;
-    // none when no pixel is opaque.
+    // the largest, then the largest of what it leaves and so on, a few large ones at most, in
+    // whole blocks of 8 x 8 pixels unless the image is opaque throughout; none when no block is
+    // opaque.
     const std::vector<SDL_Rect>& opaque_cores() const { return cores_; }
     // The memory it holds.
     std::size_t bytes() const;
