@@ -34,6 +34,13 @@ bool is_banner(PlaceholderOverlay::Slot s) {
     return s == PlaceholderOverlay::Slot::banner_top || s == PlaceholderOverlay::Slot::banner_bottom;
 }
 
+// The output pixels a design rectangle touches.
+SDL_Rect output_area(const SdlRenderer& renderer, const Rect& r) {
+    const SDL_FPoint tl = renderer.to_pixels({r.x, r.max_y()}), br = renderer.to_pixels({r.max_x(), r.y});
+    const int x0 = static_cast<int>(std::floor(tl.x)), y0 = static_cast<int>(std::floor(tl.y));
+    return {x0, y0, static_cast<int>(std::ceil(br.x)) - x0, static_cast<int>(std::ceil(br.y)) - y0};
+}
+
 }  // namespace
 
 void PlaceholderOverlay::show(Slot slot, const std::string& label, double now) {
@@ -86,31 +93,27 @@ std::vector<SDL_Rect> PlaceholderOverlay::areas(const SdlRenderer& renderer, dou
     std::vector<SDL_Rect> out;
     for (const auto& entry : shown_) {
         if (entry.first == Slot::page && !page_open(now)) continue;
-        const Rect r = slot_rect(entry.first);
-        const SDL_FPoint tl = renderer.to_pixels({r.x, r.max_y()}), br = renderer.to_pixels({r.max_x(), r.y});
-        const int x0 = static_cast<int>(std::floor(tl.x)), y0 = static_cast<int>(std::floor(tl.y));
-        out.push_back({x0, y0, static_cast<int>(std::ceil(br.x)) - x0, static_cast<int>(std::ceil(br.y)) - y0});
+        out.push_back(output_area(renderer, slot_rect(entry.first)));
     }
     return out;
 }
 
 void PlaceholderOverlay::draw(SdlRenderer& renderer, double now, const std::vector<SDL_Rect>& within) const {
-    const std::vector<SDL_Rect> covered = areas(renderer, now);
     for (const SDL_Rect& clip : within) {
-        const bool under = std::any_of(covered.begin(), covered.end(), [&](const SDL_Rect& r) { return SDL_HasIntersection(&r, &clip); });
-        if (!under) continue;
         SDL_RenderSetClipRect(renderer.sdl(), &clip);
-        draw_all(renderer, now);
+        draw_within(renderer, now, clip);
     }
     SDL_RenderSetClipRect(renderer.sdl(), nullptr);
 }
 
-void PlaceholderOverlay::draw_all(SdlRenderer& renderer, double now) const {
+void PlaceholderOverlay::draw_within(SdlRenderer& renderer, double now, const SDL_Rect& clip) const {
     SDL_Renderer* sdl = renderer.sdl();
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     for (const auto& [slot, shown] : shown_) {
         if (slot == Slot::page && !page_open(now)) continue;
         const Rect r = slot_rect(slot);
+        const SDL_Rect area = output_area(renderer, r);
+        if (!SDL_HasIntersection(&area, &clip)) continue;
         const SDL_FPoint tl = renderer.to_pixels({r.x, r.max_y()}), br = renderer.to_pixels({r.max_x(), r.y});
         const SDL_FRect box{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
         const float unit = box.w / r.width;  // output pixels per design unit

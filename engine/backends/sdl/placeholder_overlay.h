@@ -41,7 +41,8 @@ public:
     unsigned changes() const { return changes_; }
 
 private:
-    void draw_all(SdlRenderer& renderer, double now) const;
+    // The slots that reach into `clip`.
+    void draw_within(SdlRenderer& renderer, double now, const SDL_Rect& clip) const;
 
     struct Shown {
         std::string label;
