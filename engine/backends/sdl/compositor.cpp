@@ -191,9 +191,10 @@ void keep_where(std::int64_t start, std::int64_t step, std::int64_t low, std::in
 // One row of sample_image, over output pixels [first, last], all of which fall inside the image.
 template <bool plain, bool additive>
 void sample_row(std::uint32_t* row, int first, int last, std::int64_t u, std::int64_t v, std::int64_t u_x,
-                std::int64_t v_x, const SoftImage& image, const Tint& tint) {
+                std::int64_t v_x, std::int64_t u_ahead, std::int64_t v_ahead, const SoftImage& image, const Tint& tint) {
     const std::uint32_t* pixels = image.row(0);
     const auto width = static_cast<std::ptrdiff_t>(image.width());
+    const std::int64_t u_end = std::int64_t{image.width() - 1}, v_end = std::int64_t{image.height() - 1};
     auto fetch = [&] {
         const std::uint32_t p = pixels[(v >> 16) * width + (u >> 16)];
         u += u_x, v += v_x;
@@ -204,6 +205,11 @@ void sample_row(std::uint32_t* row, int first, int last, std::int64_t u, std::in
     const __m128i by = _mm_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
     const __m128i alpha_bits = _mm_set1_epi32(static_cast<int>(opaque_alpha)), zero = _mm_setzero_si128();
     for (; ox + 4 <= last + 1; ox += 4) {
+        if (((ox - first) & 15) == 0) {
+            const std::int64_t pu = std::clamp<std::int64_t>((u + u_ahead) >> 16, 0, u_end);
+            const std::int64_t pv = std::clamp<std::int64_t>((v + v_ahead) >> 16, 0, v_end);
+            _mm_prefetch(reinterpret_cast<const char*>(pixels + pv * width + pu), _MM_HINT_T0);
+        }
         alignas(16) std::uint32_t fetched[4];
         for (std::uint32_t& p : fetched) p = fetch();
         __m128i s = _mm_load_si128(reinterpret_cast<const __m128i*>(fetched));
@@ -324,6 +330,9 @@ void sample_image(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& 
     const bool plain = tint == Tint{};
     // Upright and unmirrored, untinted: each output row reads one image row, left to right.
     const bool upright = plain && !additive && m.u_y == 0 && m.v_x == 0 && m.u_x > 0;
+    // Turned images are read along a slant the processor does not foresee: the image pixels a
+    // few rows further on are fetched while this row is drawn.
+    constexpr std::int64_t ahead = 4;
     for (int oy = to.y; oy < to.y + to.h; ++oy) {
         // The row's values at x = 0; the pixels whose values fall inside the source.
         const std::int64_t u = m.u + oy * m.u_y, v = m.v + oy * m.v_y;
@@ -337,11 +346,11 @@ void sample_image(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& 
         if (upright) {
             sample_upright_row(row, first, last, u, m.u_x, image, static_cast<int>(v >> 16));
         } else if (additive) {
-            if (plain) sample_row<true, true>(row, f, l, u_f, v_f, m.u_x, m.v_x, image, tint);
-            else sample_row<false, true>(row, f, l, u_f, v_f, m.u_x, m.v_x, image, tint);
+            if (plain) sample_row<true, true>(row, f, l, u_f, v_f, m.u_x, m.v_x, ahead * m.u_y, ahead * m.v_y, image, tint);
+            else sample_row<false, true>(row, f, l, u_f, v_f, m.u_x, m.v_x, ahead * m.u_y, ahead * m.v_y, image, tint);
         } else {
-            if (plain) sample_row<true, false>(row, f, l, u_f, v_f, m.u_x, m.v_x, image, tint);
-            else sample_row<false, false>(row, f, l, u_f, v_f, m.u_x, m.v_x, image, tint);
+            if (plain) sample_row<true, false>(row, f, l, u_f, v_f, m.u_x, m.v_x, ahead * m.u_y, ahead * m.v_y, image, tint);
+            else sample_row<false, false>(row, f, l, u_f, v_f, m.u_x, m.v_x, ahead * m.u_y, ahead * m.v_y, image, tint);
         }
     }
 }
