@@ -19,6 +19,7 @@
 #include "apps/photo_album.h"
 #include "apps/window_session.h"
 #include "engine/backends/sdl/sdl_input.h"
+#include "engine/core/result.h"
 #include "engine/platform/director.h"
 #include "host/desktop_host.h"
 
@@ -93,13 +94,12 @@ Run& the_run() {
 }
 
 // A photo is offered as a download named by the time it was taken: "tiara_2025-03-14_15-09-26.png".
-std::string download_photo(const tiara::Bytes& png, std::string& error) {
+tiara::Result<std::string> download_photo(const tiara::Bytes& png) {
     const std::string name = "tiara_" + tiara::app::PhotoAlbum::stamp(std::time(nullptr)) + ".png";
     char reason[256] = {};
     if (offer_download(name.c_str(), "image/png", png.data(), static_cast<int>(png.size()), reason, sizeof reason))
         return "download " + name;
-    error = std::string("the page did not offer the download (") + reason + ")";
-    return {};
+    return tiara::Error(std::string("the page did not offer the download (") + reason + ")");
 }
 
 // A hidden tab gets no animation frames, so its events would wait in the queue until it is shown
@@ -142,19 +142,18 @@ int fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     using tiara::app::CommandLine;
-    CommandLine command_line = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
-    if (command_line.action == CommandLine::Action::error) return fail(command_line.error);
-    tiara::app::AppOptions& options = command_line.options;
+    tiara::Result<CommandLine> command_line = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!command_line) return fail(command_line.error().message());
+    tiara::app::AppOptions& options = command_line->options;
     options.assets = bundle_assets;
 
-    std::string error;
-    std::unique_ptr<tiara::sdl::SdlWindow> window = WindowSession::open_window(options, error);
-    if (!window) return fail(error);
+    tiara::Result<std::unique_ptr<tiara::sdl::SdlWindow>> window = WindowSession::open_window(options);
+    if (!window) return fail(window.error().message());
 
     Run& run = the_run();
     tiara::app::PlayerStorage storage{std::make_unique<tiara::app::LocalStorageSettings>(settings_key), download_photo};
     run.session = WindowSession::start(
-        options, std::move(window),
+        options, std::move(window).value(),
         [](const host::HostRequest& request) {
             return call_page_host(request.method.c_str(), request.class_path.c_str(), request.time) != 0;
         },

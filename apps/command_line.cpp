@@ -46,28 +46,23 @@ std::optional<Size> parse_window(const std::string& text) {
     return Size{static_cast<float>(*width), static_cast<float>(*height)};
 }
 
-// Why `path` cannot serve as a folder, or empty when it can.
-std::string folder_fault(const std::string& path) {
+// Whether `path` can serve as a folder; the Error calls it `what`: "the shots folder 'out' does
+// not exist".
+Result<void> check_folder(const char* what, const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (fs::is_directory(status)) return {};
-    if (fs::is_regular_file(status)) return "is a file, not a folder";
-    if (status.type() == fs::file_type::not_found) return "does not exist";
-    if (status.type() == fs::file_type::none) return "cannot be read (" + ec.message() + ")";
-    return "is not a folder";
-}
-
-CommandLine failure(std::string message) {
-    CommandLine result;
-    result.action = CommandLine::Action::error;
-    result.error = std::move(message);
-    return result;
+    std::string fault = "is not a folder";
+    if (fs::is_regular_file(status)) fault = "is a file, not a folder";
+    else if (status.type() == fs::file_type::not_found) fault = "does not exist";
+    else if (status.type() == fs::file_type::none) fault = "cannot be read (" + ec.message() + ")";
+    return Error(std::string(what) + " " + quote_token(path) + " " + fault);
 }
 
 }  // namespace
 
-CommandLine CommandLine::parse(const std::vector<std::string>& args) {
+Result<CommandLine> CommandLine::parse(const std::vector<std::string>& args) {
     CommandLine result;
     AppOptions& o = result.options;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -83,10 +78,10 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         const Flag* known = nullptr;
         for (const Flag& f : flags)
             if (f.argument && flag == f.name) known = &f;
-        if (!known) return failure("unknown flag " + quote_token(flag));
+        if (!known) return Error("unknown flag " + quote_token(flag));
         // A flag where the argument should be is a forgotten argument, not a file named "--mute".
         if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0)
-            return failure(flag + " needs " + known->argument);
+            return Error(flag + " needs " + known->argument);
         const std::string& value = args[++i];
         if (flag == "--script") o.script = value;
         else if (flag == "--assets") o.assets = value;
@@ -94,13 +89,13 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         else if (flag == "--record") o.record = value;
         else if (flag == "--window") {
             const auto size = parse_window(value);
-            if (!size) return failure("--window needs WxH in whole pixels, such as 768x1024, not " + quote_token(value));
+            if (!size) return Error("--window needs WxH in whole pixels, such as 768x1024, not " + quote_token(value));
             o.window = *size;
         }
     }
-    if (o.headless && o.script.empty()) return failure("--headless needs --script FILE");
-    if (!o.headless && !o.script.empty()) return failure("--script plays only headless; add --headless");
-    if (o.headless && !o.record.empty()) return failure("--record records a window session; a headless run plays its script");
+    if (o.headless && o.script.empty()) return Error("--headless needs --script FILE");
+    if (!o.headless && !o.script.empty()) return Error("--script plays only headless; add --headless");
+    if (o.headless && !o.record.empty()) return Error("--record records a window session; a headless run plays its script");
     return result;
 }
 
@@ -120,33 +115,29 @@ std::string CommandLine::usage() {
     return text;
 }
 
-std::string resolve_asset_dir(const std::string& requested, const std::string& built_in, std::string& error) {
+Result<std::string> resolve_asset_dir(const std::string& requested, const std::string& built_in) {
+    constexpr const char* what = "the asset folder";
     if (!requested.empty()) {
-        const std::string fault = folder_fault(requested);
-        if (fault.empty()) return requested;
-        error = "the asset folder " + quote_token(requested) + " " + fault;
-        return {};
+        const Result<void> usable = check_folder(what, requested);
+        if (!usable) return usable.error();
+        return requested;
     }
-    if (folder_fault("assets").empty()) return "assets";
-    if (!built_in.empty() && folder_fault(built_in).empty()) return built_in;
-    error = "no asset folder: neither './assets' nor " + quote_token(built_in) + " exists; name one with --assets DIR";
-    return {};
+    if (check_folder(what, "assets")) return "assets";
+    if (!built_in.empty() && check_folder(what, built_in)) return built_in;
+    return Error("no asset folder: neither './assets' nor " + quote_token(built_in) +
+                 " exists; name one with --assets DIR");
 }
 
-bool check_shots_dir(const std::string& shots, std::string& error) {
-    if (shots.empty()) return true;
-    const std::string fault = folder_fault(shots);
-    if (fault.empty()) return true;
-    error = "the shots folder " + quote_token(shots) + " " + fault;
-    return false;
+Result<void> check_shots_dir(const std::string& shots) {
+    if (shots.empty()) return {};
+    return check_folder("the shots folder", shots);
 }
 
-bool check_record_file(const std::string& record, std::string& error) {
+Result<void> check_record_file(const std::string& record) {
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::path(record).parent_path();
-    if (record.empty() || folder.empty() || std::filesystem::is_directory(folder, ec)) return true;
-    error = "cannot write the recording '" + record + "': the folder '" + folder.string() + "' does not exist";
-    return false;
+    if (record.empty() || folder.empty() || std::filesystem::is_directory(folder, ec)) return {};
+    return Error("cannot write the recording '" + record + "': the folder '" + folder.string() + "' does not exist");
 }
 
 }  // namespace tiara::app

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/core/result.h"
 
 namespace tiara::app {
 
@@ -20,31 +21,30 @@ struct AppOptions {
     Size window = {768, 1024};  // --window WxH, in pixels
 };
 
-// The outcome of reading the command line.
+// What the command line asks for.
 struct CommandLine {
-    enum class Action { run, help, error };
+    enum class Action { run, help };
 
     Action action = Action::run;
     AppOptions options;
-    std::string error;  // with Action::error: one line naming the flag at fault
 
-    // args are the arguments after the program name.
-    static CommandLine parse(const std::vector<std::string>& args);
+    // args are the arguments after the program name. A mistake is an Error naming the flag at
+    // fault ("unknown flag '--bogus'").
+    static Result<CommandLine> parse(const std::vector<std::string>& args);
     // The --help text: every flag with its argument and meaning.
     static std::string usage();
 };
 
 // The asset folder a run reads: `requested` if given (it must exist), otherwise "assets" in the
-// working directory, otherwise `built_in` (the build's own folder). Returns an empty string and sets
-// `error` when no folder exists.
-std::string resolve_asset_dir(const std::string& requested, const std::string& built_in, std::string& error);
+// working directory, otherwise `built_in` (the build's own folder). Fails when no folder exists.
+Result<std::string> resolve_asset_dir(const std::string& requested, const std::string& built_in);
 
-// Whether the --shots folder, if one is named, exists; sets `error` when it does not (every
-// `shot` would fail to write).
-bool check_shots_dir(const std::string& shots, std::string& error);
+// Whether the --shots folder, if one is named, exists (otherwise every `shot` would fail to
+// write).
+Result<void> check_shots_dir(const std::string& shots);
 
-// Whether the folder a --record FILE goes into, if one is named, exists; sets `error` when it
-// does not (the recording could not be written).
-bool check_record_file(const std::string& record, std::string& error);
+// Whether the folder a --record FILE goes into, if one is named, exists (otherwise the recording
+// could not be written).
+Result<void> check_record_file(const std::string& record);
 
 }  // namespace tiara::app

@@ -12,14 +12,14 @@
 #include "apps/settings_file.h"
 #include "apps/user_folders.h"
 #include "apps/window_session.h"
+#include "engine/core/result.h"
 
 namespace tiara::app {
 
 int run_desktop(const AppOptions& options) {
-    std::string error;
-    std::unique_ptr<sdl::SdlWindow> window = WindowSession::open_window(options, error);
+    Result<std::unique_ptr<sdl::SdlWindow>> window = WindowSession::open_window(options);
     if (!window) {
-        std::cerr << "tiara: " << error << "\n"
+        std::cerr << "tiara: " << window.error().message() << "\n"
                   << "tiara: to play without a display, run a script headless: tiara --headless --script FILE\n";
         return 1;
     }
@@ -34,8 +34,9 @@ int run_desktop(const AppOptions& options) {
     const UserFolders folders = UserFolders::of_this_user();
     const PhotoAlbum album(folders.pictures.empty() ? std::string() : folders.pictures + "/tiara");
     PlayerStorage storage{std::make_unique<SettingsFile>(SettingsFile::path_in(folders.config_home)),
-                          [album](const Bytes& png, std::string& error) { return album.add(png, std::time(nullptr), error); }};
-    std::unique_ptr<WindowSession> session = WindowSession::start(options, std::move(window), {}, std::move(storage));
+                          [album](const Bytes& png) { return album.add(png, std::time(nullptr)); }};
+    std::unique_ptr<WindowSession> session =
+        WindowSession::start(options, std::move(window).value(), {}, std::move(storage));
     if (!session) {
         std::cerr << "tiara: the game failed to launch\n";
         return 1;

@@ -12,8 +12,9 @@ namespace tiara::app {
 void write_shots(ScriptRunner& runner, const std::string& dir) {
     auto capture = std::make_shared<sdl::FrameCapture>();
     runner.set_shot_handler([&runner, capture, dir](const std::string& name) {
-        if (!capture->write_png(runner.driver().director(), dir + "/" + name + ".png"))
-            std::cerr << "tiara: shot " << quote_token(name) << ": " << escaped(capture->error()) << '\n';
+        const Result<void> written = capture->write_png(runner.driver().director(), dir + "/" + name + ".png");
+        if (!written)
+            std::cerr << "tiara: shot " << quote_token(name) << ": " << escaped(written.error().message()) << '\n';
     });
 }
 

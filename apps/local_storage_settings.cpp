@@ -42,12 +42,11 @@ PlayerSettings LocalStorageSettings::load() const {
     return PlayerSettings::from_text(std::string(text.data(), static_cast<std::size_t>(length)));
 }
 
-bool LocalStorageSettings::save(const PlayerSettings& settings, std::string& error) {
+Result<void> LocalStorageSettings::save(const PlayerSettings& settings) {
     std::array<char, 256> reason{};
     if (write_local_storage(key_.c_str(), settings.to_text().c_str(), reason.data(), static_cast<int>(reason.size())))
-        return true;
-    error = "the browser's local storage refused it (" + std::string(reason.data()) + ")";
-    return false;
+        return {};
+    return Error("the browser's local storage refused it (" + std::string(reason.data()) + ")");
 }
 
 }  // namespace tiara::app

@@ -14,7 +14,7 @@ public:
     explicit LocalStorageSettings(std::string key) : key_(std::move(key)) {}
 
     PlayerSettings load() const override;
-    bool save(const PlayerSettings& settings, std::string& error) override;
+    Result<void> save(const PlayerSettings& settings) override;
 
 private:
     std::string key_;

@@ -11,6 +11,7 @@
 #include "apps/script.h"
 #include "apps/script_runner.h"
 #include "engine/core/message_text.h"
+#include "engine/core/result.h"
 #include "game/native_start.h"
 
 #ifndef TIARA_ASSET_DIR
@@ -30,8 +31,8 @@ int fail(const std::string& message) {
 }
 
 int run_headless(const tiara::app::AppOptions& options) {
-    const tiara::app::Script script = tiara::app::Script::load(options.script);
-    if (!script.ok()) return fail(script.error());
+    const tiara::Result<tiara::app::Script> script = tiara::app::Script::load(options.script);
+    if (!script) return fail(script.error().message());
 
     tiara::app::ScriptRunner runner({tiara_native_start, options.assets, options.window}, std::cout);
     if (options.shots.empty()) {
@@ -43,7 +44,7 @@ int run_headless(const tiara::app::AppOptions& options) {
     } else {
         tiara::app::write_shots(runner, options.shots);
     }
-    if (!runner.run(script)) {
+    if (!runner.run(*script)) {
         std::cerr << "tiara: the game failed to launch\n";
         return 1;
     }
@@ -54,19 +55,21 @@ int run_headless(const tiara::app::AppOptions& options) {
 
 int main(int argc, char** argv) {
     using tiara::app::CommandLine;
-    CommandLine command_line = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
-    switch (command_line.action) {
-        case CommandLine::Action::help: std::cout << CommandLine::usage(); return 0;
-        case CommandLine::Action::error: return fail(command_line.error + " (see tiara --help)");
-        case CommandLine::Action::run: break;
+    tiara::Result<CommandLine> command_line = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!command_line) return fail(command_line.error().message() + " (see tiara --help)");
+    if (command_line->action == CommandLine::Action::help) {
+        std::cout << CommandLine::usage();
+        return 0;
     }
 
-    tiara::app::AppOptions& options = command_line.options;
-    std::string error;
-    options.assets = tiara::app::resolve_asset_dir(options.assets, built_in_assets, error);
-    if (options.assets.empty()) return fail(error);
-    if (!tiara::app::check_shots_dir(options.shots, error)) return fail(error);
-    if (!tiara::app::check_record_file(options.record, error)) return fail(error);
+    tiara::app::AppOptions& options = command_line->options;
+    const tiara::Result<std::string> assets = tiara::app::resolve_asset_dir(options.assets, built_in_assets);
+    if (!assets) return fail(assets.error().message());
+    options.assets = *assets;
+    if (const tiara::Result<void> shots = tiara::app::check_shots_dir(options.shots); !shots)
+        return fail(shots.error().message());
+    if (const tiara::Result<void> record = tiara::app::check_record_file(options.record); !record)
+        return fail(record.error().message());
 
     return options.headless ? run_headless(options) : tiara::app::run_desktop(options);
 }

@@ -22,37 +22,27 @@ std::string PhotoAlbum::stamp(std::time_t taken) {
     return text;
 }
 
-std::string PhotoAlbum::add(const Bytes& png, std::time_t taken, std::string& error) const {
-    if (folder_.empty()) {
-        error = "no pictures folder (neither XDG_PICTURES_DIR nor HOME is set)";
-        return {};
-    }
+Result<std::string> PhotoAlbum::add(const Bytes& png, std::time_t taken) const {
+    if (folder_.empty()) return Error("no pictures folder (neither XDG_PICTURES_DIR nor HOME is set)");
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    if (ec) {
-        error = "cannot make '" + folder_ + "': " + ec.message();
-        return {};
-    }
+    if (ec) return Error("cannot make '" + folder_ + "': " + ec.message());
     const std::string base = folder_ + "/" + stamp(taken);
     for (int n = 1; n <= most_in_one_second; ++n) {
         const std::string path = base + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".png";
         // "x": the file is made here or the open fails, so no other photo is ever written over.
         std::FILE* file = std::fopen(path.c_str(), "wbx");
         if (!file && errno == EEXIST) continue;
-        if (!file) {
-            error = "cannot write '" + path + "': " + std::strerror(errno);
-            return {};
-        }
+        if (!file) return Error("cannot write '" + path + "': " + std::strerror(errno));
         const bool whole = std::fwrite(png.data(), 1, png.size(), file) == png.size();
         if (std::fclose(file) != 0 || !whole) {
-            error = "cannot write '" + path + "': " + std::strerror(errno);
+            Error error("cannot write '" + path + "': " + std::strerror(errno));
             std::remove(path.c_str());
-            return {};
+            return error;
         }
         return path;
     }
-    error = "too many photos named '" + base + "…'";
-    return {};
+    return Error("too many photos named '" + base + "…'");
 }
 
 }  // namespace tiara::app

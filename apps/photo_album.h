@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string>
 
+#include "engine/core/result.h"
 #include "engine/textures/asset_source.h"
 
 namespace tiara::app {
@@ -18,9 +19,9 @@ public:
     static std::string stamp(std::time_t taken);
 
     const std::string& folder() const { return folder_; }
-    // Writes `png` into a new file, making the folder first if need be. Returns the file's path,
-    // or empty with `error` set to one line; a file that could not be written whole is removed.
-    std::string add(const Bytes& png, std::time_t taken, std::string& error) const;
+    // Writes `png` into a new file, making the folder first if need be, and returns its path. A
+    // file that could not be written whole is removed.
+    Result<std::string> add(const Bytes& png, std::time_t taken) const;
 
 private:
     std::string folder_;

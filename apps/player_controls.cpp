@@ -27,28 +27,26 @@ void PlayerControls::set_muted(bool muted) {
     audio_.set_muted(muted);
     announce(muted ? "mute on" : "mute off");
     if (!storage_.settings) return;
-    std::string error;
-    if (!storage_.settings->save(settings_, error)) std::cerr << "tiara: the sound setting is not kept: " << error << '\n';
+    const Result<void> saved = storage_.settings->save(settings_);
+    if (!saved) std::cerr << "tiara: the sound setting is not kept: " << saved.error().message() << '\n';
 }
 
-Bytes PlayerControls::photo_png() {
+Result<Bytes> PlayerControls::photo_png() {
     if (!capture_) capture_ = std::make_unique<sdl::FrameCapture>();
-    Bytes png = capture_->png(director_);
-    if (png.empty()) std::cerr << "tiara: no photo: " << capture_->error() << '\n';
-    return png;
+    return capture_->png(director_);
 }
 
 void PlayerControls::take_photo() {
-    const Bytes png = photo_png();
-    if (png.empty()) return;
-    std::string error = "photos are not kept here";
-    const std::string path = storage_.keep_photo ? storage_.keep_photo(png, error) : std::string();
-    if (path.empty()) {
-        std::cerr << "tiara: no photo: " << error << '\n';
+    const Result<Bytes> png = photo_png();
+    Result<std::string> kept = Error("photos are not kept here");
+    if (!png) kept = png.error();
+    else if (storage_.keep_photo) kept = storage_.keep_photo(*png);
+    if (!kept) {
+        std::cerr << "tiara: no photo: " << kept.error().message() << '\n';
         return;
     }
     audio_.play_effect(camera_sound, false, 1, 0, 1);
-    announce("photo " + path);
+    announce("photo " + *kept);
 }
 
 void PlayerControls::record(std::ostream& out) {

@@ -11,6 +11,7 @@
 
 #include "apps/player_settings.h"
 #include "apps/session_recording.h"
+#include "engine/core/result.h"
 #include "engine/textures/asset_source.h"
 
 namespace tiara {
@@ -26,10 +27,10 @@ namespace tiara::app {
 // Where the controls keep what they make.
 struct PlayerStorage {
     std::unique_ptr<SettingsStore> settings;  // null: the defaults, nothing kept
-    // Keeps a photo (PNG bytes): returns where it went, for the log, or empty with `error` set
-    // to one line. The desktop writes it into the pictures folder (PhotoAlbum); a web page would
-    // offer it as a download. Null: photos are not kept.
-    std::function<std::string(const Bytes& png, std::string& error)> keep_photo;
+    // Keeps a photo (PNG bytes) and returns where it went, for the log. The desktop writes it
+    // into the pictures folder (PhotoAlbum); a web page offers it as a download. Null: photos
+    // are not kept.
+    std::function<Result<std::string>(const Bytes& png)> keep_photo;
 };
 
 class PlayerControls {
@@ -52,8 +53,8 @@ public:
     void toggle_mute() { set_muted(!muted()); }
 
     // --- Photos: the game's frame, 768 x 1024, without letterbox or anything drawn over it.
-    // The frame as a PNG file's bytes; empty, having said why in one line, if it cannot be made.
-    Bytes photo_png();
+    // The frame as a PNG file's bytes.
+    Result<Bytes> photo_png();
     // photo_png() kept by the storage, with the camera sound; prints "[T] photo WHERE", or one
     // line saying why there is none. The game goes on either way.
     void take_photo();

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/core/result.h"
+
 namespace tiara::app {
 
 struct PlayerSettings {
@@ -22,8 +24,8 @@ public:
     virtual ~SettingsStore() = default;
     // The kept settings; the defaults when none are kept or they cannot be read.
     virtual PlayerSettings load() const = 0;
-    // Keeps `settings`. False, with `error` set to one line, when they cannot be kept.
-    virtual bool save(const PlayerSettings& settings, std::string& error) = 0;
+    // Keeps `settings`; the Error says why they cannot be kept.
+    virtual Result<void> save(const PlayerSettings& settings) = 0;
 };
 
 }  // namespace tiara::app

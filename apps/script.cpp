@@ -54,111 +54,121 @@ std::vector<std::string> words_of(const std::string& line) {
     return words;
 }
 
-// Reads one line's arguments into `command`; returns the fault, or empty.
+// Reads one line's arguments; an Error names the command and the argument at fault.
 class LineReader {
 public:
     LineReader(const std::string& command, const std::vector<std::string>& args) : command_(command), args_(args) {}
 
-    std::string number(std::size_t i, double& out) const {
+    Result<double> number(std::size_t i) const {
         const std::string& text = args_[i];
-        switch (read_decimal(text, out)) {
-            case DecimalRead::malformed: return prefix() + quote_token(text) + " is not a number";
-            case DecimalRead::out_of_range: return prefix() + quote_token(text) + " is out of range";
+        double value = 0;
+        switch (read_decimal(text, value)) {
+            case DecimalRead::malformed: return fault(quote_token(text) + " is not a number");
+            case DecimalRead::out_of_range: return fault(quote_token(text) + " is out of range");
             case DecimalRead::number: break;
         }
-        if (!std::isfinite(out)) return prefix() + quote_token(text) + " is not a finite number";
-        return {};
+        if (!std::isfinite(value)) return fault(quote_token(text) + " is not a finite number");
+        return value;
     }
 
-    std::string seconds(std::size_t i, double& out) const {
-        std::string fault = number(i, out);
-        if (fault.empty() && out < 0) fault = prefix() + "SECONDS must not be negative, not " + quote_token(args_[i]);
-        return fault;
+    Result<double> seconds(std::size_t i) const {
+        const Result<double> value = number(i);
+        if (value && *value < 0) return fault("SECONDS must not be negative, not " + quote_token(args_[i]));
+        return value;
     }
 
-    std::string point(std::size_t i, Vec2& out) const {
-        double x = 0, y = 0;
-        std::string fault = coordinate(i, x);
-        if (fault.empty()) fault = coordinate(i + 1, y);
-        out = {static_cast<float>(x), static_cast<float>(y)};
-        return fault;
+    Result<Vec2> point(std::size_t i) const {
+        const Result<double> x = coordinate(i);
+        if (!x) return x.error();
+        const Result<double> y = coordinate(i + 1);
+        if (!y) return y.error();
+        return Vec2{static_cast<float>(*x), static_cast<float>(*y)};
     }
 
-    std::string key(std::size_t i, KeyCode& out) const {
+    Result<KeyCode> key(std::size_t i) const {
         const std::string& text = args_[i];
         for (const KeyName& k : key_names)
-            if (text == k.name) {
-                out = k.code;
-                return {};
-            }
+            if (text == k.name) return k.code;
         int code = 0;
         const char* end = text.data() + text.size();
         const auto [ptr, ec] = std::from_chars(text.data(), end, code);
         if (ec != std::errc() || ptr != end || code < 0)
-            return prefix() + "unknown key " + quote_token(text) + " (use back, menu, enter, space or a code number)";
-        out = static_cast<KeyCode>(code);
-        return {};
+            return fault("unknown key " + quote_token(text) + " (use back, menu, enter, space or a code number)");
+        return static_cast<KeyCode>(code);
     }
 
-    std::string shot_name(std::size_t i, std::string& out) const {
-        out = args_[i];
+    Result<std::string> shot_name(std::size_t i) const {
+        const std::string& name = args_[i];
         // Control characters would end up in a file name, where they are as unsafe as in a message.
-        const bool control = std::any_of(out.begin(), out.end(), [](char c) {
+        const bool control = std::any_of(name.begin(), name.end(), [](char c) {
             return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
         });
-        if (control || out.find_first_of("/\\") != std::string::npos || out == "." || out == "..")
-            return prefix() + "NAME must be a plain file name, not " + quote_token(out);
-        return {};
+        if (control || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
+            return fault("NAME must be a plain file name, not " + quote_token(name));
+        return name;
     }
 
 private:
-    std::string prefix() const { return quote_token(command_) + ": "; }
+    Error fault(const std::string& what) const { return Error(quote_token(command_) + ": " + what); }
 
     // Design units are floats: a number that rounds to a float's infinity is refused. One a hair
     // beyond the largest float that rounds to it is not: the shortest text of that float reads so.
-    std::string coordinate(std::size_t i, double& out) const {
-        std::string fault = number(i, out);
-        if (fault.empty() && !std::isfinite(static_cast<float>(out)))
-            fault = prefix() + quote_token(args_[i]) + " is too large for a coordinate";
-        return fault;
+    Result<double> coordinate(std::size_t i) const {
+        const Result<double> value = number(i);
+        if (value && !std::isfinite(static_cast<float>(*value)))
+            return fault(quote_token(args_[i]) + " is too large for a coordinate");
+        return value;
     }
 
     const std::string& command_;
     const std::vector<std::string>& args_;
 };
 
-std::string read_command(const std::vector<std::string>& words, ScriptCommand& command) {
+// Stores what was read in `field`, or passes its Error on.
+template <class T>
+Result<void> take(Result<T> value, T& field) {
+    if (!value) return value.error();
+    field = std::move(value).value();
+    return {};
+}
+
+// The command on one line of words (its line number aside).
+Result<ScriptCommand> read_command(const std::vector<std::string>& words) {
     const std::string& name = words[0];
     const CommandForm* form = nullptr;
     for (const CommandForm& f : forms)
         if (name == f.name) form = &f;
-    if (!form) return "unknown command " + quote_token(name);
+    if (!form) return Error("unknown command " + quote_token(name));
 
     const std::vector<std::string> args(words.begin() + 1, words.end());
     if (args.size() < form->min_args || args.size() > form->max_args)
-        return quote_token(name) + " " + form->needs;
+        return Error(quote_token(name) + " " + form->needs);
 
+    ScriptCommand command;
     command.kind = form->kind;
     const LineReader read(name, args);
+    Result<void> taken;
     switch (form->kind) {
-        case Kind::wait: return read.seconds(0, command.seconds);
+        case Kind::wait: taken = take(read.seconds(0), command.seconds); break;
         case Kind::tap:
         case Kind::down:
         case Kind::move:
         case Kind::up:
-        case Kind::cancel: return read.point(0, command.point);
-        case Kind::drag: {
-            std::string fault = read.point(0, command.point);
-            if (fault.empty()) fault = read.point(2, command.to);
-            if (fault.empty()) fault = read.seconds(4, command.seconds);
-            return fault;
-        }
-        case Kind::key: return args.empty() ? std::string() : read.key(0, command.key);
-        case Kind::shot: return read.shot_name(0, command.name);
+        case Kind::cancel: taken = take(read.point(0), command.point); break;
+        case Kind::drag:
+            taken = take(read.point(0), command.point);
+            if (taken) taken = take(read.point(2), command.to);
+            if (taken) taken = take(read.seconds(4), command.seconds);
+            break;
+        case Kind::key:
+            if (!args.empty()) taken = take(read.key(0), command.key);
+            break;
+        case Kind::shot: taken = take(read.shot_name(0), command.name); break;
         case Kind::dump:
-        case Kind::state: return {};
+        case Kind::state: break;
     }
-    return {};
+    if (!taken) return taken.error();
+    return command;
 }
 
 std::string point_text(Vec2 p) { return write_decimal(p.x) + " " + write_decimal(p.y); }
@@ -191,7 +201,7 @@ std::string script_line(const ScriptCommand& c) {
     return line;
 }
 
-Script Script::parse(const std::string& text, const std::string& source) {
+Result<Script> Script::parse(const std::string& text, const std::string& source) {
     Script script;
     // Editors may start a UTF-8 file with a byte-order mark; it is not part of the first word.
     constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
@@ -202,23 +212,16 @@ Script Script::parse(const std::string& text, const std::string& source) {
         ++number;
         const std::vector<std::string> words = words_of(line);
         if (words.empty()) continue;
-        ScriptCommand command;
-        command.line = number;
-        const std::string fault = read_command(words, command);
-        if (!fault.empty()) {
-            script.commands_.clear();
-            script.error_ = escaped(source) + ":" + std::to_string(number) + ": " + fault;
-            script.error_line_ = number;
-            return script;
-        }
-        script.commands_.push_back(std::move(command));
+        Result<ScriptCommand> command = read_command(words);
+        if (!command) return Error(escaped(source) + ":" + std::to_string(number) + ": " + command.error().message());
+        command->line = number;
+        script.commands_.push_back(std::move(command).value());
     }
     return script;
 }
 
-Script Script::load(const std::string& path) {
+Result<Script> Script::load(const std::string& path) {
     namespace fs = std::filesystem;
-    Script script;
     // Only a regular file is opened: opening a FIFO would wait for a writer, a device may never end.
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
@@ -232,10 +235,7 @@ Script Script::load(const std::string& path) {
         file.open(path, std::ios::binary);
         if (!file) fault = "cannot be read";
     }
-    if (!fault.empty()) {
-        script.error_ = "the script " + quote_token(path) + " " + fault;
-        return script;
-    }
+    if (!fault.empty()) return Error("the script " + quote_token(path) + " " + fault);
     std::ostringstream text;
     text << file.rdbuf();
     return parse(text.str(), path);

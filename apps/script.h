@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/core/result.h"
 #include "engine/input/key_code.h"
 
 namespace tiara::app {
@@ -30,21 +31,17 @@ std::string key_word(KeyCode code);
 
 class Script {
 public:
-    // Reads every line of `text`; `source` names the script in messages (normally its path).
-    static Script parse(const std::string& text, const std::string& source);
-    // Reads the file at `path`; a file that cannot be read is an error at line 0.
-    static Script load(const std::string& path);
+    // Reads every line of `text`; `source` names the script in messages (normally its path). The
+    // Error is the first fault: "SOURCE:LINE: what is wrong".
+    static Result<Script> parse(const std::string& text, const std::string& source);
+    // Reads the file at `path`; the Error is parse's, or says why the file cannot be read ("the
+    // script 'run.txt' does not exist").
+    static Result<Script> load(const std::string& path);
 
-    bool ok() const { return error_.empty(); }
-    // The first fault, "SOURCE:LINE: what is wrong", or empty.
-    const std::string& error() const { return error_; }
-    int error_line() const { return error_line_; }
     const std::vector<ScriptCommand>& commands() const { return commands_; }
 
 private:
     std::vector<ScriptCommand> commands_;
-    std::string error_;
-    int error_line_ = 0;
 };
 
 }  // namespace tiara::app

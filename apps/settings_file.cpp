@@ -25,18 +25,12 @@ PlayerSettings SettingsFile::load() const {
     return PlayerSettings::from_text(text.str());
 }
 
-bool SettingsFile::save(const PlayerSettings& settings, std::string& error) {
-    if (path_.empty()) {
-        error = "no config folder (neither XDG_CONFIG_HOME nor HOME is set)";
-        return false;
-    }
+Result<void> SettingsFile::save(const PlayerSettings& settings) {
+    if (path_.empty()) return Error("no config folder (neither XDG_CONFIG_HOME nor HOME is set)");
     std::error_code ec;
     const fs::path folder = fs::path(path_).parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
-    if (ec) {
-        error = "cannot make '" + folder.string() + "': " + ec.message();
-        return false;
-    }
+    if (ec) return Error("cannot make '" + folder.string() + "': " + ec.message());
     // Named by process, so two runs saving at once do not write into each other's file.
     const std::string temporary = path_ + ".tmp" + std::to_string(getpid());
     {
@@ -44,19 +38,18 @@ bool SettingsFile::save(const PlayerSettings& settings, std::string& error) {
         out << settings.to_text();
         out.flush();
         if (!out) {
-            error = "cannot write '" + temporary + "': " + std::strerror(errno);
+            Error error("cannot write '" + temporary + "': " + std::strerror(errno));
             out.close();
             std::remove(temporary.c_str());
-            return false;
+            return error;
         }
     }
     fs::rename(temporary, path_, ec);
     if (ec) {
-        error = "cannot replace '" + path_ + "': " + ec.message();
         std::remove(temporary.c_str());
-        return false;
+        return Error("cannot replace '" + path_ + "': " + ec.message());
     }
-    return true;
+    return {};
 }
 
 }  // namespace tiara::app

@@ -20,7 +20,7 @@ public:
 
     const std::string& path() const { return path_; }
     PlayerSettings load() const override;
-    bool save(const PlayerSettings& settings, std::string& error) override;
+    Result<void> save(const PlayerSettings& settings) override;
 
 private:
     std::string path_;

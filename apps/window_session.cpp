@@ -68,12 +68,10 @@ struct WindowSession::Engine {
     host::ScopedHostChannel channel;
 };
 
-std::unique_ptr<sdl::SdlWindow> WindowSession::open_window(const AppOptions& options, std::string& error) {
-    std::unique_ptr<sdl::SdlWindow> window = sdl::SdlWindow::open(title, options.window, error);
-    if (window && !sdl::SdlWindow::on_display()) {
-        error = std::string("no display to open a window on (SDL video driver '") + SDL_GetCurrentVideoDriver() + "')";
-        window.reset();
-    }
+Result<std::unique_ptr<sdl::SdlWindow>> WindowSession::open_window(const AppOptions& options) {
+    Result<std::unique_ptr<sdl::SdlWindow>> window = sdl::SdlWindow::open(title, options.window);
+    if (window && !sdl::SdlWindow::on_display())
+        return Error(std::string("no display to open a window on (SDL video driver '") + SDL_GetCurrentVideoDriver() + "')");
     return window;
 }
 

@@ -22,6 +22,7 @@
 #include "engine/backends/sdl/sdl_input.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/backends/sdl/sdl_window.h"
+#include "engine/core/result.h"
 #include "engine/input/input_pacer.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/textures/asset_source.h"
@@ -40,9 +41,8 @@ namespace tiara::app {
 
 class WindowSession {
 public:
-    // The window a session plays in. Null, with `error` set to one line, when there is no display
-    // to open one on.
-    static std::unique_ptr<sdl::SdlWindow> open_window(const AppOptions& options, std::string& error);
+    // The window a session plays in. Fails when there is no display to open one on.
+    static Result<std::unique_ptr<sdl::SdlWindow>> open_window(const AppOptions& options);
     // Where a runner can take the host's requests itself (the page's hook in a browser). Returns
     // whether it did; the requests it does not take are printed as "[T] host NAME".
     using HostForward = std::function<bool(const host::HostRequest&)>;

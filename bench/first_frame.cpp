@@ -33,13 +33,12 @@ void collect_images(const Node& node, std::set<std::string>& names) {
 int first_frame(double began) {
     app::AppOptions options;
     options.assets = TIARA_ASSET_DIR;
-    std::string error;
-    std::unique_ptr<sdl::SdlWindow> window = app::WindowSession::open_window(options, error);
+    Result<std::unique_ptr<sdl::SdlWindow>> window = app::WindowSession::open_window(options);
     if (!window) {
-        std::fprintf(stderr, "first_frame: %s\n", error.c_str());
+        std::fprintf(stderr, "first_frame: %s\n", window.error().message().c_str());
         return 1;
     }
-    std::unique_ptr<app::WindowSession> session = app::WindowSession::start(options, std::move(window));
+    std::unique_ptr<app::WindowSession> session = app::WindowSession::start(options, std::move(window).value());
     if (!session || !session->frame()) return 1;
     std::printf("%.2f\n", (seconds_now() - began) * 1000);
     return 0;

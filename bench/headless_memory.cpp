@@ -23,19 +23,19 @@ namespace {
 using tiara::app::Script;
 using tiara::app::ScriptCommand;
 
-std::vector<ScriptCommand> parsed(const std::string& text) { return Script::parse(text, "cycle").commands(); }
+std::vector<ScriptCommand> parsed(const std::string& text) { return Script::parse(text, "cycle")->commands(); }
 
 // A play-through's input from its section's first frame (the shot there) on; the keys, which
 // would open the exit pop-up midway, are left out.
 std::vector<ScriptCommand> section_input(const char* script, const char* first_shot) {
-    const Script whole = Script::load(std::string(SCRIPT_DIR "/") + script);
-    if (!whole.ok()) {
-        std::fprintf(stderr, "headless_memory: %s\n", whole.error().c_str());
+    const tiara::Result<Script> whole = Script::load(std::string(SCRIPT_DIR "/") + script);
+    if (!whole) {
+        std::fprintf(stderr, "headless_memory: %s\n", whole.error().message().c_str());
         std::exit(1);
     }
     std::vector<ScriptCommand> out;
     bool started = false;
-    for (const ScriptCommand& c : whole.commands()) {
+    for (const ScriptCommand& c : whole->commands()) {
         started = started || (c.kind == ScriptCommand::Kind::shot && c.name == first_shot);
         if (started && c.kind != ScriptCommand::Kind::key) out.push_back(c);
     }

@@ -113,9 +113,9 @@ int main() {
     std::string largest_screen;
     for (const char* script_name : {"tests/e2e/screens.txt", "tests/scripts/spa_playthrough.txt",
                                     "tests/scripts/makeup_playthrough.txt", "tests/scripts/dressup_playthrough.txt"}) {
-        const app::Script script = app::Script::load(std::string(TIARA_ROOT) + "/" + script_name);
-        if (!script.ok()) {
-            std::fprintf(stderr, "image_memory: %s\n", script.error().c_str());
+        const Result<app::Script> script = app::Script::load(std::string(TIARA_ROOT) + "/" + script_name);
+        if (!script) {
+            std::fprintf(stderr, "image_memory: %s\n", script.error().message().c_str());
             return 1;
         }
         game_state::restore_start_values();  // each play-through starts from the game's start
@@ -123,7 +123,7 @@ int main() {
         if (!driver.start()) return 1;
         FrameDrawer drawer(driver.director());
         driver.set_render_target(&drawer);
-        for (const app::ScriptCommand& c : script.commands())
+        for (const app::ScriptCommand& c : script->commands())
             if (!driver.ended()) app::play_input(driver, c);
         peak = std::max(peak, driver.director().textures().peak_decoded_bytes());
         if (const auto [bytes, screen] = drawer.largest(); bytes > largest) largest = bytes, largest_screen = screen;

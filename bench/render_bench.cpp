@@ -106,7 +106,8 @@ struct GameState {
         std::ifstream in(path);
         for (std::string line; std::getline(in, line) && !stop_line;)
             if (++n && line == marker) stop_line = n;
-        const app::Script script = app::Script::load(path);
+        // A script that does not load ends the benchmark, saying why.
+        const app::Script script = app::Script::load(path).value();
         // The game's process-wide values start afresh, whatever state ran before in this process.
         game_state::restore_start_values();
         driver.start();
@@ -250,7 +251,7 @@ void BM_DecodeLoadingScreenImages(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& name : names) {
             auto bytes = static_cast<const AssetSource&>(assets).read(name);
-            decoded.emplace_back(decode_png(*bytes).surface);
+            decoded.emplace_back(decode_png(*bytes).value().surface);
         }
         state.PauseTiming();
         decoded.clear();

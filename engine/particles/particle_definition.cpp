@@ -122,35 +122,29 @@ ParticleDefinition ParticleDefinition::fallback() {
     return d;
 }
 
-std::optional<ParticleDefinition> parse_particle_definition(const std::string& xml, std::string* error,
-                                                            std::string* warning,
-                                                            std::vector<std::string>* unknown_keys) {
+Result<ParsedParticleDefinition> parse_particle_definition(const std::string& xml) {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
     if (!parsed) {
-        if (error) *error = std::string("malformed XML at byte ") + std::to_string(parsed.offset) + ": " + parsed.description();
-        return std::nullopt;
+        return Error(std::string("malformed XML at byte ") + std::to_string(parsed.offset) + ": " +
+                     parsed.description());
     }
     const pugi::xml_node dict = doc.child("plist").child("dict");
-    if (!dict) {
-        if (error) *error = "no <plist><dict> at the top";
-        return std::nullopt;
-    }
-    ParticleDefinition def;
-    std::string problems;
+    if (!dict) return Error("no <plist><dict> at the top");
+    ParsedParticleDefinition result;
+    ParticleDefinition& def = result.definition;
+    std::string& problems = result.warning;
     // A message names the first few unusable keys, so that it stays one short line.
     constexpr int problems_named = 4;
     int problem_count = 0;
     for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
         pugi::xml_node value = key.next_sibling();
         while (value && value.type() != pugi::node_element) value = value.next_sibling();
-        if (!value || std::strcmp(value.name(), "key") == 0) {
-            if (error) *error = "key " + quote_token(key.child_value()) + " has no value";
-            return std::nullopt;
-        }
+        if (!value || std::strcmp(value.name(), "key") == 0)
+            return Error("key " + quote_token(key.child_value()) + " has no value");
         auto reader = readers().find(key.child_value());
         if (reader == readers().end()) {
-            if (unknown_keys) unknown_keys->push_back(key.child_value());
+            result.unknown_keys.push_back(key.child_value());
             continue;
         }
         ParticleDefinition attempt = def;
@@ -164,8 +158,7 @@ std::optional<ParticleDefinition> parse_particle_definition(const std::string& x
     }
     if (problem_count > problems_named)
         problems += "; and " + std::to_string(problem_count - problems_named) + " more such keys";
-    if (warning) *warning = problems;
-    return def;
+    return result;
 }
 
 }  // namespace tiara

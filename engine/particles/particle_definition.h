@@ -2,11 +2,11 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/core/result.h"
 
 namespace tiara {
 
@@ -43,13 +43,18 @@ struct ParticleDefinition {
     static ParticleDefinition fallback();
 };
 
-// Parses the text of a property list. On malformed input returns nothing and sets *error to a
-// one-line description. A key whose value has the wrong type, is not a finite number or is out of
-// range keeps its default and is reported in *warning (the parse still succeeds). Keys the engine does not know are ignored and, if asked,
-// listed in *unknown_keys.
-std::optional<ParticleDefinition> parse_particle_definition(const std::string& xml,
-                                                            std::string* error,
-                                                            std::string* warning = nullptr,
-                                                            std::vector<std::string>* unknown_keys = nullptr);
+// A file read: the definition, and what in the file it passed over.
+struct ParsedParticleDefinition {
+    ParticleDefinition definition;
+    // The keys whose value has the wrong type, is not a finite number or is out of range (each
+    // keeps its default), as one line; empty when every value was used.
+    std::string warning;
+    // The keys the engine does not know, which are ignored.
+    std::vector<std::string> unknown_keys;
+};
+
+// Parses the text of a property list. Malformed input (not XML, no <plist><dict>, a key without
+// a value) is an Error of one line; unusable values only make a warning.
+Result<ParsedParticleDefinition> parse_particle_definition(const std::string& xml);
 
 }  // namespace tiara

@@ -107,16 +107,15 @@ const ParticleDefinition& Director::particle_definition(const std::string& file)
     ParticleDefinition def = ParticleDefinition::fallback();
     // One byte beyond the limit is enough to know a file is too large, without reading it all.
     if (const std::optional<Bytes> bytes = assets_->read(file, ParticleDefinition::max_file_bytes + 1)) {
-        std::string error, warning;
         if (bytes->size() > ParticleDefinition::max_file_bytes) {
             log_problem("particles", file,
                         "larger than " + std::to_string(ParticleDefinition::max_file_bytes / 1024) +
                             " KB, the most a definition may be; using a small default emitter");
-        } else if (auto parsed = parse_particle_definition(std::string(bytes->begin(), bytes->end()), &error, &warning)) {
-            def = *parsed;
-            if (!warning.empty()) log_problem("particles", file, warning);
+        } else if (const auto parsed = parse_particle_definition(std::string(bytes->begin(), bytes->end()))) {
+            def = parsed->definition;
+            if (!parsed->warning.empty()) log_problem("particles", file, parsed->warning);
         } else {
-            log_problem("particles", file, error + "; using a small default emitter");
+            log_problem("particles", file, parsed.error().message() + "; using a small default emitter");
         }
     } else {
         log_problem("particles", file, "file not found; using a small default emitter");

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 
+#include "engine/core/result.h"
 #include "engine/textures/png_header.h"
 
 namespace tiara {
@@ -23,8 +23,8 @@ struct ImageLimit {
 
 inline constexpr ImageLimit largest_image{1536, 2048};
 
-// Why an image of `size` is refused ("16384 x 16384 pixels, larger than the 1536 x 2048 an image
-// may be"), or empty when it is allowed.
-std::string image_size_fault(PixelSize size);
+// Whether an image of `size` may be loaded; the Error says why not ("16384 x 16384 pixels, larger
+// than the 1536 x 2048 an image may be").
+Result<void> check_image_size(PixelSize size);
 
 }  // namespace tiara

@@ -17,9 +17,9 @@ const Texture* TextureCache::get(const std::string& name) {
     if (!head) {
         log_problem("image", name, "file not found; drawing a placeholder");
     } else if (const std::optional<PixelSize> size = read_png_size(*head)) {
-        const std::string fault = image_size_fault(*size);
-        if (fault.empty()) texture = std::make_unique<Texture>(name, size->width, size->height, false);
-        else log_problem("image", name, fault + "; drawing a placeholder");
+        const Result<void> allowed = check_image_size(*size);
+        if (allowed) texture = std::make_unique<Texture>(name, size->width, size->height, false);
+        else log_problem("image", name, allowed.error().message() + "; drawing a placeholder");
     } else {
         log_problem("image", name, "not a readable PNG; drawing a placeholder");
     }

@@ -8,6 +8,7 @@
 
 #include "apps/command_line.h"
 
+using tiara::Result;
 using tiara::app::AppOptions;
 using tiara::app::CommandLine;
 using Args = std::vector<std::string>;
@@ -15,15 +16,17 @@ using Args = std::vector<std::string>;
 namespace {
 
 TEST(CommandLineParse, FlagsSetTheirOptions) {
-    const CommandLine none = CommandLine::parse({});
-    EXPECT_EQ(none.action, CommandLine::Action::run);
-    EXPECT_FALSE(none.options.headless);
-    EXPECT_EQ(none.options.window, (tiara::Size{768, 1024}));
+    const Result<CommandLine> none = CommandLine::parse({});
+    ASSERT_TRUE(none.ok()) << none.error().message();
+    EXPECT_EQ(none->action, CommandLine::Action::run);
+    EXPECT_FALSE(none->options.headless);
+    EXPECT_EQ(none->options.window, (tiara::Size{768, 1024}));
 
-    const CommandLine all = CommandLine::parse({"--headless", "--script", "run.txt", "--assets", "art", "--shots",
-                                                "out", "--window", "384x512", "--mute", "--show-ads"});
-    ASSERT_EQ(all.action, CommandLine::Action::run) << all.error;
-    const AppOptions& o = all.options;
+    const Result<CommandLine> all = CommandLine::parse({"--headless", "--script", "run.txt", "--assets", "art",
+                                                        "--shots", "out", "--window", "384x512", "--mute", "--show-ads"});
+    ASSERT_TRUE(all.ok()) << all.error().message();
+    EXPECT_EQ(all->action, CommandLine::Action::run);
+    const AppOptions& o = all->options;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.script, "run.txt");
     EXPECT_EQ(o.assets, "art");
@@ -32,14 +35,18 @@ TEST(CommandLineParse, FlagsSetTheirOptions) {
     EXPECT_TRUE(o.mute);
     EXPECT_TRUE(o.show_ads);
 
-    const CommandLine recording = CommandLine::parse({"--record", "session.txt", "--mute"});
-    ASSERT_EQ(recording.action, CommandLine::Action::run) << recording.error;
-    EXPECT_EQ(recording.options.record, "session.txt");
+    const Result<CommandLine> recording = CommandLine::parse({"--record", "session.txt", "--mute"});
+    ASSERT_TRUE(recording.ok()) << recording.error().message();
+    EXPECT_EQ(recording->action, CommandLine::Action::run);
+    EXPECT_EQ(recording->options.record, "session.txt");
 }
 
 TEST(CommandLineParse, HelpWinsOverOtherFlags) {
-    EXPECT_EQ(CommandLine::parse({"--help"}).action, CommandLine::Action::help);
-    EXPECT_EQ(CommandLine::parse({"--mute", "-h"}).action, CommandLine::Action::help);
+    for (const Args& args : {Args{"--help"}, Args{"--mute", "-h"}}) {
+        const Result<CommandLine> parsed = CommandLine::parse(args);
+        ASSERT_TRUE(parsed.ok()) << parsed.error().message();
+        EXPECT_EQ(parsed->action, CommandLine::Action::help);
+    }
 }
 
 TEST(CommandLineParse, MistakesNameTheFlag) {
@@ -67,9 +74,9 @@ TEST(CommandLineParse, MistakesNameTheFlag) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        const CommandLine result = CommandLine::parse(c.args);
-        EXPECT_EQ(result.action, CommandLine::Action::error);
-        EXPECT_NE(result.error.find(c.message), std::string::npos) << result.error;
+        const Result<CommandLine> result = CommandLine::parse(c.args);
+        ASSERT_FALSE(result.ok());
+        EXPECT_NE(result.error().message().find(c.message), std::string::npos) << result.error().message();
     }
 }
 
@@ -94,29 +101,31 @@ protected:
         std::filesystem::remove_all(root_);
     }
     std::string path(const char* name) const { return (root_ / name).string(); }
+    // The folder resolved, or "error: " and why there is none.
+    static std::string resolved(const std::string& requested, const std::string& built_in) {
+        const Result<std::string> dir = tiara::app::resolve_asset_dir(requested, built_in);
+        return dir ? *dir : "error: " + dir.error().message();
+    }
 
     std::filesystem::path previous_, root_;
 };
 
 TEST_F(AssetDirTest, RequestedFolderMustExist) {
-    std::string error;
-    EXPECT_EQ(tiara::app::resolve_asset_dir(path("built_in"), path("nowhere"), error), path("built_in"));
-    EXPECT_EQ(tiara::app::resolve_asset_dir(path("missing"), path("built_in"), error), "");
-    EXPECT_NE(error.find("'" + path("missing") + "'"), std::string::npos) << error;
+    EXPECT_EQ(resolved(path("built_in"), path("nowhere")), path("built_in"));
+    EXPECT_EQ(resolved(path("missing"), path("built_in")),
+              "error: the asset folder '" + path("missing") + "' does not exist");
 }
 
 TEST_F(AssetDirTest, DefaultIsWorkingAssetsThenBuiltIn) {
-    std::string error;
-    EXPECT_EQ(tiara::app::resolve_asset_dir("", path("built_in"), error), path("built_in"));
+    EXPECT_EQ(resolved("", path("built_in")), path("built_in"));
     std::filesystem::create_directories("assets");
-    EXPECT_EQ(tiara::app::resolve_asset_dir("", path("built_in"), error), "assets");
+    EXPECT_EQ(resolved("", path("built_in")), "assets");
 }
 
 TEST_F(AssetDirTest, NoFolderAtAllNamesWhereItLooked) {
-    std::string error;
-    EXPECT_EQ(tiara::app::resolve_asset_dir("", path("nowhere"), error), "");
-    EXPECT_NE(error.find("./assets"), std::string::npos) << error;
-    EXPECT_NE(error.find(path("nowhere")), std::string::npos) << error;
+    EXPECT_EQ(resolved("", path("nowhere")),
+              "error: no asset folder: neither './assets' nor '" + path("nowhere") +
+                  "' exists; name one with --assets DIR");
 }
 
 }  // namespace

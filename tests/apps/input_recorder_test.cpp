@@ -75,7 +75,8 @@ TEST(InputRecorder, WritesEachEventWithTheWaitBeforeIt) {
             else recorder.touch(e.frame, e.kind, e.point);
         }
         EXPECT_EQ(body(out.str()), c.script);
-        EXPECT_TRUE(Script::parse(out.str(), "recorded").ok()) << Script::parse(out.str(), "recorded").error();
+        const tiara::Result<Script> read = Script::parse(out.str(), "recorded");
+        EXPECT_TRUE(read.ok()) << read.error().message();
     }
 }
 
@@ -99,9 +100,9 @@ TEST(InputRecorder, WaitsStepExactlyTheFramesThatPassed) {
             ScriptCommand wait;
             wait.kind = ScriptCommand::Kind::wait;
             wait.seconds = InputRecorder::wait_seconds(frames, interval);
-            const Script read = Script::parse(script_line(wait), "wait");
-            ASSERT_TRUE(read.ok()) << read.error();
-            const double seconds = read.commands().at(0).seconds;
+            const tiara::Result<Script> read = Script::parse(script_line(wait), "wait");
+            ASSERT_TRUE(read.ok()) << read.error().message();
+            const double seconds = read->commands().at(0).seconds;
             ASSERT_EQ(frames_in(seconds, interval), static_cast<long long>(frames))
                 << "interval " << interval << ": " << script_line(wait);
             ASSERT_LE(static_cast<double>(frames) * interval - seconds, std::max(1e-3, interval / 10) + 1e-9);
@@ -168,12 +169,12 @@ Outcome record_and_replay(const std::function<void(Desk&)>& play) {
     o.script = script.str();
 
     game_state::restore_start_values();
-    const Script replay_script = Script::parse(o.script, "recorded");
+    const tiara::Result<Script> replay_script = Script::parse(o.script, "recorded");
     std::ostringstream replayed;
     {
         ScriptRunner replay({tiara_native_start, TIARA_ASSET_DIR, {768, 1024}}, replayed);
-        if (replay_script.ok()) replay.run(replay_script);
-        else replayed << replay_script.error();
+        if (replay_script.ok()) replay.run(*replay_script);
+        else replayed << replay_script.error().message();
     }
     game_state::restore_start_values();
     o.replayed = replayed.str();

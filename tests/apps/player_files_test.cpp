@@ -28,6 +28,14 @@ std::string read(const fs::path& path) {
     return text.str();
 }
 
+// Why a save failed; empty when it did not.
+std::string error_of(const Result<void>& saved) { return saved ? std::string() : saved.error().message(); }
+
+// Where a photo went, or "error: " and why it went nowhere.
+std::string path_or_error(const Result<std::string>& added) {
+    return added ? *added : "error: " + added.error().message();
+}
+
 // A fresh folder per test, removed afterwards.
 class PlayerFiles : public ::testing::Test {
 protected:
@@ -81,11 +89,12 @@ TEST_F(PlayerFiles, SettingsFileIsMadeWithItsFolderAndReplacedWhole) {
 
     PlayerSettings muted;
     muted.muted = true;
-    std::string error;
-    ASSERT_TRUE(file.save(muted, error)) << error;
+    const Result<void> saved = file.save(muted);
+    ASSERT_TRUE(saved.ok()) << saved.error().message();
     EXPECT_EQ(read(path), "muted=1\n");
     EXPECT_TRUE(SettingsFile(path.string()).load().muted);
-    ASSERT_TRUE(file.save(PlayerSettings(), error)) << error;
+    const Result<void> saved_again = file.save(PlayerSettings());
+    ASSERT_TRUE(saved_again.ok()) << saved_again.error().message();
     EXPECT_FALSE(file.load().muted);
     // Only the settings file is left: the temporary one was renamed over it.
     EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1);
@@ -97,20 +106,18 @@ TEST_F(PlayerFiles, UnreadableOrUnwritableSettingsGiveDefaultsAndOneLine) {
     fs::create_directories(path);
     SettingsFile blocked(path.string());
     EXPECT_FALSE(blocked.load().muted);
-    std::string error;
-    EXPECT_FALSE(blocked.save(PlayerSettings(), error));
-    EXPECT_NE(error.find(path.string()), std::string::npos) << error;
-    EXPECT_EQ(error.find('\n'), std::string::npos);
+    const std::string refused = error_of(blocked.save(PlayerSettings()));
+    EXPECT_NE(refused.find(path.string()), std::string::npos) << refused;
+    EXPECT_EQ(refused.find('\n'), std::string::npos);
 
     // A file where the folder should be.
     std::ofstream(root_ / "config") << "not a folder";
-    error.clear();
-    EXPECT_FALSE(SettingsFile((root_ / "config" / "tiara" / "settings.txt").string()).save(PlayerSettings(), error));
-    EXPECT_NE(error.find("cannot make"), std::string::npos) << error;
+    SettingsFile misplaced((root_ / "config" / "tiara" / "settings.txt").string());
+    const std::string unmade = error_of(misplaced.save(PlayerSettings()));
+    EXPECT_NE(unmade.find("cannot make"), std::string::npos) << unmade;
 
-    error.clear();
-    EXPECT_FALSE(SettingsFile("").save(PlayerSettings(), error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error_of(SettingsFile("").save(PlayerSettings())),
+              "no config folder (neither XDG_CONFIG_HOME nor HOME is set)");
     EXPECT_FALSE(SettingsFile("").load().muted);
 }
 
@@ -167,11 +174,10 @@ TEST_F(PlayerFiles, PhotosGetTheirTimeAsNameAndNeverOverwrite) {
     when.tm_sec = 26;
     when.tm_isdst = -1;
     const std::time_t taken = std::mktime(&when);
-    std::string error;
-    const std::string a = album.add(first, taken, error);
-    const std::string b = album.add(second, taken, error);
-    const std::string c = album.add(third, taken, error);
-    EXPECT_EQ(a, (root_ / "Pictures/tiara/2025-03-14_15-09-26.png").string()) << error;
+    const std::string a = path_or_error(album.add(first, taken));
+    const std::string b = path_or_error(album.add(second, taken));
+    const std::string c = path_or_error(album.add(third, taken));
+    EXPECT_EQ(a, (root_ / "Pictures/tiara/2025-03-14_15-09-26.png").string());
     EXPECT_EQ(b, (root_ / "Pictures/tiara/2025-03-14_15-09-26-2.png").string());
     EXPECT_EQ(c, (root_ / "Pictures/tiara/2025-03-14_15-09-26-3.png").string());
     EXPECT_EQ(read(a), std::string("\x01\x02\x03"));
@@ -180,19 +186,16 @@ TEST_F(PlayerFiles, PhotosGetTheirTimeAsNameAndNeverOverwrite) {
 
 TEST_F(PlayerFiles, APhotoThatCannotBeWrittenSaysWhyInOneLine) {
     std::ofstream(root_ / "Pictures") << "a file, not a folder";
-    std::string error;
-    EXPECT_EQ(PhotoAlbum((root_ / "Pictures" / "tiara").string()).add({1}, 0, error), "");
-    EXPECT_NE(error.find("cannot make"), std::string::npos) << error;
-    EXPECT_EQ(error.find('\n'), std::string::npos);
+    const std::string unmade = path_or_error(PhotoAlbum((root_ / "Pictures" / "tiara").string()).add({1}, 0));
+    EXPECT_EQ(unmade.rfind("error: cannot make '" + (root_ / "Pictures" / "tiara").string() + "': ", 0), 0u) << unmade;
+    EXPECT_EQ(unmade.find('\n'), std::string::npos);
 
-    error.clear();
-    EXPECT_EQ(PhotoAlbum("").add({1}, 0, error), "");
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(path_or_error(PhotoAlbum("").add({1}, 0)),
+              "error: no pictures folder (neither XDG_PICTURES_DIR nor HOME is set)");
 
     if (!read_only_holds(root_ / "locked")) GTEST_SKIP() << "running as a user whom permissions do not stop";
-    error.clear();
-    EXPECT_EQ(PhotoAlbum((root_ / "locked").string()).add({1}, 0, error), "");
-    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+    const std::string unwritten = path_or_error(PhotoAlbum((root_ / "locked").string()).add({1}, 0));
+    EXPECT_EQ(unwritten.rfind("error: cannot write '" + (root_ / "locked").string() + "/", 0), 0u) << unwritten;
 }
 
 }  // namespace

@@ -34,10 +34,13 @@ TEST(ScriptLoad, OnlyARegularFileIsOpened) {
         const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
         if (fd >= 0) close(fd);
     }
-    const Script from_fifo = load.get();
+    const tiara::Result<Script> from_fifo = load.get();
     EXPECT_TRUE(returned) << "loading a FIFO waited for a writer";
-    EXPECT_EQ(from_fifo.error(), "the script '" + fifo + "' is not a regular file");
-    EXPECT_EQ(Script::load(dir.string()).error(), "the script '" + dir.string() + "' is a folder, not a file");
+    ASSERT_FALSE(from_fifo.ok());
+    EXPECT_EQ(from_fifo.error().message(), "the script '" + fifo + "' is not a regular file");
+    const tiara::Result<Script> from_dir = Script::load(dir.string());
+    ASSERT_FALSE(from_dir.ok());
+    EXPECT_EQ(from_dir.error().message(), "the script '" + dir.string() + "' is a folder, not a file");
     fs::remove_all(dir);
 }
 

@@ -72,7 +72,7 @@ TEST(ScriptRunnerRun, EachCommandStepsItsFramesAndShotsReachTheHandler) {
     runner.set_shot_handler([&](const std::string& name) { shots.push_back(name); });
 
     // Touches in the loading screen's empty corner, so that the screen stays put.
-    const Script script = Script::parse(
+    const tiara::Result<Script> script = Script::parse(
         "shot start\n"
         "down 5 5\nmove 6 6\nup 6 6\n"    // 1 frame each
         "down 5 5\ncancel 6 6\n"          // 1 frame each
@@ -82,8 +82,8 @@ TEST(ScriptRunnerRun, EachCommandStepsItsFramesAndShotsReachTheHandler) {
         "wait 0\n"                        // none
         "shot end\n",
         "frames.txt");
-    ASSERT_TRUE(script.ok()) << script.error();
-    ASSERT_TRUE(runner.run(script));
+    ASSERT_TRUE(script.ok()) << script.error().message();
+    ASSERT_TRUE(runner.run(*script));
 
     EXPECT_EQ(tiara::Director::instance().frame_count(), 3u + 2u + 2u + 32u + 60u);
     EXPECT_EQ(shots, (std::vector<std::string>{"start", "end"}));
@@ -98,7 +98,7 @@ TEST(ScriptRunnerRun, UsesItsOwnHostAndPutsBackTheChannelInstalledBefore) {
     std::ostringstream out;
     {
         ScriptRunner runner({tiara_native_start, TIARA_ASSET_DIR, {768, 1024}}, out);
-        ASSERT_TRUE(runner.run(Script::parse("wait 0.1\n", "shutdown")));
+        ASSERT_TRUE(runner.run(*Script::parse("wait 0.1\n", "shutdown")));
         EXPECT_NE(host::installed_host_channel(), &outer);
         EXPECT_EQ(out.str().find("[0.000] host Show_Banner_Top"), 0u);
     }

@@ -6,6 +6,7 @@
 #include "engine/core/message_text.h"
 
 using tiara::KeyCode;
+using tiara::Result;
 using tiara::app::Script;
 using tiara::app::ScriptCommand;
 using Kind = ScriptCommand::Kind;
@@ -42,10 +43,10 @@ TEST(ScriptParse, GoodLinesGiveTheirCommand) {
     };
     for (const GoodLine& c : cases) {
         SCOPED_TRACE(c.text);
-        const Script script = Script::parse(c.text, "s.txt");
-        ASSERT_TRUE(script.ok()) << script.error();
-        ASSERT_EQ(script.commands().size(), 1u);
-        const ScriptCommand& command = script.commands()[0];
+        const Result<Script> script = Script::parse(c.text, "s.txt");
+        ASSERT_TRUE(script.ok()) << script.error().message();
+        ASSERT_EQ(script->commands().size(), 1u);
+        const ScriptCommand& command = script->commands()[0];
         EXPECT_EQ(command.kind, c.kind);
         EXPECT_EQ(command.line, 1);
         EXPECT_FLOAT_EQ(command.point.x, c.x);
@@ -65,12 +66,12 @@ TEST(ScriptLine, ACommandWrittenAsALineReadsBackTheSame) {
     };
     for (const char* text : lines) {
         SCOPED_TRACE(text);
-        const Script first = Script::parse(text, "s.txt");
-        ASSERT_TRUE(first.ok()) << first.error();
-        const std::string written = tiara::app::script_line(first.commands()[0]);
-        const Script again = Script::parse(written, "s.txt");
-        ASSERT_TRUE(again.ok()) << written << ": " << again.error();
-        const ScriptCommand &a = first.commands()[0], &b = again.commands()[0];
+        const Result<Script> first = Script::parse(text, "s.txt");
+        ASSERT_TRUE(first.ok()) << first.error().message();
+        const std::string written = tiara::app::script_line(first->commands()[0]);
+        const Result<Script> again = Script::parse(written, "s.txt");
+        ASSERT_TRUE(again.ok()) << written << ": " << again.error().message();
+        const ScriptCommand &a = first->commands()[0], &b = again->commands()[0];
         EXPECT_EQ(a.kind, b.kind);
         EXPECT_EQ(a.point, b.point) << written;
         EXPECT_EQ(a.to, b.to) << written;
@@ -79,17 +80,17 @@ TEST(ScriptLine, ACommandWrittenAsALineReadsBackTheSame) {
         EXPECT_EQ(a.name, b.name);
     }
     // Short where the value allows it.
-    EXPECT_EQ(tiara::app::script_line(Script::parse("drag 10 20 30.5 40 0.25", "s").commands()[0]),
+    EXPECT_EQ(tiara::app::script_line(Script::parse("drag 10 20 30.5 40 0.25", "s")->commands()[0]),
               "drag 10 20 30.5 40 0.25");
-    EXPECT_EQ(tiara::app::script_line(Script::parse("key 6", "s").commands()[0]), "key back");
+    EXPECT_EQ(tiara::app::script_line(Script::parse("key 6", "s")->commands()[0]), "key back");
 }
 
 TEST(ScriptParse, CommentsAndBlankLinesAreSkippedButCounted) {
-    const Script script = Script::parse("# a run\n\n   \nwait 1\r\n\t# indented comment\ntap 5 6\n", "s.txt");
-    ASSERT_TRUE(script.ok()) << script.error();
-    ASSERT_EQ(script.commands().size(), 2u);
-    EXPECT_EQ(script.commands()[0].line, 4);
-    EXPECT_EQ(script.commands()[1].line, 6);
+    const Result<Script> script = Script::parse("# a run\n\n   \nwait 1\r\n\t# indented comment\ntap 5 6\n", "s.txt");
+    ASSERT_TRUE(script.ok()) << script.error().message();
+    ASSERT_EQ(script->commands().size(), 2u);
+    EXPECT_EQ(script->commands()[0].line, 4);
+    EXPECT_EQ(script->commands()[1].line, 6);
 }
 
 struct BadLine {
@@ -137,43 +138,45 @@ TEST(ScriptParse, BadLineStopsTheWholeScriptWithItsLineNumber) {
     };
     for (const BadLine& c : cases) {
         SCOPED_TRACE(c.text);
-        const Script script = Script::parse(std::string("wait 1\n# fine so far\n") + c.text + "\ntap 1 2\n", "s.txt");
-        EXPECT_FALSE(script.ok());
-        EXPECT_EQ(script.error_line(), 3);
-        EXPECT_EQ(script.error().rfind("s.txt:3: ", 0), 0u) << script.error();
-        EXPECT_NE(script.error().find(c.fault), std::string::npos) << script.error();
-        EXPECT_TRUE(script.commands().empty()) << "a bad script must run nothing";
+        const Result<Script> script =
+            Script::parse(std::string("wait 1\n# fine so far\n") + c.text + "\ntap 1 2\n", "s.txt");
+        ASSERT_FALSE(script.ok()) << "a bad script must run nothing";
+        EXPECT_EQ(script.error().message().rfind("s.txt:3: ", 0), 0u) << script.error().message();
+        EXPECT_NE(script.error().message().find(c.fault), std::string::npos) << script.error().message();
     }
 }
 
 TEST(ScriptParse, MessagesQuoteALongTokenCut) {
     const std::string token(100000, 'x');
-    const Script script = Script::parse("tap " + token + " 1\n", "s.txt");
-    EXPECT_EQ(script.error(), "s.txt:1: 'tap': '" + std::string(tiara::token_bytes_shown, 'x') +
-                                  "...' (100000 bytes) is not a number");
+    const Result<Script> script = Script::parse("tap " + token + " 1\n", "s.txt");
+    ASSERT_FALSE(script.ok());
+    EXPECT_EQ(script.error().message(), "s.txt:1: 'tap': '" + std::string(tiara::token_bytes_shown, 'x') +
+                                            "...' (100000 bytes) is not a number");
 }
 
 TEST(ScriptParse, AByteOrderMarkAtTheStartIsSkipped) {
-    const Script script = Script::parse("\xEF\xBB\xBFwait 1\ntap 2 3\n", "s.txt");
-    ASSERT_TRUE(script.ok()) << script.error();
-    ASSERT_EQ(script.commands().size(), 2u);
-    EXPECT_EQ(script.commands()[0].kind, Kind::wait);
-    EXPECT_EQ(script.commands()[0].line, 1);
+    const Result<Script> script = Script::parse("\xEF\xBB\xBFwait 1\ntap 2 3\n", "s.txt");
+    ASSERT_TRUE(script.ok()) << script.error().message();
+    ASSERT_EQ(script->commands().size(), 2u);
+    EXPECT_EQ(script->commands()[0].kind, Kind::wait);
+    EXPECT_EQ(script->commands()[0].line, 1);
 }
 
 TEST(ScriptLoad, MissingFileIsAnErrorNamingIt) {
-    const Script script = Script::load("/nonexistent/run.txt");
-    EXPECT_FALSE(script.ok());
-    EXPECT_NE(script.error().find("'/nonexistent/run.txt'"), std::string::npos) << script.error();
+    const Result<Script> script = Script::load("/nonexistent/run.txt");
+    ASSERT_FALSE(script.ok());
+    EXPECT_NE(script.error().message().find("'/nonexistent/run.txt'"), std::string::npos) << script.error().message();
 }
 
 TEST(ScriptLoad, ReadsAFileAndNamesItInMessages) {
-    const Script good = Script::load(TIARA_SCRIPT_FIXTURES "/launch.txt");
-    EXPECT_TRUE(good.ok()) << good.error();
-    EXPECT_FALSE(good.commands().empty());
+    const Result<Script> good = Script::load(TIARA_SCRIPT_FIXTURES "/launch.txt");
+    ASSERT_TRUE(good.ok()) << good.error().message();
+    EXPECT_FALSE(good->commands().empty());
 
-    const Script bad = Script::load(TIARA_SCRIPT_FIXTURES "/bad_line.txt");
-    EXPECT_EQ(bad.error().rfind(TIARA_SCRIPT_FIXTURES "/bad_line.txt:", 0), 0u) << bad.error();
+    const Result<Script> bad = Script::load(TIARA_SCRIPT_FIXTURES "/bad_line.txt");
+    ASSERT_FALSE(bad.ok());
+    EXPECT_EQ(bad.error().message().rfind(TIARA_SCRIPT_FIXTURES "/bad_line.txt:", 0), 0u)
+        << bad.error().message();
 }
 
 }  // namespace

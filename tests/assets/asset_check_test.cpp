@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/particles/particle_definition.h"
 #include "engine/textures/asset_source.h"
 #include "engine/textures/png_header.h"
@@ -101,36 +102,33 @@ struct Size {
     int w = 0, h = 0;
 };
 
-// Decodes the whole PNG (signature, header, every row); false with a reason on failure. The
-// pixels, RGBA rows from the top, go to `rgba` when given.
-bool decode_png(const std::string& path, Size& size, std::string& why,
-                std::vector<png_byte>* rgba = nullptr) {
+struct DecodedImage {
+    Size size;
+    std::vector<png_byte> rgba;  // rows from the top
+};
+
+// Decodes the whole PNG: signature, header, every row.
+tiara::Result<DecodedImage> decode_png(const std::string& path) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        why = image.message;
-        return false;
-    }
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return tiara::Error(image.message);
     image.format = PNG_FORMAT_RGBA;
-    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-        why = image.message;
+    DecodedImage decoded;
+    decoded.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, decoded.rgba.data(), 0, nullptr)) {
+        tiara::Error error(image.message);
         png_image_free(&image);
-        return false;
+        return error;
     }
-    size = {static_cast<int>(image.width), static_cast<int>(image.height)};
-    if (rgba) *rgba = std::move(pixels);
-    return true;
+    decoded.size = {static_cast<int>(image.width), static_cast<int>(image.height)};
+    return decoded;
 }
 
 std::map<std::string, Size>& png_sizes() {
     static std::map<std::string, Size> sizes = [] {
         std::map<std::string, Size> m;
-        for (auto& name : with_extension(".png")) {
-            Size s;
-            std::string why;
-            if (decode_png(path_of(name), s, why)) m[name] = s;
-        }
+        for (auto& name : with_extension(".png"))
+            if (const auto decoded = decode_png(path_of(name))) m[name] = decoded->size;
         return m;
     }();
     return sizes;
@@ -169,17 +167,12 @@ bool contains(const Box& a, double x, double y) {
 // The design height of the highest visible pixel of a placed image (scale 1) in the screen
 // column x, or -infinity where the column misses it or is transparent.
 double opaque_top(const Placed& p, int x) {
-    struct Decoded {
-        Size size;
-        std::vector<png_byte> rgba;
-    };
-    static std::map<std::string, Decoded> decoded;
+    static std::map<std::string, DecodedImage> decoded;
     auto it = decoded.find(p.name);
     if (it == decoded.end()) {
-        Decoded d;
-        std::string why;
-        if (!decode_png(path_of(p.name), d.size, why, &d.rgba)) throw std::runtime_error(p.name + ": " + why);
-        it = decoded.emplace(p.name, std::move(d)).first;
+        tiara::Result<DecodedImage> d = decode_png(path_of(p.name));
+        if (!d) throw std::runtime_error(p.name + ": " + d.error().message());
+        it = decoded.emplace(p.name, std::move(d).value()).first;
     }
     const Size& s = it->second.size;
     const std::vector<png_byte>& rgba = it->second.rgba;
@@ -236,9 +229,9 @@ TEST(AssetFiles, FolderStaysWithinBudget) {
 TEST(AssetFiles, EveryImageDecodesToTheSizeTheEngineReadsFromItsHeader) {
     const tiara::FolderAssetSource folder(asset_dir());
     for (auto& name : with_extension(".png")) {
-        Size s;
-        std::string why;
-        ASSERT_TRUE(decode_png(path_of(name), s, why)) << name << ": " << why;
+        const auto decoded = decode_png(path_of(name));
+        ASSERT_TRUE(decoded) << name << ": " << decoded.error().message();
+        const Size& s = decoded->size;
         const auto head = folder.read(name, tiara::png_header_bytes);
         ASSERT_TRUE(head) << name;
         const auto header_size = tiara::read_png_size(*head);
@@ -252,19 +245,10 @@ TEST(AssetFiles, EveryImageDecodesToTheSizeTheEngineReadsFromItsHeader) {
 
 namespace {
 
-// Every particle file as the engine reads it, with what it made of the file.
-struct ParsedDefinition {
-    std::optional<tiara::ParticleDefinition> definition;
-    std::string error, warning;
-    std::vector<std::string> unknown_keys;
-};
-
-ParsedDefinition parse_definition(const std::string& name) {
+// A particle file as the engine reads it.
+tiara::Result<tiara::ParsedParticleDefinition> parse_definition(const std::string& name) {
     std::ifstream in(path_of(name), std::ios::binary);
-    const std::string xml((std::istreambuf_iterator<char>(in)), {});
-    ParsedDefinition p;
-    p.definition = tiara::parse_particle_definition(xml, &p.error, &p.warning, &p.unknown_keys);
-    return p;
+    return tiara::parse_particle_definition(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
 bool unit_colour(const tiara::ColorF& c) {
@@ -280,11 +264,11 @@ TEST(ParticleFiles, ParseCleanlyWithTheirTexturesPresent) {
     std::set<std::string> known(listed.begin(), listed.end());
     for (auto& name : with_extension(".plist")) {
         SCOPED_TRACE(name);
-        const ParsedDefinition p = parse_definition(name);
-        ASSERT_TRUE(p.definition) << p.error;
-        EXPECT_EQ(p.warning, "");
-        EXPECT_TRUE(p.unknown_keys.empty()) << "undocumented key " << p.unknown_keys.front();
-        const tiara::ParticleDefinition& d = *p.definition;
+        const auto p = parse_definition(name);
+        ASSERT_TRUE(p) << p.error().message();
+        EXPECT_EQ(p->warning, "");
+        EXPECT_TRUE(p->unknown_keys.empty()) << "undocumented key " << p->unknown_keys.front();
+        const tiara::ParticleDefinition& d = p->definition;
         EXPECT_TRUE(known.count(d.texture)) << d.texture << " is not in names.txt";
         EXPECT_TRUE(fs::is_regular_file(path_of(d.texture))) << d.texture << " is missing";
         EXPECT_TRUE(d.duration == -1 || (d.duration > 0 && d.duration <= 2)) << "duration " << d.duration;
@@ -299,12 +283,12 @@ TEST(ParticleFiles, BurstsEndByThemselvesAndStreamsRunWhileHeld) {
     const std::set<std::string> streams = {"shower_particle.plist", "steam.plist",
                                            "cleanParticles.plist", "coverBackParticles.plist"};
     for (auto& name : with_extension(".plist")) {
-        const ParsedDefinition p = parse_definition(name);
-        ASSERT_TRUE(p.definition) << name << ": " << p.error;
+        const auto p = parse_definition(name);
+        ASSERT_TRUE(p) << name << ": " << p.error().message();
         if (streams.count(name))
-            EXPECT_EQ(p.definition->duration, -1) << name;
+            EXPECT_EQ(p->definition.duration, -1) << name;
         else
-            EXPECT_GT(p.definition->duration, 0) << name;
+            EXPECT_GT(p->definition.duration, 0) << name;
     }
 }
 
@@ -316,11 +300,10 @@ struct Mp3Info {
     int frames = 0;
     int rate = 0;
     double seconds = 0;
-    std::string error;
 };
 
 // Walks the MPEG audio frames from the first header to the end of the file.
-Mp3Info read_mp3(const std::string& path) {
+tiara::Result<Mp3Info> read_mp3(const std::string& path) {
     Mp3Info info;
     std::ifstream in(path, std::ios::binary);
     std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), {});
@@ -332,21 +315,19 @@ Mp3Info read_mp3(const std::string& path) {
     while (pos + 4 <= d.size()) {
         if (d[pos] != 0xFF || (d[pos + 1] & 0xE0) != 0xE0) {
             if (d.size() - pos == 128 && d[pos] == 'T' && d[pos + 1] == 'A' && d[pos + 2] == 'G') break;
-            info.error = "lost frame sync at byte " + std::to_string(pos);
-            return info;
+            return tiara::Error("lost frame sync at byte " + std::to_string(pos));
         }
         int version = (d[pos + 1] >> 3) & 3, layer = (d[pos + 1] >> 1) & 3;
         int bitrate = kbps[d[pos + 2] >> 4], rate = rates[(d[pos + 2] >> 2) & 3];
         int padding = (d[pos + 2] >> 1) & 1;
         if (version != 3 || layer != 1 || bitrate == 0 || rate == 0) {
-            info.error = "not an MPEG-1 layer III frame at byte " + std::to_string(pos);
-            return info;
+            return tiara::Error("not an MPEG-1 layer III frame at byte " + std::to_string(pos));
         }
         info.rate = rate;
         pos += 144000 * bitrate / rate + padding;
         ++info.frames;
     }
-    if (pos > d.size()) info.error = "last frame is cut short";
+    if (pos > d.size()) return tiara::Error("last frame is cut short");
     info.seconds = info.frames * 1152.0 / (info.rate ? info.rate : 1);
     return info;
 }
@@ -355,10 +336,11 @@ Mp3Info read_mp3(const std::string& path) {
 
 TEST(SoundFiles, AreWholeMp3StreamsAt44100Hz) {
     for (auto& name : with_extension(".mp3")) {
-        Mp3Info info = read_mp3(path_of(name));
-        EXPECT_TRUE(info.error.empty()) << name << ": " << info.error;
-        EXPECT_EQ(info.rate, 44100) << name;
-        EXPECT_GT(info.seconds, 0.05) << name;
+        const auto info = read_mp3(path_of(name));
+        EXPECT_TRUE(info) << name << ": " << info.error().message();
+        if (!info) continue;
+        EXPECT_EQ(info->rate, 44100) << name;
+        EXPECT_GT(info->seconds, 0.05) << name;
     }
 }
 
@@ -377,9 +359,10 @@ TEST(SoundFiles, LengthsSuitTheirUse) {
         {"wow.mp3", 0.3, 2.5},
     };
     for (auto& c : cases) {
-        Mp3Info info = read_mp3(path_of(c.name));
-        EXPECT_GE(info.seconds, c.min_s) << c.name;
-        EXPECT_LE(info.seconds, c.max_s) << c.name;
+        const auto info = read_mp3(path_of(c.name));
+        ASSERT_TRUE(info) << c.name << ": " << info.error().message();
+        EXPECT_GE(info->seconds, c.min_s) << c.name;
+        EXPECT_LE(info->seconds, c.max_s) << c.name;
     }
 }
 

@@ -36,6 +36,19 @@ Bytes silent_wav() {
     return wav;
 }
 
+// The mixer opened on the dummy device with a few silent sounds; a test skips without a device.
+class OpenMixer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"tune.wav", "hiss.wav", "chime.wav"}) assets_.put(name, silent_wav());
+        audio_.open();
+        if (!audio_.audible()) GTEST_SKIP() << "no audio device, not even the dummy one";
+    }
+
+    MemoryAssetSource assets_;
+    sdl::SdlAudio audio_{assets_, false};
+};
+
 TEST(SdlAudio, TheDeviceOpensLateAndMusicAskedForBeforeStartsThen) {
     MemoryAssetSource assets;
     assets.put("tune.wav", silent_wav());
@@ -69,79 +82,58 @@ TEST(SdlAudio, TheDeviceOpensLateAndMusicAskedForBeforeStartsThen) {
     EXPECT_FALSE(muted.audible());
 }
 
-TEST(SdlAudio, StopEffectHaltsOnlyTheEffectWithThatId) {
-    MemoryAssetSource assets;
-    assets.put("hiss.wav", silent_wav());
-    assets.put("chime.wav", silent_wav());
-    sdl::SdlAudio audio(assets, false);
-    audio.open();
-    if (!audio.audible()) GTEST_SKIP() << "no audio device, not even the dummy one";
-
-    const unsigned hiss = audio.play_effect("hiss.wav", true, 1, 0, 1);
-    const unsigned chime = audio.play_effect("chime.wav", true, 1, 0, 1);
+TEST_F(OpenMixer, StopEffectHaltsOnlyTheEffectWithThatId) {
+    const unsigned hiss = audio_.play_effect("hiss.wav", true, 1, 0, 1);
+    const unsigned chime = audio_.play_effect("chime.wav", true, 1, 0, 1);
     ASSERT_NE(hiss, 0u);
     ASSERT_NE(hiss, chime);
     EXPECT_EQ(Mix_Playing(-1), 2);
-    audio.stop_effect(hiss);
+    audio_.stop_effect(hiss);
     EXPECT_EQ(Mix_Playing(-1), 1);
-    for (unsigned stale : {hiss, 0u, chime + 100}) audio.stop_effect(stale);  // ignored
+    for (unsigned stale : {hiss, 0u, chime + 100}) audio_.stop_effect(stale);  // ignored
     EXPECT_EQ(Mix_Playing(-1), 1);
-    audio.stop_effect(chime);
+    audio_.stop_effect(chime);
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 // Each effect on a channel of its own at its gain; once every channel is busy a further effect is
 // dropped (id 0) without failing; stop-all halts the effects and leaves the music looping.
-TEST(SdlAudio, EffectsShareOutTheChannelsAndStopAllSparesTheMusic) {
-    MemoryAssetSource assets;
-    assets.put("tune.wav", silent_wav());
-    assets.put("hiss.wav", silent_wav());
-    sdl::SdlAudio audio(assets, false);
-    audio.open();
-    if (!audio.audible()) GTEST_SKIP() << "no audio device, not even the dummy one";
-
-    audio.play_music("tune.wav", true);
-    audio.set_music_volume(0.5f);
-    audio.set_effects_volume(0.5f);
-    const unsigned first = audio.play_effect("hiss.wav", true, 1, -1, 0.5f);
+TEST_F(OpenMixer, EffectsShareOutTheChannelsAndStopAllSparesTheMusic) {
+    audio_.play_music("tune.wav", true);
+    audio_.set_music_volume(0.5f);
+    audio_.set_effects_volume(0.5f);
+    const unsigned first = audio_.play_effect("hiss.wav", true, 1, -1, 0.5f);
     ASSERT_NE(first, 0u);
     EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4);  // gain 0.5 at effects volume 0.5
     int dropped = 0;
-    for (int i = 1; i < 80; ++i) dropped += audio.play_effect("hiss.wav", true, 1, 0, 1) == 0;
+    for (int i = 1; i < 80; ++i) dropped += audio_.play_effect("hiss.wav", true, 1, 0, 1) == 0;
     EXPECT_EQ(Mix_Playing(-1), Mix_AllocateChannels(-1));
     EXPECT_EQ(dropped, 80 - Mix_AllocateChannels(-1));
     EXPECT_GT(dropped, 0);
 
-    audio.stop_all_effects();
+    audio_.stop_all_effects();
     EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
-    EXPECT_NE(audio.play_effect("hiss.wav", false, 1, 0, 1), 0u);  // channels free again
+    EXPECT_NE(audio_.play_effect("hiss.wav", false, 1, 0, 1), 0u);  // channels free again
 }
 
 // Muting turns the mixer's music volume and master volume (every channel) to 0; the game's own
 // volume calls go on being kept, and are what comes back when the sound is turned on again.
-TEST(SdlAudio, MuteSilencesEverythingAndGivesBackTheGamesVolumes) {
-    MemoryAssetSource assets;
-    assets.put("tune.wav", silent_wav());
-    assets.put("hiss.wav", silent_wav());
-    sdl::SdlAudio audio(assets, false);
-    audio.open();
-    if (!audio.audible()) GTEST_SKIP() << "no audio device, not even the dummy one";
-
-    audio.play_music("tune.wav", true);
-    audio.set_music_volume(0.5f);
-    ASSERT_NE(audio.play_effect("hiss.wav", true, 1, 0, 0.5f), 0u);
-    audio.set_muted(true);
-    EXPECT_TRUE(audio.muted());
+TEST_F(OpenMixer, MuteSilencesEverythingAndGivesBackTheGamesVolumes) {
+    audio_.play_music("tune.wav", true);
+    audio_.set_music_volume(0.5f);
+    ASSERT_NE(audio_.play_effect("hiss.wav", true, 1, 0, 0.5f), 0u);
+    audio_.set_muted(true);
+    EXPECT_TRUE(audio_.muted());
     EXPECT_EQ(Mix_VolumeMusic(-1), 0);
     EXPECT_EQ(Mix_MasterVolume(-1), 0);
-    audio.set_music_volume(0.25f);  // the game sets a volume while the sound is off
+    audio_.set_music_volume(0.25f);  // the game sets a volume while the sound is off
     EXPECT_EQ(Mix_VolumeMusic(-1), 0);
-    audio.play_effect("hiss.wav", false, 1, 0, 1);
+    audio_.play_effect("hiss.wav", false, 1, 0, 1);
     EXPECT_EQ(Mix_MasterVolume(-1), 0);
 
-    audio.set_muted(false);
+    audio_.set_muted(false);
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
     EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
     EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);  // the effect's own gain was never touched

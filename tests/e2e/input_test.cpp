@@ -78,9 +78,9 @@ protected:
     // A 512 x 256 window: the design is scaled by 1/4 to 192 x 256 with 160-pixel bars left and
     // right, so design (x, y) is at window pixel (160 + x / 4, (1024 - y) / 4).
     void SetUp() override {
-        std::string error;
-        window_ = SdlWindow::open("input test", {512, 256}, error);
-        ASSERT_TRUE(window_) << error;
+        Result<std::unique_ptr<SdlWindow>> window = SdlWindow::open("input test", {512, 256});
+        ASSERT_TRUE(window) << window.error().message();
+        window_ = std::move(window).value();
         ASSERT_EQ(window_->drawable_size().width, 512);
         ASSERT_EQ(window_->drawable_size().height, 256);
         Director& d = Director::make_current(assets_);

@@ -154,11 +154,12 @@ TEST(PngCodec, EveryColourTypeDecodesToRgbOrToTheRenderersFormat) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const DecodedPng decoded = decode_png(encode(c.source));
-        ASSERT_TRUE(decoded.surface) << decoded.error;
-        EXPECT_EQ(decoded.surface->format->format, c.format) << SDL_GetPixelFormatName(decoded.surface->format->format);
-        EXPECT_EQ(pixels_of(*decoded.surface), c.pixels);
-        EXPECT_EQ(decoded.warnings, "");
+        const Result<DecodedPng> decoded = decode_png(encode(c.source));
+        ASSERT_TRUE(decoded.ok()) << decoded.error().message();
+        const Uint32 format = decoded->surface->format->format;
+        EXPECT_EQ(format, c.format) << SDL_GetPixelFormatName(format);
+        EXPECT_EQ(pixels_of(*decoded->surface), c.pixels);
+        EXPECT_EQ(decoded->warnings, "");
     }
 }
 
@@ -173,12 +174,18 @@ Bytes header_only(int w, int h) {
     return file;
 }
 
+// Why `bytes` do not decode, or "decoded".
+std::string decode_error(const Bytes& bytes) {
+    const Result<DecodedPng> decoded = decode_png(bytes);
+    return decoded ? "decoded" : decoded.error().message();
+}
+
 TEST(PngCodec, AnImageBeyondTheLimitIsRefusedFromItsHeader) {
-    EXPECT_EQ(decode_png(header_only(16384, 16384)).error,
+    EXPECT_EQ(decode_error(header_only(16384, 16384)),
               "16384 x 16384 pixels, larger than the 1536 x 2048 an image may be");
-    EXPECT_EQ(decode_png(header_only(1536, 2049)).error, "1536 x 2049 pixels, larger than the 1536 x 2048 an image may be");
+    EXPECT_EQ(decode_error(header_only(1536, 2049)), "1536 x 2049 pixels, larger than the 1536 x 2048 an image may be");
     // At the limit the decode goes on to the pixels, which this file lacks.
-    EXPECT_EQ(decode_png(header_only(1536, 2048)).error, "the file ends early");
+    EXPECT_EQ(decode_error(header_only(1536, 2048)), "the file ends early");
 }
 
 TEST(PngCodec, LibpngsMessagesComeBackInsteadOfReachingStandardError) {
@@ -187,13 +194,12 @@ TEST(PngCodec, LibpngsMessagesComeBackInsteadOfReachingStandardError) {
     break_crc(bad_comment, "tEXt");
 
     ::testing::internal::CaptureStderr();
-    const DecodedPng failed = decode_png(bad_pixels);
-    const DecodedPng warned = decode_png(bad_comment);
+    const std::string failed = decode_error(bad_pixels);
+    const Result<DecodedPng> warned = decode_png(bad_comment);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-    EXPECT_FALSE(failed.surface);
-    EXPECT_EQ(failed.error, "IDAT: CRC error");
-    ASSERT_TRUE(warned.surface) << warned.error;  // a spoilt comment spoils no pixel
-    EXPECT_EQ(warned.warnings, "tEXt: CRC error");
+    EXPECT_EQ(failed, "IDAT: CRC error");
+    ASSERT_TRUE(warned.ok()) << warned.error().message();  // a spoilt comment spoils no pixel
+    EXPECT_EQ(warned->warnings, "tEXt: CRC error");
 }
 
 TEST(PngCodec, ARendererReportsEachInOneLineOfItsOwn) {
@@ -225,17 +231,22 @@ TEST(PngCodec, AFrameWrittenReadsBackAndAFailedWriteIsReported) {
     for (int i = 0; i < 6; ++i)
         static_cast<Uint32*>(frame->pixels)[i] = SDL_MapRGBA(frame->format, Uint8(40 * i), 7, Uint8(255 - i), 255);
     const std::string path = testing::TempDir() + "tiara_png_codec_test." + std::to_string(getpid()) + ".png";
-    ASSERT_EQ(write_png(*frame, path), "");
+    // Why the frame could not be written at `to`, or "written".
+    const auto write_error = [&](const std::string& to) {
+        const Result<void> written = write_png(*frame, to);
+        return written ? std::string("written") : written.error().message();
+    };
+    ASSERT_EQ(write_error(path), "written");
     std::ifstream in(path, std::ios::binary);
     const Bytes file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::filesystem::remove(path);
-    const DecodedPng back = decode_png(file);
-    ASSERT_TRUE(back.surface) << back.error;
-    EXPECT_EQ(pixels_of(*back.surface), pixels_of(*frame));
+    const Result<DecodedPng> back = decode_png(file);
+    ASSERT_TRUE(back.ok()) << back.error().message();
+    EXPECT_EQ(pixels_of(*back->surface), pixels_of(*frame));
 
     // A full disk often shows only when the file is closed.
-    EXPECT_EQ(write_png(*frame, "/dev/full"), "cannot write '/dev/full': No space left on device");
-    EXPECT_EQ(write_png(*frame, "/nonexistent/shot.png"), "cannot write '/nonexistent/shot.png': No such file or directory");
+    EXPECT_EQ(write_error("/dev/full"), "cannot write '/dev/full': No space left on device");
+    EXPECT_EQ(write_error("/nonexistent/shot.png"), "cannot write '/nonexistent/shot.png': No such file or directory");
 }
 
 }  // namespace

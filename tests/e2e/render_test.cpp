@@ -243,8 +243,9 @@ TEST_F(RenderTest, ABudgetTooSmallForTheScreenStillShowsIt) {
 // screenshot file gets.
 TEST_F(RenderTest, PngBytesDecodeToTheFrameAsAScreenshotFileHasIt) {
     add("full.png", {200, 200});
-    const Bytes bytes = capture_.png(Director::instance());
-    ASSERT_FALSE(bytes.empty()) << capture_.error();
+    const Result<Bytes> png = capture_.png(Director::instance());
+    ASSERT_TRUE(png.ok()) << png.error().message();
+    const Bytes& bytes = *png;
     SurfacePtr decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     ASSERT_TRUE(decoded) << IMG_GetError();
     EXPECT_EQ(decoded->w, 768);
@@ -255,7 +256,8 @@ TEST_F(RenderTest, PngBytesDecodeToTheFrameAsAScreenshotFileHasIt) {
     EXPECT_TRUE(same({row[400 * 4], row[400 * 4 + 1], row[400 * 4 + 2], 255}, black));
 
     const std::string path = testing::TempDir() + "render_test_png_bytes_" + std::to_string(SDL_GetTicks()) + ".png";
-    ASSERT_TRUE(capture_.write_png(Director::instance(), path)) << capture_.error();
+    const Result<void> written_file = capture_.write_png(Director::instance(), path);
+    ASSERT_TRUE(written_file.ok()) << written_file.error().message();
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     ASSERT_TRUE(file);
     Bytes written(static_cast<std::size_t>(SDL_RWsize(file)));

@@ -204,9 +204,9 @@ const char* const good_plist = R"(<?xml version="1.0"?>
 </dict></plist>)";
 
 TEST(ParticleDefinitions, ReadsTheDocumentedKeys) {
-    std::string error, warning;
-    const auto def = parse_particle_definition(good_plist, &error, &warning);
-    ASSERT_TRUE(def) << error;
+    const auto parsed = parse_particle_definition(good_plist);
+    ASSERT_TRUE(parsed) << parsed.error().message();
+    const ParticleDefinition* def = &parsed->definition;
     EXPECT_EQ(def->texture, "spark.png");
     EXPECT_EQ(def->max_particles, 40);
     EXPECT_FLOAT_EQ(def->emission_rate, 100);
@@ -214,7 +214,8 @@ TEST(ParticleDefinitions, ReadsTheDocumentedKeys) {
     EXPECT_FLOAT_EQ(def->gravity.y, -10);
     EXPECT_FLOAT_EQ(def->start_color.g, 0.5f);
     EXPECT_TRUE(def->additive);
-    EXPECT_TRUE(warning.empty()) << warning;
+    EXPECT_TRUE(parsed->warning.empty()) << parsed->warning;
+    EXPECT_EQ(parsed->unknown_keys, std::vector<std::string>{"someFutureKey"});
 }
 
 TEST(ParticleDefinitions, RejectsMalformedFilesAndFlagsWrongTypes) {
@@ -225,18 +226,16 @@ TEST(ParticleDefinitions, RejectsMalformedFilesAndFlagsWrongTypes) {
     for (const Case c : {Case{"<plist><dict><key>speed</key><real>3</real>", "malformed XML"},
                          Case{"<html><body/></html>", "no <plist><dict>"},
                          Case{"<plist><dict><key>speed</key></dict></plist>", "has no value"}}) {
-        std::string error;
-        EXPECT_FALSE(parse_particle_definition(c.xml, &error)) << c.xml;
-        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        const auto parsed = parse_particle_definition(c.xml);
+        ASSERT_FALSE(parsed) << c.xml;
+        EXPECT_NE(parsed.error().message().find(c.error), std::string::npos) << parsed.error().message();
     }
-    std::string error, warning;
-    const auto def = parse_particle_definition(
-        "<plist><dict><key>speed</key><string>fast</string><key>angle</key><real>10</real></dict></plist>", &error,
-        &warning);
-    ASSERT_TRUE(def);
-    EXPECT_FLOAT_EQ(def->speed, ParticleDefinition{}.speed);  // default kept
-    EXPECT_FLOAT_EQ(def->angle, 10);
-    EXPECT_NE(warning.find("'speed'"), std::string::npos);
+    const auto parsed = parse_particle_definition(
+        "<plist><dict><key>speed</key><string>fast</string><key>angle</key><real>10</real></dict></plist>");
+    ASSERT_TRUE(parsed) << parsed.error().message();
+    EXPECT_FLOAT_EQ(parsed->definition.speed, ParticleDefinition{}.speed);  // default kept
+    EXPECT_FLOAT_EQ(parsed->definition.angle, 10);
+    EXPECT_NE(parsed->warning.find("'speed'"), std::string::npos);
 }
 
 TEST(ParticleDefinitions, RefusesNumbersTheSimulationCannotUse) {
@@ -249,25 +248,25 @@ TEST(ParticleDefinitions, RefusesNumbersTheSimulationCannotUse) {
                          Case{"maxParticles", "<integer>0</integer>"}}) {
         SCOPED_TRACE(c.key + std::string(" ") + c.value);
         const std::string xml = std::string("<plist><dict><key>") + c.key + "</key>" + c.value + "</dict></plist>";
-        std::string error, warning;
-        const auto def = parse_particle_definition(xml, &error, &warning);
-        ASSERT_TRUE(def) << error;
+        const auto parsed = parse_particle_definition(xml);
+        ASSERT_TRUE(parsed) << parsed.error().message();
+        const ParticleDefinition* def = &parsed->definition;
         const ParticleDefinition defaults;
         EXPECT_EQ(def->max_particles, defaults.max_particles);
         EXPECT_FLOAT_EQ(def->emission_rate, defaults.emission_rate);
         EXPECT_FLOAT_EQ(def->lifespan, defaults.lifespan);
         EXPECT_FLOAT_EQ(def->speed, defaults.speed);
-        EXPECT_NE(warning.find(std::string("'") + c.key + "'"), std::string::npos) << warning;
+        EXPECT_NE(parsed->warning.find(std::string("'") + c.key + "'"), std::string::npos) << parsed->warning;
     }
 }
 
 TEST(ParticleDefinitions, AWarningStaysOneShortLineHoweverManyKeysAreUnusable) {
     std::string keys;
     for (int i = 0; i < 1000; ++i) keys += "<key>speed</key><string>fast</string>";
-    std::string error, warning;
-    ASSERT_TRUE(parse_particle_definition("<plist><dict>" + keys + "</dict></plist>", &error, &warning)) << error;
+    const auto parsed = parse_particle_definition("<plist><dict>" + keys + "</dict></plist>");
+    ASSERT_TRUE(parsed) << parsed.error().message();
     const std::string one = "key 'speed' has an unusable 'string' value (wrong type, not a finite number or out of range)";
-    EXPECT_EQ(warning, one + "; " + one + "; " + one + "; " + one + "; and 996 more such keys");
+    EXPECT_EQ(parsed->warning, one + "; " + one + "; " + one + "; " + one + "; and 996 more such keys");
 }
 
 class Particles : public EngineTest {

@@ -12,6 +12,7 @@ struct FrameCapture::Impl {
     SurfacePtr surface;
     RendererPtr renderer;
     std::unique_ptr<SdlRenderer> drawer;
+    Result<void> made;  // whether the surface and renderer were made
 };
 
 FrameCapture::FrameCapture(Size size) : impl_(std::make_unique<Impl>()) {
@@ -19,7 +20,7 @@ FrameCapture::FrameCapture(Size size) : impl_(std::make_unique<Impl>()) {
     impl_->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (impl_->surface) impl_->renderer.reset(SDL_CreateSoftwareRenderer(impl_->surface.get()));
     if (!impl_->renderer) {
-        error_ = std::string("cannot create the offscreen renderer: ") + SDL_GetError();
+        impl_->made = Error(std::string("cannot create the offscreen renderer: ") + SDL_GetError());
         return;
     }
     impl_->drawer = std::make_unique<SdlRenderer>(impl_->renderer.get());
@@ -32,10 +33,8 @@ FrameCapture::~FrameCapture() {
     impl_->renderer.reset();
 }
 
-bool FrameCapture::ok() const { return impl_->drawer != nullptr; }
-
 void FrameCapture::render(Director& director) {
-    if (!ok()) return;
+    if (!impl_->made) return;
     const SDL_Surface& s = *impl_->surface;
     const Size output{static_cast<float>(s.w), static_cast<float>(s.h)};
     Rect fit{0, 0, output.width, output.height};
@@ -56,19 +55,16 @@ Color FrameCapture::pixel(int x, int y) const {
     return c;
 }
 
-bool FrameCapture::write_png(Director& director, const std::string& path) {
-    if (!ok()) return false;
+Result<void> FrameCapture::write_png(Director& director, const std::string& path) {
+    if (!impl_->made) return impl_->made;
     render(director);
-    error_ = sdl::write_png(*impl_->surface, path);
-    return error_.empty();
+    return sdl::write_png(*impl_->surface, path);
 }
 
-Bytes FrameCapture::png(Director& director) {
-    if (!ok()) return {};
+Result<Bytes> FrameCapture::png(Director& director) {
+    if (!impl_->made) return impl_->made.error();
     render(director);
-    Bytes bytes;
-    error_ = encode_png(*impl_->surface, bytes);
-    return error_.empty() ? bytes : Bytes{};
+    return encode_png(*impl_->surface);
 }
 
 }  // namespace tiara::sdl

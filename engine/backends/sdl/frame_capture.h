@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/geometry.h"
+#include "engine/core/result.h"
 #include "engine/textures/asset_source.h"
 
 namespace tiara {
@@ -18,29 +19,25 @@ namespace sdl {
 
 class FrameCapture {
 public:
-    // An output of `size` pixels onto which the design area is fitted (show-all).
+    // An output of `size` pixels onto which the design area is fitted (show-all). Should its
+    // surface or renderer not be made, every write_png and png says why and render draws nothing.
     explicit FrameCapture(Size size = {768, 1024});
     ~FrameCapture();
     FrameCapture(const FrameCapture&) = delete;
     FrameCapture& operator=(const FrameCapture&) = delete;
 
-    // False when the surface or renderer could not be made; error() says why.
-    bool ok() const;
-    const std::string& error() const { return error_; }
-
     // Draws the running scene of `director` into the surface.
     void render(Director& director);
     // The colour at output pixel (x, y), origin top left, of the last render.
     Color pixel(int x, int y) const;
-    // render, then the surface as PNG at `path`. False (with error()) if it cannot be written.
-    bool write_png(Director& director, const std::string& path);
-    // render, then the surface as the bytes of a PNG file; empty (with error()) on failure.
-    Bytes png(Director& director);
+    // render, then the surface as PNG at `path`.
+    Result<void> write_png(Director& director, const std::string& path);
+    // render, then the surface as the bytes of a PNG file.
+    Result<Bytes> png(Director& director);
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
-    std::string error_;
 };
 
 }  // namespace sdl

@@ -12,37 +12,36 @@
 namespace tiara::sdl {
 namespace {
 
-// Writes all of `bytes` to a new file at `path`; returns why it could not, or empty. Closing is
+// Writes all of `bytes` to a new file at `path`; the Error is the system's reason. Closing is
 // checked too: a full disk often shows only there.
-std::string write_file(const Bytes& bytes, const std::string& path) {
+Result<void> write_file(const Bytes& bytes, const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return std::strerror(errno);
+    if (!file) return Error(std::strerror(errno));
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     const int write_errno = errno;
     const bool closed = std::fclose(file) == 0;
-    if (!written) return std::strerror(write_errno);
-    if (!closed) return std::strerror(errno);
+    if (!written) return Error(std::strerror(write_errno));
+    if (!closed) return Error(std::strerror(errno));
     return {};
 }
 
 }  // namespace
 
-DecodedPng decode_png(const Bytes& bytes) {
+Result<DecodedPng> decode_png(const Bytes& bytes) {
     // The size is checked from the header before the library reads on to the first pixels.
     if (const std::optional<PixelSize> size = read_png_size(bytes)) {
-        DecodedPng refused;
-        refused.error = image_size_fault(*size);
-        if (!refused.error.empty()) return refused;
+        const Result<void> allowed = check_image_size(*size);
+        if (!allowed) return allowed.error();
     }
     return decode_pixels(bytes);
 }
 
-std::string write_png(const SDL_Surface& surface, const std::string& path) {
-    Bytes file;
-    const std::string fault = encode_png(surface, file);
-    if (!fault.empty()) return fault;
-    const std::string written = write_file(file, path);
-    return written.empty() ? std::string() : "cannot write '" + path + "': " + written;
+Result<void> write_png(const SDL_Surface& surface, const std::string& path) {
+    const Result<Bytes> file = encode_png(surface);
+    if (!file) return file.error();
+    const Result<void> written = write_file(*file, path);
+    if (!written) return Error("cannot write '" + path + "': " + written.error().message());
+    return {};
 }
 
 }  // namespace tiara::sdl

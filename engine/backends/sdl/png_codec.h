@@ -9,24 +9,24 @@
 #include <SDL.h>
 
 #include "engine/backends/sdl/sdl_handles.h"
+#include "engine/core/result.h"
 #include "engine/textures/asset_source.h"
 
 namespace tiara::sdl {
 
 struct DecodedPng {
     // 24-bit RGB for an image without any transparency, otherwise 32-bit with alpha in
-    // SdlTexture's pixel format. Null when the bytes do not decode.
+    // SdlTexture's pixel format; never null.
     SurfacePtr surface;
-    std::string error;     // why there is no surface
-    std::string warnings;  // what libpng noted about an image it still decoded, "; " between
+    std::string warnings;  // what libpng noted about the image it still decoded, "; " between
 };
 
-DecodedPng decode_png(const Bytes& bytes);
+// The Error is libpng's message ("IDAT: CRC error") or the image limit's.
+Result<DecodedPng> decode_png(const Bytes& bytes);
 
-// `surface` (any format) as the bytes of an 8-bit RGBA PNG file, in `out`. Returns why it could
-// not be encoded, or empty.
-std::string encode_png(const SDL_Surface& surface, Bytes& out);
-// encode_png into a file at `path`. Returns why it could not be written, or empty.
-std::string write_png(const SDL_Surface& surface, const std::string& path);
+// `surface` (any format) as the bytes of an 8-bit RGBA PNG file.
+Result<Bytes> encode_png(const SDL_Surface& surface);
+// encode_png into a file at `path`.
+Result<void> write_png(const SDL_Surface& surface, const std::string& path);
 
 }  // namespace tiara::sdl

@@ -13,6 +13,6 @@
 namespace tiara::sdl {
 
 // As decode_png, without the size check.
-DecodedPng decode_pixels(const Bytes& bytes);
+Result<DecodedPng> decode_pixels(const Bytes& bytes);
 
 }  // namespace tiara::sdl

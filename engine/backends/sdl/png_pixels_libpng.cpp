@@ -131,24 +131,20 @@ bool run_encode(Job& job) {
 
 }  // namespace
 
-DecodedPng decode_pixels(const Bytes& bytes) {
+Result<DecodedPng> decode_pixels(const Bytes& bytes) {
     Job job;
     job.input = &bytes;
-    DecodedPng result;
-    if (run_decode(job)) result.surface = std::move(job.surface);
-    else result.error = job.error;
-    result.warnings = std::move(job.warnings);
-    return result;
+    if (!run_decode(job)) return Error(job.error);
+    return DecodedPng{std::move(job.surface), std::move(job.warnings)};
 }
 
-std::string encode_png(const SDL_Surface& surface, Bytes& out) {
+Result<Bytes> encode_png(const SDL_Surface& surface) {
     Job job;
     job.surface.reset(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!job.surface) return std::string("cannot convert the frame: ") + SDL_GetError();
+    if (!job.surface) return Error(std::string("cannot convert the frame: ") + SDL_GetError());
     point_rows(job);
-    if (!run_encode(job)) return "cannot encode: " + job.error;
-    out = std::move(job.output);
-    return {};
+    if (!run_encode(job)) return Error("cannot encode: " + job.error);
+    return std::move(job.output);
 }
 
 }  // namespace tiara::sdl

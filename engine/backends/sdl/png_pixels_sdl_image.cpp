@@ -29,19 +29,19 @@ SDL_RWops* appending_to(Bytes& out) {
 
 }  // namespace
 
-DecodedPng decode_pixels(const Bytes& bytes) {
-    DecodedPng result;
+Result<DecodedPng> decode_pixels(const Bytes& bytes) {
     SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    result.surface.reset(in ? IMG_Load_RW(in, 1) : nullptr);
-    if (!result.surface) result.error = IMG_GetError();
-    return result;
+    SurfacePtr surface(in ? IMG_Load_RW(in, 1) : nullptr);
+    if (!surface) return Error(IMG_GetError());
+    return DecodedPng{std::move(surface), {}};
 }
 
-std::string encode_png(const SDL_Surface& surface, Bytes& out) {
+Result<Bytes> encode_png(const SDL_Surface& surface) {
+    Bytes out;
     SDL_RWops* stream = appending_to(out);
     if (!stream || IMG_SavePNG_RW(const_cast<SDL_Surface*>(&surface), stream, 1) != 0 || out.empty())
-        return std::string("cannot encode: ") + IMG_GetError();
-    return {};
+        return Error(std::string("cannot encode: ") + IMG_GetError());
+    return out;
 }
 
 }  // namespace tiara::sdl

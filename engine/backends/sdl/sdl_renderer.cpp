@@ -302,11 +302,13 @@ const SdlTexture* SdlRenderer::prepare(const Texture& texture, bool trim, Use us
     const bool reported = data && data->failed();
     const std::optional<Bytes> bytes = cache_->read_file(texture.name());
     auto decoded = SdlTexture::decode(renderer_, token_, bytes ? *bytes : Bytes{}, trim, !accelerated_);
-    if (decoded->failed() && !reported) log_problem("image", texture.name(), decoded->error() + "; drawing a placeholder");
-    else if (!data && !decoded->warnings().empty()) log_problem("image", texture.name(), "libpng warns: " + decoded->warnings());
-    if (accelerated_ && decoded->texture()) SDL_SetTextureScaleMode(decoded->texture(), SDL_ScaleModeLinear);
-    data = decoded.get();
-    cache_->attach(texture, std::move(decoded));
+    if (!decoded && !reported) log_problem("image", texture.name(), decoded.error().message() + "; drawing a placeholder");
+    else if (decoded && !data && !(*decoded)->warnings().empty())
+        log_problem("image", texture.name(), "libpng warns: " + (*decoded)->warnings());
+    std::unique_ptr<SdlTexture> kept = decoded ? std::move(decoded).value() : SdlTexture::failed_image(token_);
+    if (accelerated_ && kept->texture()) SDL_SetTextureScaleMode(kept->texture(), SDL_ScaleModeLinear);
+    data = kept.get();
+    cache_->attach(texture, std::move(kept));
     return data;
 }
 

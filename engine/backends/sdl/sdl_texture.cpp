@@ -54,20 +54,25 @@ bool all_opaque(const SDL_Surface& s, const SDL_Rect& r) {
     return true;
 }
 
-std::unique_ptr<SdlTexture> SdlTexture::decode(SDL_Renderer* renderer, std::weak_ptr<const void> owner,
-                                               const Bytes& bytes, bool trim, bool soft) {
+SdlTexture::SdlTexture(SDL_Renderer* renderer, std::weak_ptr<const void> owner)
+    : renderer_(renderer), owner_(std::move(owner)) {
     static std::atomic<std::uint64_t> decodes{0};
-    std::unique_ptr<SdlTexture> t(new SdlTexture());
-    t->id_ = ++decodes;
-    t->renderer_ = renderer;
-    t->owner_ = std::move(owner);
-    DecodedPng png = decode_png(bytes);
-    t->warnings_ = std::move(png.warnings);
-    SurfacePtr surface = std::move(png.surface);
-    if (!surface) {
-        t->error_ = "cannot decode: " + png.error;
-        return t;
-    }
+    id_ = ++decodes;
+}
+
+std::unique_ptr<SdlTexture> SdlTexture::failed_image(std::weak_ptr<const void> owner) {
+    std::unique_ptr<SdlTexture> t(new SdlTexture(nullptr, std::move(owner)));
+    t->failed_ = true;
+    return t;
+}
+
+Result<std::unique_ptr<SdlTexture>> SdlTexture::decode(SDL_Renderer* renderer, std::weak_ptr<const void> owner,
+                                                       const Bytes& bytes, bool trim, bool soft) {
+    std::unique_ptr<SdlTexture> t(new SdlTexture(renderer, std::move(owner)));
+    Result<DecodedPng> png = decode_png(bytes);
+    if (!png) return Error("cannot decode: " + png.error().message());
+    t->warnings_ = std::move(png->warnings);
+    SurfacePtr surface = std::move(png->surface);
     // An image without alpha, palette or colour key (a background) is opaque throughout.
     const Uint32 format = surface->format->format;
     const bool solid =
@@ -76,25 +81,24 @@ std::unique_ptr<SdlTexture> SdlTexture::decode(SDL_Renderer* renderer, std::weak
     // while their kept rectangle is copied out.
     if (!solid && !has_32bit_alpha(*surface)) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), pixel_format, 0));
-        if (!surface) {
-            t->error_ = std::string("cannot convert: ") + SDL_GetError();
-            return t;
-        }
+        if (!surface) return Error(std::string("cannot convert: ") + SDL_GetError());
     }
     t->width_ = surface->w;
     t->height_ = surface->h;
     if (SDL_MUSTLOCK(surface.get())) SDL_LockSurface(surface.get());
     t->trim_ = trim && !solid ? opaque_bounds(*surface) : SDL_Rect{0, 0, surface->w, surface->h};
+    Result<void> kept;
     if (t->visible()) {
         t->opaque_ = solid || all_opaque(*surface, t->trim_);
         if (soft) {
             t->soft_ = SoftImage::copy_of(*surface, t->trim_);
-            if (t->soft_->empty()) t->error_ = std::string("cannot copy: ") + SDL_GetError();
+            if (t->soft_->empty()) kept = Error(std::string("cannot copy: ") + SDL_GetError());
         } else {
-            t->make_texture(*surface, t->trim_);
+            kept = t->make_texture(*surface, t->trim_);
         }
     }
     if (SDL_MUSTLOCK(surface.get())) SDL_UnlockSurface(surface.get());
+    if (!kept) return kept.error();
     return t;
 }
 
@@ -102,22 +106,23 @@ SDL_Texture* SdlTexture::texture() const {
     if (!texture_ && soft() && !failed()) {
         SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(soft_->row(0)), soft_->width(),
                                                              soft_->height(), 32, soft_->width() * 4, pixel_format));
-        if (pixels) make_texture(*pixels, SDL_Rect{0, 0, trim_.w, trim_.h});
+        // Only a decode's failure is reported; this one just leaves the placeholder drawn.
+        if (pixels && !make_texture(*pixels, SDL_Rect{0, 0, trim_.w, trim_.h})) failed_ = true;
     }
     return texture_.get();
 }
 
-void SdlTexture::make_texture(const SDL_Surface& pixels, const SDL_Rect& rect) const {
+Result<void> SdlTexture::make_texture(const SDL_Surface& pixels, const SDL_Rect& rect) const {
     std::vector<std::uint32_t> copy(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h));
     copy_pixels(pixels, rect, copy.data(), rect.w * 4);
     // Static: the pixels never change, and a streaming texture keeps a second copy for updates.
     texture_.reset(SDL_CreateTexture(renderer_, pixel_format, SDL_TEXTUREACCESS_STATIC, rect.w, rect.h));
     if (!texture_ || SDL_UpdateTexture(texture_.get(), nullptr, copy.data(), rect.w * 4) != 0) {
-        error_ = std::string("cannot create texture: ") + SDL_GetError();
         texture_.reset();
-        return;
+        return Error(std::string("cannot create texture: ") + SDL_GetError());
     }
     SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
+    return {};
 }
 
 std::size_t SdlTexture::bytes() const {

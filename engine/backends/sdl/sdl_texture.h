@@ -16,6 +16,7 @@
 
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/soft_image.h"
+#include "engine/core/result.h"
 #include "engine/textures/asset_source.h"
 #include "engine/textures/texture.h"
 
@@ -27,16 +28,19 @@ public:
     static constexpr Uint32 pixel_format = SDL_PIXELFORMAT_ARGB8888;
 
     // Decodes PNG bytes for `renderer` (png_codec.h). `owner` expires when the renderer is
-    // destroyed (SDL then frees the texture itself). Never null: a file that does not decode
-    // gives a texture with failed() true and the reason in error().
-    static std::unique_ptr<SdlTexture> decode(SDL_Renderer* renderer, std::weak_ptr<const void> owner,
-                                              const Bytes& bytes, bool trim, bool soft);
+    // destroyed (SDL then frees the texture itself). Never null when it succeeds; the Error says
+    // why the image cannot be drawn ("cannot decode: IDAT: CRC error").
+    static Result<std::unique_ptr<SdlTexture>> decode(SDL_Renderer* renderer, std::weak_ptr<const void> owner,
+                                                      const Bytes& bytes, bool trim, bool soft);
+    // What an image that could not be decoded keeps in the cache, so that it is reported once:
+    // failed(), nothing to draw.
+    static std::unique_ptr<SdlTexture> failed_image(std::weak_ptr<const void> owner);
     ~SdlTexture() override;
 
     // Unique to this decode, so that what is drawn from it is never taken for another image's.
     std::uint64_t id() const { return id_; }
-    bool failed() const { return !error_.empty(); }
-    const std::string& error() const { return error_; }
+    // True for a failed_image(), and once the texture of a soft image could not be made.
+    bool failed() const { return failed_; }
     // What libpng noted while decoding, or empty.
     const std::string& warnings() const { return warnings_; }
     // False when the image is fully transparent or failed: there is nothing to draw.
@@ -57,9 +61,9 @@ public:
     std::size_t bytes() const override;
 
 private:
-    SdlTexture() = default;
+    SdlTexture(SDL_Renderer* renderer, std::weak_ptr<const void> owner);
     // `rect` of `pixels` (32-bit with alpha, or an opaque image as decoded) as the texture.
-    void make_texture(const SDL_Surface& pixels, const SDL_Rect& rect) const;
+    Result<void> make_texture(const SDL_Surface& pixels, const SDL_Rect& rect) const;
 
     std::uint64_t id_ = 0;
     SDL_Renderer* renderer_ = nullptr;
@@ -69,7 +73,7 @@ private:
     int width_ = 0, height_ = 0;
     SDL_Rect trim_{0, 0, 0, 0};
     bool opaque_ = false;
-    mutable std::string error_;
+    mutable bool failed_ = false;
     std::string warnings_;
 };
 

@@ -34,11 +34,9 @@ RendererPtr make_renderer(SDL_Window* window) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size size, std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no display to open a window on (") + SDL_GetError() + ")";
-        return nullptr;
-    }
+Result<std::unique_ptr<SdlWindow>> SdlWindow::open(const std::string& title, Size size) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return Error(std::string("no display to open a window on (") + SDL_GetError() + ")");
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     int width = std::max(1, static_cast<int>(size.width)), height = std::max(1, static_cast<int>(size.height));
     SDL_Rect usable;
@@ -53,16 +51,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size size, 
     }
     w->window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!w->window_) {
-        error = std::string("cannot open a window (") + SDL_GetError() + ")";
-        return nullptr;
-    }
+    if (!w->window_) return Error(std::string("cannot open a window (") + SDL_GetError() + ")");
     SDL_SetWindowMinimumSize(w->window_.get(), 1, 1);
     w->renderer_ = make_renderer(w->window_.get());
-    if (!w->renderer_) {
-        error = std::string("cannot create a renderer (") + SDL_GetError() + ")";
-        return nullptr;
-    }
+    if (!w->renderer_) return Error(std::string("cannot create a renderer (") + SDL_GetError() + ")");
     SDL_RendererInfo info;
     const bool known = SDL_GetRendererInfo(w->renderer_.get(), &info) == 0;
     w->software_ = known && (info.flags & SDL_RENDERER_SOFTWARE);

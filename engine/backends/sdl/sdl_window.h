@@ -10,15 +10,16 @@
 
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/core/geometry.h"
+#include "engine/core/result.h"
 
 namespace tiara::sdl {
 
 class SdlWindow {
 public:
     // Opens a resizable window of about `size` (shrunk, keeping its shape, to fit the screen).
-    // Null when there is no video driver or no renderer; `error` then says why. SDL's dummy and
-    // offscreen drivers open windows too (tests use them): see on_display().
-    static std::unique_ptr<SdlWindow> open(const std::string& title, Size size, std::string& error);
+    // Fails when there is no video driver or no renderer. SDL's dummy and offscreen drivers open
+    // windows too (tests use them): see on_display().
+    static Result<std::unique_ptr<SdlWindow>> open(const std::string& title, Size size);
     // False on SDL's dummy and offscreen drivers, whose windows nobody sees. Video must be open.
     static bool on_display();
     ~SdlWindow();

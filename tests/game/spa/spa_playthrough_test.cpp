@@ -16,9 +16,9 @@ namespace {
 
 // Plays the input lines of a script as the scripted runner does; dump, state and shot are skipped.
 void play_script(tiara::HeadlessDriver& driver, const std::string& path) {
-    const tiara::app::Script script = tiara::app::Script::load(path);
-    ASSERT_TRUE(script.ok()) << script.error();
-    for (const tiara::app::ScriptCommand& command : script.commands()) tiara::app::play_input(driver, command);
+    const tiara::Result<tiara::app::Script> script = tiara::app::Script::load(path);
+    ASSERT_TRUE(script) << script.error().message();
+    for (const tiara::app::ScriptCommand& command : script->commands()) tiara::app::play_input(driver, command);
 }
 
 }  // namespace
