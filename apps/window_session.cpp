@@ -1,5 +1,6 @@
 #include "apps/window_session.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "apps/script_runner.h"
@@ -182,13 +183,22 @@ bool WindowSession::frame() {
     if (minimised_) return true;
 
     const Rect vp = director.view()->viewport();
-    // The overlay is drawn over the scene: while it shows, and once it has gone, the scene is
-    // drawn whole.
-    if (!overlay_.empty() || overlay_shown_) renderer_->invalidate();
-    overlay_shown_ = !overlay_.empty();
     if (window_->follow_size()) renderer_->retarget(window_->renderer());
+    // The overlay is drawn over the scene where the scene is drawn again. Where it changed, the
+    // scene is drawn again beneath what it covered and covers now. (Its areas are those of the
+    // last frame's mapping: had that changed, the scene is drawn whole anyway.)
+    const double now = seconds();
+    std::vector<SDL_Rect> areas = overlay_.areas(*renderer_, now);
+    const auto same = [](const SDL_Rect& a, const SDL_Rect& b) { return SDL_RectEquals(&a, &b) == SDL_TRUE; };
+    if (overlay_.changes() != overlay_changes_ ||
+        !std::equal(areas.begin(), areas.end(), overlay_areas_.begin(), overlay_areas_.end(), same)) {
+        for (const SDL_Rect& r : overlay_areas_) renderer_->invalidate(r);
+        for (const SDL_Rect& r : areas) renderer_->invalidate(r);
+    }
+    overlay_areas_ = std::move(areas);
+    overlay_changes_ = overlay_.changes();
     renderer_->draw_scene(director, SDL_FRect{vp.x, vp.y, vp.width, vp.height}, window_->software_surface());
-    overlay_.draw(*renderer_, seconds());
+    if (!overlay_areas_.empty()) overlay_.draw(*renderer_, now, renderer_->damage());
     present();
     pictured_ = true;
     return true;
@@ -197,7 +207,7 @@ bool WindowSession::frame() {
 void WindowSession::present() const {
     const std::vector<SDL_Rect>& damage = renderer_->damage();
     if (damage.empty()) return;  // nothing changed: the window still shows this very picture
-    window_->present(damage, !renderer_->composited() || overlay_shown_);
+    window_->present(damage, !renderer_->composited());
 }
 
 void WindowSession::wait_for_next_frame() const {

@@ -101,7 +101,9 @@ private:
     std::string screen_;
     double frame_began_ = 0;
     bool minimised_ = false;
-    bool overlay_shown_ = false;
+    // What the overlay covered when last drawn (output pixels), and its changes() then.
+    std::vector<SDL_Rect> overlay_areas_;
+    unsigned overlay_changes_ = 0;
     bool pictured_ = false;  // the first picture has been presented
     bool running_ = true;
 };

@@ -1,7 +1,8 @@
 // Drawing every screen of the game, at rest and at its busiest, in software at 768 x 1024: the
 // whole frame through the SDL backend (trimmed images composited onto the output, off-screen
-// nodes skipped, no clear under an opaque background) against the naive way (every image whole,
-// every quad drawn with plain SDL calls); and a step of the game with the frame redrawn where it
+// nodes skipped, nothing drawn where an opaque image hides it) against the naive way (every
+// image whole, every quad drawn with plain SDL calls) and against a plain copy of one whole
+// frame, the least any whole frame costs; and a step of the game with the frame redrawn where it
 // changed, as the desktop runs it. And start-up to the loading screen's first frame against
 // decoding that screen's PNG files alone. Compare medians from the same run, its repetitions
 // interleaved:
@@ -13,6 +14,8 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -178,7 +181,9 @@ void BM_Naive(benchmark::State& state, const Frame& f) {
 }
 
 // What the desktop does every 1/60 s there: a step of the game, then the frame drawn where it
-// changed. The share of the output redrawn is the counter `damage`.
+// changed. The share of the output redrawn is the counter `damage`. Each repetition plays the
+// same frames from the same moment on, so that runs of different speeds compare.
+constexpr int step_frames = 120;
 void BM_Step(benchmark::State& state, const Frame& f) {
     GameState game(f.script, f.marker, f.extra);
     Output out;
@@ -193,6 +198,19 @@ void BM_Step(benchmark::State& state, const Frame& f) {
         ++frames_drawn;
     }
     state.counters["damage"] = pixels / frames_drawn / (design_w * design_h);
+}
+
+// The least a whole frame can cost: a full-screen opaque image copied onto the output, row by
+// row, as the compositor copies a screen's background.
+void BM_FrameCopy(benchmark::State& state) {
+    Output out;
+    const std::vector<std::uint32_t> image(static_cast<std::size_t>(design_w * design_h), 0xFF336699u);
+    const auto w = static_cast<std::size_t>(design_w);
+    for (auto _ : state) {
+        for (int y = 0; y < int(design_h); ++y)
+            std::memcpy(static_cast<std::uint8_t*>(out.surface->pixels) + y * out.surface->pitch, image.data() + y * w, w * 4);
+        benchmark::ClobberMemory();
+    }
 }
 
 // Start-up: the engine, the game's launch and the loading screen's first frame, images decoded.
@@ -246,8 +264,9 @@ int register_all() {
     for (const auto& [name, frame] : frames) {
         benchmark::RegisterBenchmark(("Backend/" + name).c_str(), BM_Backend, frame)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Naive/" + name).c_str(), BM_Naive, frame)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Step/" + name).c_str(), BM_Step, frame)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Step/" + name).c_str(), BM_Step, frame)->Unit(benchmark::kMillisecond)->Iterations(step_frames);
     }
+    benchmark::RegisterBenchmark("FrameCopy", BM_FrameCopy)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StartToFirstFrame", BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("DecodeLoadingScreenImages", BM_DecodeLoadingScreenImages)->Unit(benchmark::kMillisecond);
     return 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/actions/actions.h"
+#include "engine/backends/sdl/frame_capture.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/particles/particle_system.h"
@@ -192,6 +193,26 @@ TEST_F(RedrawTest, InvalidatingOrAnotherViewportDrawsEverything) {
     EXPECT_EQ(screen.renderer.damage()[0].w * screen.renderer.damage()[0].h, 768 * 1024);
     screen.renderer.draw_scene(Director::instance(), {0, 100, 768, 900}, screen.surface.get());
     EXPECT_EQ(screen.renderer.damage()[0].w * screen.renderer.damage()[0].h, 768 * 1024);
+}
+
+TEST_F(RedrawTest, APhotoBesideTheWindowLeavesItsPictureAlone) {
+    // A photo draws the scene through a renderer of its own; the window's decodes must stay
+    // the window's, or its next frame is decoded and drawn whole again.
+    particles_->set_visible(false);
+    Screen screen(true);
+    ASSERT_TRUE(screen.draw());
+    const std::size_t held = Director::instance().textures().decoded_bytes();
+    FrameCapture photo;
+    photo.render(Director::instance());
+    EXPECT_EQ(Director::instance().textures().decoded_bytes(), held);
+    EXPECT_FALSE(screen.draw()) << "the window drew its unchanged frame again";
+    const auto* pixels = static_cast<const Uint32*>(screen.surface->pixels);
+    // The same picture, from the same pixels.
+    for (const auto& [x, y] : {std::pair{300, 424}, {340, 404}, {380, 524}, {600, 224}}) {
+        const Uint32 p = pixels[y * 768 + x];
+        const Color c = photo.pixel(x, y);
+        EXPECT_EQ((Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b, p & 0xFFFFFFu) << "at " << x << ", " << y;
+    }
 }
 
 TEST_F(RedrawTest, PartsDrawnAgainMatchTheWholeFrameWhileThingsMove) {

@@ -42,30 +42,45 @@ std::uint32_t add(std::uint32_t d, std::uint32_t s, std::uint32_t a) {
 // c * by / 255, rounded, as divide_pair_by_255 rounds.
 std::uint32_t scale_channel(std::uint32_t c, std::uint32_t by) { return divide_pair_by_255(c * by) & 0xFFu; }
 
+#if defined(__SSE2__)
+// Four pixels at a time, giving exactly the values of the functions above. Pixels are handled
+// two to a register as 16-bit channels.
+namespace four {
+
+inline __m128i low(__m128i p) { return _mm_unpacklo_epi8(p, _mm_setzero_si128()); }
+inline __m128i high(__m128i p) { return _mm_unpackhi_epi8(p, _mm_setzero_si128()); }
+// round(x / 255) in each lane, x up to 65280, as divide_pair_by_255 rounds.
+inline __m128i divide(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+// Each pixel's alpha in all four of its lanes.
+inline __m128i alphas(__m128i p16) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(p16, 0xFF), 0xFF); }
+// s over d at alpha a, per lane.
+inline __m128i over(__m128i s16, __m128i d16, __m128i a16) {
+    return divide(_mm_add_epi16(_mm_mullo_epi16(s16, a16), _mm_mullo_epi16(d16, _mm_sub_epi16(_mm_set1_epi16(255), a16))));
+}
+inline __m128i opaque(__m128i p) { return _mm_or_si128(p, _mm_set1_epi32(static_cast<int>(opaque_alpha))); }
+inline __m128i load(const std::uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void store(std::uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+
+}  // namespace four
+#endif
+
 // dst[i] with src[i] laid over it at its alpha scaled by `opacity`, for n pixels; every result is
-// opaque. Four at a time where SSE2 is there, giving exactly the pixels blend() gives.
+// opaque.
 void blend_span(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t opacity) {
     int i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
-    const __m128i by = _mm_set1_epi16(static_cast<short>(opacity)), alpha_bits = _mm_set1_epi32(int(opaque_alpha));
-    // round(x / 255) in each 16-bit lane, x up to 65280.
-    auto divide = [&](__m128i x) {
-        x = _mm_add_epi16(x, half);
-        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-    };
-    // Two pixels, one channel a lane: s and d as 16-bit channels.
+    const __m128i by = _mm_set1_epi16(static_cast<short>(opacity));
     auto two = [&](__m128i s, __m128i d) {
-        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);  // each pixel's alpha
-        if (opacity != 255) a = divide(_mm_mullo_epi16(a, by));
-        return divide(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
+        __m128i a = four::alphas(s);
+        if (opacity != 255) a = four::divide(_mm_mullo_epi16(a, by));
+        return four::over(s, d, a);
     };
     for (; i + 4 <= n; i += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        const __m128i lo = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-        const __m128i hi = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha_bits));
+        const __m128i s = four::load(src + i), d = four::load(dst + i);
+        four::store(dst + i, four::opaque(_mm_packus_epi16(two(four::low(s), four::low(d)), two(four::high(s), four::high(d)))));
     }
 #endif
     for (; i < n; ++i) {
@@ -176,11 +191,58 @@ void keep_where(std::int64_t start, std::int64_t step, std::int64_t low, std::in
 // One row of sample_image, over output pixels [first, last], all of which fall inside the image.
 template <bool plain, bool additive>
 void sample_row(std::uint32_t* row, int first, int last, std::int64_t u, std::int64_t v, std::int64_t u_x,
-                std::int64_t v_x, const SoftImage& image, const Tint& tint) {
+                std::int64_t v_x, std::int64_t u_ahead, std::int64_t v_ahead, const SoftImage& image, const Tint& tint) {
     const std::uint32_t* pixels = image.row(0);
     const auto width = static_cast<std::ptrdiff_t>(image.width());
-    for (int ox = first; ox <= last; ++ox, u += u_x, v += v_x) {
-        std::uint32_t p = pixels[(v >> 16) * width + (u >> 16)];
+    const std::int64_t u_end = std::int64_t{image.width() - 1}, v_end = std::int64_t{image.height() - 1};
+    auto fetch = [&] {
+        const std::uint32_t p = pixels[(v >> 16) * width + (u >> 16)];
+        u += u_x, v += v_x;
+        return p;
+    };
+    int ox = first;
+#if defined(__SSE2__)
+    const __m128i by = _mm_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
+    const __m128i alpha_bits = _mm_set1_epi32(static_cast<int>(opaque_alpha)), zero = _mm_setzero_si128();
+    for (; ox + 4 <= last + 1; ox += 4) {
+        if (((ox - first) & 15) == 0) {
+            const std::int64_t pu = std::clamp<std::int64_t>((u + u_ahead) >> 16, 0, u_end);
+            const std::int64_t pv = std::clamp<std::int64_t>((v + v_ahead) >> 16, 0, v_end);
+            _mm_prefetch(reinterpret_cast<const char*>(pixels + pv * width + pu), _MM_HINT_T0);
+        }
+        alignas(16) std::uint32_t fetched[4];
+        for (std::uint32_t& p : fetched) p = fetch();
+        __m128i s = _mm_load_si128(reinterpret_cast<const __m128i*>(fetched));
+        __m128i s_lo = four::low(s), s_hi = four::high(s);
+        if (!plain) {
+            s_lo = four::divide(_mm_mullo_epi16(s_lo, by));
+            s_hi = four::divide(_mm_mullo_epi16(s_hi, by));
+            s = _mm_packus_epi16(s_lo, s_hi);
+        }
+        // Transparent pixels leave the output as it is; opaque ones replace it.
+        const __m128i alpha = _mm_and_si128(s, alpha_bits);
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+        const int clear_mask = _mm_movemask_epi8(clear);
+        if (clear_mask == 0xFFFF) continue;
+        if (!additive && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alpha_bits)) == 0xFFFF) {
+            four::store(row + ox, s);
+            continue;
+        }
+        const __m128i d = four::load(row + ox);
+        __m128i mixed;
+        if (additive) {
+            const __m128i added = _mm_packus_epi16(four::divide(_mm_mullo_epi16(s_lo, four::alphas(s_lo))),
+                                                   four::divide(_mm_mullo_epi16(s_hi, four::alphas(s_hi))));
+            mixed = four::opaque(_mm_adds_epu8(d, added));
+        } else {
+            mixed = four::opaque(_mm_packus_epi16(four::over(s_lo, four::low(d), four::alphas(s_lo)),
+                                                  four::over(s_hi, four::high(d), four::alphas(s_hi))));
+        }
+        four::store(row + ox, clear_mask ? _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, mixed)) : mixed);
+    }
+#endif
+    for (; ox <= last; ++ox) {
+        std::uint32_t p = fetch();
         if (!plain) p = tinted(p, tint);
         const std::uint32_t alpha = p >> 24;
         if (alpha == 0) continue;
@@ -216,6 +278,47 @@ void sample_upright_row(std::uint32_t* row, std::int64_t first, std::int64_t las
 
 }  // namespace
 
+SDL_Rect Sampling::cover(const SDL_Rect& part, const SDL_Rect& area) const {
+    const SDL_Rect none{0, 0, 0, 0};
+    // The samples inside: u in [u0, u1], v in [v0, v1].
+    const std::int64_t u0 = std::max(std::int64_t{part.x} << 16, u_min), u1 = std::min(std::int64_t{part.x + part.w} << 16, u_max) - 1;
+    const std::int64_t v0 = std::max(std::int64_t{part.y} << 16, v_min), v1 = std::min(std::int64_t{part.y + part.h} << 16, v_max) - 1;
+    if (part.w <= 0 || part.h <= 0 || u0 > u1 || v0 > v1) return none;
+    std::int64_t left = area.x, right = std::int64_t{area.x} + area.w - 1;
+    std::int64_t top = area.y, bottom = std::int64_t{area.y} + area.h - 1;
+    if (u_y == 0 && v_x == 0) {
+        keep_where(u, u_x, u0, u1, left, right);
+        keep_where(v, v_y, v0, v1, top, bottom);
+    } else {
+        // Turned, the samples inside fill a parallelogram. An upright rectangle about its centre,
+        // shaped like the part, as large as fits: half sizes (a, b) with |u_x| a + |u_y| b and
+        // |v_x| a + |v_y| b within the part's half sizes.
+        const double du = 0.5 * static_cast<double>(u1 - u0), dv = 0.5 * static_cast<double>(v1 - v0);
+        const double ux = static_cast<double>(u_x), uy = static_cast<double>(u_y), vx = static_cast<double>(v_x),
+                     vy = static_cast<double>(v_y);
+        const double det = ux * vy - uy * vx;
+        if (std::fabs(det) < 1) return none;
+        const double cu = static_cast<double>(u0) + du - static_cast<double>(u), cv = static_cast<double>(v0) + dv - static_cast<double>(v);
+        const double cx = (cu * vy - uy * cv) / det, cy = (ux * cv - cu * vx) / det;
+        const double shape = (dv / std::hypot(vx, vy)) / (du / std::hypot(ux, uy));
+        const double a = std::min(du / (std::fabs(ux) + std::fabs(uy) * shape), dv / (std::fabs(vx) + std::fabs(vy) * shape));
+        const double b = a * shape;
+        std::int64_t x0 = static_cast<std::int64_t>(std::ceil(cx - a)), x1 = static_cast<std::int64_t>(std::floor(cx + a));
+        std::int64_t y0 = static_cast<std::int64_t>(std::ceil(cy - b)), y1 = static_cast<std::int64_t>(std::floor(cy + b));
+        // Rounding aside, the corners decide: the samples between them lie between theirs.
+        auto inside = [&](std::int64_t x, std::int64_t y) {
+            const std::int64_t su = u + x * u_x + y * u_y, sv = v + x * v_x + y * v_y;
+            return su >= u0 && su <= u1 && sv >= v0 && sv <= v1;
+        };
+        while (x0 <= x1 && y0 <= y1 && !(inside(x0, y0) && inside(x1, y0) && inside(x0, y1) && inside(x1, y1)))
+            ++x0, --x1, ++y0, --y1;
+        left = std::max(left, x0), right = std::min(right, x1), top = std::max(top, y0), bottom = std::min(bottom, y1);
+    }
+    if (left > right || top > bottom) return none;
+    return SDL_Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left + 1),
+                    static_cast<int>(bottom - top + 1)};
+}
+
 void sample_image(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& area, const SoftImage& image,
                   const Sampling& m, Tint tint, bool additive) {
     SDL_Rect to{0, 0, 0, 0};
@@ -227,6 +330,9 @@ void sample_image(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& 
     const bool plain = tint == Tint{};
     // Upright and unmirrored, untinted: each output row reads one image row, left to right.
     const bool upright = plain && !additive && m.u_y == 0 && m.v_x == 0 && m.u_x > 0;
+    // Turned images are read along a slant the processor does not foresee: the image pixels a
+    // few rows further on are fetched while this row is drawn.
+    constexpr std::int64_t ahead = 4;
     for (int oy = to.y; oy < to.y + to.h; ++oy) {
         // The row's values at x = 0; the pixels whose values fall inside the source.
         const std::int64_t u = m.u + oy * m.u_y, v = m.v + oy * m.v_y;
@@ -240,11 +346,11 @@ void sample_image(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& 
         if (upright) {
             sample_upright_row(row, first, last, u, m.u_x, image, static_cast<int>(v >> 16));
         } else if (additive) {
-            if (plain) sample_row<true, true>(row, f, l, u_f, v_f, m.u_x, m.v_x, image, tint);
-            else sample_row<false, true>(row, f, l, u_f, v_f, m.u_x, m.v_x, image, tint);
+            if (plain) sample_row<true, true>(row, f, l, u_f, v_f, m.u_x, m.v_x, ahead * m.u_y, ahead * m.v_y, image, tint);
+            else sample_row<false, true>(row, f, l, u_f, v_f, m.u_x, m.v_x, ahead * m.u_y, ahead * m.v_y, image, tint);
         } else {
-            if (plain) sample_row<true, false>(row, f, l, u_f, v_f, m.u_x, m.v_x, image, tint);
-            else sample_row<false, false>(row, f, l, u_f, v_f, m.u_x, m.v_x, image, tint);
+            if (plain) sample_row<true, false>(row, f, l, u_f, v_f, m.u_x, m.v_x, ahead * m.u_y, ahead * m.v_y, image, tint);
+            else sample_row<false, false>(row, f, l, u_f, v_f, m.u_x, m.v_x, ahead * m.u_y, ahead * m.v_y, image, tint);
         }
     }
 }

@@ -36,6 +36,10 @@ struct Sampling {
     // at their centres. False when the parallelogram has no area.
     static bool between(const SDL_FPoint& bl, const SDL_FPoint& br, const SDL_FPoint& tl, float x0, float y0, float x1,
                         float y1, Sampling& out);
+    // Output pixels of `area` whose samples all fall inside `part` (image pixels) and inside
+    // the source: all of them where each output row reads one image row and each column one
+    // image column, a rectangle within the turned part otherwise; empty (w == 0) if none.
+    SDL_Rect cover(const SDL_Rect& part, const SDL_Rect& area) const;
     bool operator==(const Sampling& o) const;
 };
 

@@ -16,8 +16,9 @@ namespace tiara::sdl {
 // output when that is cheaper than many pieces.
 std::vector<SDL_Rect> frame_damage(const std::vector<Paint>& before, const std::vector<Paint>& now, const SDL_Rect& output);
 
-// Rectangles merged where they overlap or lie close, so that no pixel is drawn twice over; the
-// whole of `output` once they would cover most of it.
+// The union of the rectangles as rectangles that do not overlap, so that no pixel is drawn twice
+// over (those whose bounding box adds only a few pixels joined); the whole of `output` once they
+// cover most of it or come in too many pieces.
 std::vector<SDL_Rect> merge_damage(std::vector<SDL_Rect> rects, const SDL_Rect& output);
 
 }  // namespace tiara::sdl

@@ -18,12 +18,25 @@ void Paint::draw(const PixelTarget& out, const SDL_Rect& clip) const {
     }
 }
 
-bool Paint::covers(const SDL_Rect& area) const {
-    if (kind != Kind::copy || opacity != 255 || !image->opaque()) return false;
-    const SDL_Rect whole{x, y, source.w, source.h};
-    SDL_Rect inside{0, 0, 0, 0};
-    return source.x == 0 && source.y == 0 && source.w == image->width() && source.h == image->height() &&
-           SDL_IntersectRect(&whole, &area, &inside) && same(inside, area);
+void Paint::covers(std::vector<SDL_Rect>& out) const {
+    if (!image) return;
+    const bool copied = kind == Kind::copy && opacity == 255;
+    // Untinted, every opaque pixel sampled is written as it is.
+    const bool sampled = kind == Kind::sample && tint == Tint{} && !additive;
+    if (!copied && !sampled) return;
+    for (const SDL_Rect& core : image->opaque_cores()) {
+        SDL_Rect covered{0, 0, 0, 0};
+        if (copied) {
+            // The core within the part drawn, where it lands.
+            SDL_Rect part{0, 0, 0, 0};
+            if (!SDL_IntersectRect(&core, &source, &part)) continue;
+            const SDL_Rect landed{part.x + x - source.x, part.y + y - source.y, part.w, part.h};
+            SDL_IntersectRect(&landed, &bounds, &covered);
+        } else {
+            covered = sampling.cover(core, bounds);
+        }
+        if (covered.w > 0 && covered.h > 0) out.push_back(covered);
+    }
 }
 
 bool Paint::same_pixels(const Paint& o) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <SDL.h>
 
@@ -31,8 +32,9 @@ struct Paint {
     bool additive = false;
 
     void draw(const PixelTarget& out, const SDL_Rect& clip) const;
-    // Whether it writes every pixel of `area` without reading what lies beneath.
-    bool covers(const SDL_Rect& area) const;
+    // Rectangles of output pixels within its bounds that it writes without reading what lies
+    // beneath, added to `out`: there, nothing drawn before it shows.
+    void covers(std::vector<SDL_Rect>& out) const;
     bool same_pixels(const Paint& other) const;
 };
 

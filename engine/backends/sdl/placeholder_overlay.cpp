@@ -34,12 +34,20 @@ bool is_banner(PlaceholderOverlay::Slot s) {
     return s == PlaceholderOverlay::Slot::banner_top || s == PlaceholderOverlay::Slot::banner_bottom;
 }
 
+// The output pixels a design rectangle touches.
+SDL_Rect output_area(const SdlRenderer& renderer, const Rect& r) {
+    const SDL_FPoint tl = renderer.to_pixels({r.x, r.max_y()}), br = renderer.to_pixels({r.max_x(), r.y});
+    const int x0 = static_cast<int>(std::floor(tl.x)), y0 = static_cast<int>(std::floor(tl.y));
+    return {x0, y0, static_cast<int>(std::ceil(br.x)) - x0, static_cast<int>(std::ceil(br.y)) - y0};
+}
+
 }  // namespace
 
 void PlaceholderOverlay::show(Slot slot, const std::string& label, double now) {
     if (is_box(slot)) hide_boxes();
     if (is_banner(slot)) hidden_banners_.clear();
     shown_[slot] = {label, now};
+    ++changes_;
 }
 
 void PlaceholderOverlay::hide_banners() {
@@ -48,15 +56,24 @@ void PlaceholderOverlay::hide_banners() {
         if (it == shown_.end()) continue;
         hidden_banners_[s] = it->second;
         shown_.erase(it);
+        ++changes_;
     }
 }
 
 void PlaceholderOverlay::hide_boxes() {
-    for (auto it = shown_.begin(); it != shown_.end();) it = is_box(it->first) ? shown_.erase(it) : std::next(it);
+    for (auto it = shown_.begin(); it != shown_.end();) {
+        if (!is_box(it->first)) {
+            ++it;
+            continue;
+        }
+        it = shown_.erase(it);
+        ++changes_;
+    }
 }
 
 void PlaceholderOverlay::show_banner_again(double now) {
     for (auto& [slot, shown] : hidden_banners_) shown_[slot] = {shown.label, now};
+    if (!hidden_banners_.empty()) ++changes_;
     hidden_banners_.clear();
 }
 
@@ -68,15 +85,35 @@ bool PlaceholderOverlay::page_open(double now) const {
 bool PlaceholderOverlay::take_tap(double now) {
     if (!page_open(now)) return false;
     shown_.erase(Slot::page);
+    ++changes_;
     return true;
 }
 
-void PlaceholderOverlay::draw(SdlRenderer& renderer, double now) const {
+std::vector<SDL_Rect> PlaceholderOverlay::areas(const SdlRenderer& renderer, double now) const {
+    std::vector<SDL_Rect> out;
+    for (const auto& entry : shown_) {
+        if (entry.first == Slot::page && !page_open(now)) continue;
+        out.push_back(output_area(renderer, slot_rect(entry.first)));
+    }
+    return out;
+}
+
+void PlaceholderOverlay::draw(SdlRenderer& renderer, double now, const std::vector<SDL_Rect>& within) const {
+    for (const SDL_Rect& clip : within) {
+        SDL_RenderSetClipRect(renderer.sdl(), &clip);
+        draw_within(renderer, now, clip);
+    }
+    SDL_RenderSetClipRect(renderer.sdl(), nullptr);
+}
+
+void PlaceholderOverlay::draw_within(SdlRenderer& renderer, double now, const SDL_Rect& clip) const {
     SDL_Renderer* sdl = renderer.sdl();
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     for (const auto& [slot, shown] : shown_) {
         if (slot == Slot::page && !page_open(now)) continue;
         const Rect r = slot_rect(slot);
+        const SDL_Rect area = output_area(renderer, r);
+        if (!SDL_HasIntersection(&area, &clip)) continue;
         const SDL_FPoint tl = renderer.to_pixels({r.x, r.max_y()}), br = renderer.to_pixels({r.max_x(), r.y});
         const SDL_FRect box{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
         const float unit = box.w / r.width;  // output pixels per design unit

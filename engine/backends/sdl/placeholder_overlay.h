@@ -5,6 +5,9 @@
 
 #include <map>
 #include <string>
+#include <vector>
+
+#include <SDL.h>
 
 namespace tiara::sdl {
 
@@ -28,17 +31,26 @@ public:
     // A tap while a page is open closes it; returns true when the tap was taken.
     bool take_tap(double now);
 
-    // Draws over the frame, in the design area the renderer maps to.
-    void draw(SdlRenderer& renderer, double now) const;
-    bool empty() const { return shown_.empty(); }
+    // Draws over the frame, in the design area the renderer maps to, only within `within`
+    // (output pixels): elsewhere the output still shows it from before.
+    void draw(SdlRenderer& renderer, double now, const std::vector<SDL_Rect>& within) const;
+    // The output pixels draw() covers at `now`; none once nothing shows (an expired page
+    // included).
+    std::vector<SDL_Rect> areas(const SdlRenderer& renderer, double now) const;
+    // Counts every change of what shows but a page's expiry, which areas() tells.
+    unsigned changes() const { return changes_; }
 
 private:
+    // The slots that reach into `clip`.
+    void draw_within(SdlRenderer& renderer, double now, const SDL_Rect& clip) const;
+
     struct Shown {
         std::string label;
         double since;
     };
     std::map<Slot, Shown> shown_;
     std::map<Slot, Shown> hidden_banners_;
+    unsigned changes_ = 0;
 };
 
 }  // namespace tiara::sdl

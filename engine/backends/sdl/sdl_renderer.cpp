@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backends/sdl/cover_split.h"
 #include "engine/backends/sdl/frame_damage.h"
 #include "engine/backends/sdl/letterbox.h"
 #include "engine/backends/sdl/sdl_texture.h"
@@ -114,6 +115,8 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
     const Output now{viewport, target, output.w, output.h};
     const bool same_output = drawn_ && !invalidated_ && now == last_output_;
     const bool was_composited = composited_;
+    std::vector<SDL_Rect> drawn_over;
+    std::swap(drawn_over, drawn_over_);
     invalidated_ = false;
     damage_.clear();
 
@@ -125,10 +128,19 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
     paints_.clear();
     composited_ = out.pixels && make_paints(paints_);
     if (composited_) {
-        damage_ = same_output && was_composited ? frame_damage(last_paints_, paints_, output) : std::vector<SDL_Rect>{output};
+        if (same_output && was_composited) {
+            damage_ = frame_damage(last_paints_, paints_, output);
+            if (!drawn_over.empty()) {
+                for (const SDL_Rect& r : drawn_over)
+                    if (SDL_Rect on{0, 0, 0, 0}; SDL_IntersectRect(&r, &output, &on)) damage_.push_back(on);
+                damage_ = merge_damage(std::move(damage_), output);
+            }
+        } else {
+            damage_ = {output};
+        }
         composite(out, paints_);
         std::swap(paints_, last_paints_);
-    } else if (!same_output || was_composited || frame_ != last_frame_) {
+    } else if (!same_output || was_composited || !drawn_over.empty() || frame_ != last_frame_) {
         draw_through_sdl();
         damage_ = {output};
     }
@@ -155,31 +167,30 @@ bool SdlRenderer::make_paints(std::vector<Paint>& paints) {
 }
 
 void SdlRenderer::composite(const PixelTarget& out, const std::vector<Paint>& paints) {
+    covers_.clear();
+    std::vector<SDL_Rect> rects;
+    for (std::size_t i = 0; i < paints.size(); ++i) {
+        rects.clear();
+        paints[i].covers(rects);
+        for (const SDL_Rect& r : rects) covers_.push_back({r, i});
+    }
     for (const SDL_Rect& damaged : damage_) {
         stats_.pixels += std::int64_t{damaged.w} * damaged.h;
         SDL_Rect area{0, 0, 0, 0};
         const bool inside = SDL_IntersectRect(&damaged, &clip_, &area);
         if (!inside || !SDL_RectEquals(&area, &damaged)) fill(out, damaged, damaged, bars, false);
         if (!inside) continue;
-        // What an opaque paint covers whole, the paints before it never show through.
-        std::size_t first = paints.size();
-        for (std::size_t i = paints.size(); i-- > 0;)
-            if (paints[i].covers(area)) {
-                first = i;
-                break;
-            }
-        if (first == paints.size()) {
-            fill(out, area, area, clear_colour, false);
-            first = 0;
+        for (const CoverPiece& piece : split_by_covers(covers_, area)) {
+            if (piece.cleared) fill(out, piece.area, piece.area, clear_colour, false);
+            for (std::size_t i = piece.first; i < paints.size(); ++i)
+                if (SDL_HasIntersection(&paints[i].bounds, &piece.area)) paints[i].draw(out, piece.area);
         }
-        for (std::size_t i = first; i < paints.size(); ++i)
-            if (SDL_HasIntersection(&paints[i].bounds, &area)) paints[i].draw(out, area);
     }
 }
 
 bool SdlRenderer::paint_quad(const Quad& q, std::vector<Paint>& paints) {
     ++stats_.quads;
-    const std::optional<Placement> placed = place(q);
+    const std::optional<Placement> placed = place(q, Use::paint);
     if (!placed) {
         ++stats_.culled;
         return true;
@@ -223,7 +234,7 @@ bool SdlRenderer::paint_triangles(const Texture* texture, const ParticleVertex* 
     const SoftImage* image = nullptr;
     std::uint64_t image_id = 0;
     if (texture) {
-        const SdlTexture* data = texture->placeholder() ? nullptr : prepare(*texture, false);
+        const SdlTexture* data = texture->placeholder() ? nullptr : prepare(*texture, false, Use::paint);
         image = data ? data->soft() : nullptr;
         if (image) image_id = data->id();
         else if (data && !data->failed()) return true;  // fully transparent image
@@ -287,10 +298,13 @@ SDL_FPoint SdlRenderer::to_pixels(Vec2 p) const {
     return {viewport_.x + p.x * scale_, viewport_.y + (design_.height - p.y) * scale_};
 }
 
-const SdlTexture* SdlRenderer::prepare(const Texture& texture, bool trim) {
+const SdlTexture* SdlRenderer::prepare(const Texture& texture, bool trim, Use use) {
     auto* data = dynamic_cast<SdlTexture*>(texture.renderer_data());
-    // Drawing in software, what was decoded for a renderer that is gone is taken over.
-    const bool ours = data && (accelerated_ ? data->belongs_to(token_) : data->adopt(renderer_, token_));
+    // Painting reads only the kept pixels, which any renderer's software decode has: a photo
+    // taken beside the window's renderer leaves the window's decodes alone. Drawing in software,
+    // what was decoded for a renderer that is gone is taken over.
+    const bool ours = data && (data->belongs_to(token_) || (use == Use::paint && data->soft()) ||
+                               (!accelerated_ && data->adopt(renderer_, token_)));
     // Particles need the whole image: a trimmed decode is replaced by an untrimmed one.
     const bool usable = ours && (trim || !data->trimmed());
     if (usable) {
@@ -321,12 +335,12 @@ SDL_Texture* SdlRenderer::checker() {
     return checker_.get();
 }
 
-std::optional<SdlRenderer::Placement> SdlRenderer::place(const Quad& q) {
+std::optional<SdlRenderer::Placement> SdlRenderer::place(const Quad& q, Use use) {
     if (!q.texture || q.opacity == 0) return std::nullopt;
     // Whole quads off the output (parked nodes) are skipped before their image is decoded.
     if (outside_viewport(q.corners)) return std::nullopt;
     Placement pl;
-    pl.data = q.texture->placeholder() ? nullptr : prepare(*q.texture, true);
+    pl.data = q.texture->placeholder() ? nullptr : prepare(*q.texture, true, use);
     // The quad's corners, cut down to the image's kept part.
     Vec2 c[4] = {q.corners[0], q.corners[1], q.corners[2], q.corners[3]};
     if (pl.data && pl.data->visible()) {
@@ -389,7 +403,7 @@ std::optional<SDL_Rect> SdlRenderer::unscaled_destination(const SDL_Rect& src, c
 
 void SdlRenderer::draw_quad(const Quad& q) {
     ++stats_.quads;
-    const std::optional<Placement> placed = place(q);
+    const std::optional<Placement> placed = place(q, Use::sdl);
     if (!placed) {
         ++stats_.culled;
         return;
@@ -429,7 +443,7 @@ void SdlRenderer::draw_triangles(const Texture* texture, const ParticleVertex* v
     SDL_Texture* tex = nullptr;
     const SdlTexture* data = nullptr;
     if (texture) {
-        data = texture->placeholder() ? nullptr : prepare(*texture, false);
+        data = texture->placeholder() ? nullptr : prepare(*texture, false, Use::sdl);
         tex = data ? data->texture() : nullptr;
         if (!tex) {
             if (data && !data->failed()) return;  // fully transparent image

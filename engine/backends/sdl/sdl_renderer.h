@@ -17,6 +17,7 @@
 
 #include <SDL.h>
 
+#include "engine/backends/sdl/cover_split.h"
 #include "engine/backends/sdl/paint.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_texture.h"
@@ -61,6 +62,9 @@ public:
     // canvas's renderer replaced with its surface). Images decoded for software are kept; the
     // next draw_scene draws the whole output.
     void retarget(SDL_Renderer* renderer);
+    // The next draw_scene draws `area` (output pixels) again, changed or not: something was
+    // drawn over it. Through SDL, that is the whole output.
+    void invalidate(const SDL_Rect& area) { drawn_over_.push_back(area); }
     // Where the last draw_scene changed the output (output pixels); empty when it drew nothing.
     const std::vector<SDL_Rect>& damage() const { return damage_; }
     // Whether the last draw_scene composited onto the target's pixels rather than through SDL.
@@ -102,12 +106,15 @@ private:
         bool operator==(const Output& o) const;
     };
 
+    // How a decoded image is drawn: through SDL, with a texture of this renderer, or painted
+    // from its kept pixels.
+    enum class Use { sdl, paint };
     // Empty where the quad draws nothing (off the output, transparent, zero-sized).
-    std::optional<Placement> place(const Quad& quad);
+    std::optional<Placement> place(const Quad& quad, Use use);
     // Where `src` drawn onto `dst` is not scaled: the output pixels it covers.
     static std::optional<SDL_Rect> unscaled_destination(const SDL_Rect& src, const SDL_FRect& dst);
     // The decoded image for `texture`, decoding it if needed; null draws the placeholder.
-    const SdlTexture* prepare(const Texture& texture, bool trim);
+    const SdlTexture* prepare(const Texture& texture, bool trim, Use use);
     SDL_Texture* checker();
     bool outside_viewport(const Vec2 (&corners)[4]) const;
     // The frame through SDL: cleared, then every draw.
@@ -136,9 +143,11 @@ private:
 
     RecordedFrame frame_, last_frame_;
     std::vector<Paint> paints_, last_paints_;
+    std::vector<Cover> covers_;  // what the paints of the frame hide
     Output last_output_;
     bool drawn_ = false;  // last_frame_ / last_paints_ show what the output holds
     bool invalidated_ = false;
+    std::vector<SDL_Rect> drawn_over_;
     bool composited_ = false;
     std::vector<SDL_Rect> damage_;
 };

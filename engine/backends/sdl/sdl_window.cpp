@@ -125,6 +125,7 @@ bool SdlWindow::follow_size() {
 }
 
 void SdlWindow::present(const std::vector<SDL_Rect>& damage, bool whole) {
+    if (!whole) SDL_RenderFlush(renderer());  // draws made through SDL onto the composited surface
 #if defined(__EMSCRIPTEN__)
     if (canvas_) {
         const SDL_Surface& surface = *canvas_->surface();

@@ -1,6 +1,7 @@
 // An image's kept pixels as the software compositor draws them: 32-bit ARGB rows of its own, and
 // for each row the runs of pixels that are not fully transparent, so that a copy skips the
-// transparent ones and copies the opaque ones without blending.
+// transparent ones and copies the opaque ones without blending. Its largest fully opaque
+// rectangles tell where it hides whatever is drawn beneath it.
 #pragma once
 
 #include <cstddef>
@@ -32,17 +33,24 @@ public:
     const Run* runs_end(int y) const { return runs_.data() + row_runs_[static_cast<std::size_t>(y) + 1]; }
     // Every pixel fully opaque.
     bool opaque() const { return opaque_; }
+    // Rectangles of fully opaque pixels that do not overlap (image pixels, origin top left):
+    // the largest, then the largest of what it leaves and so on, a few large ones at most, in
+    // whole blocks of 8 x 8 pixels unless the image is opaque throughout; none when no block is
+    // opaque.
+    const std::vector<SDL_Rect>& opaque_cores() const { return cores_; }
     // The memory it holds.
     std::size_t bytes() const;
 
 private:
     void find_runs();
+    void find_cores();
 
     int width_ = 0, height_ = 0;
     std::vector<std::uint32_t> pixels_;
     std::vector<Run> runs_;
     std::vector<std::uint32_t> row_runs_;  // where each row's runs start in runs_; one past the end last
     bool opaque_ = false;
+    std::vector<SDL_Rect> cores_;
 };
 
 }  // namespace tiara::sdl
