@@ -191,10 +191,10 @@ void keep_where(std::int64_t start, std::int64_t step, std::int64_t low, std::in
 // One row of sample_image, over output pixels [first, last], all of which fall inside the image.
 template <bool plain, bool additive>
 void sample_row(std::uint32_t* row, int first, int last, std::int64_t u, std::int64_t v, std::int64_t u_x,
-                std::int64_t v_x, std::int64_t u_ahead, std::int64_t v_ahead, const SoftImage& image, const Tint& tint) {
+                std::int64_t v_x, [[maybe_unused]] std::int64_t u_ahead, [[maybe_unused]] std::int64_t v_ahead,
+                const SoftImage& image, const Tint& tint) {
     const std::uint32_t* pixels = image.row(0);
     const auto width = static_cast<std::ptrdiff_t>(image.width());
-    const std::int64_t u_end = std::int64_t{image.width() - 1}, v_end = std::int64_t{image.height() - 1};
     auto fetch = [&] {
         const std::uint32_t p = pixels[(v >> 16) * width + (u >> 16)];
         u += u_x, v += v_x;
@@ -202,6 +202,7 @@ void sample_row(std::uint32_t* row, int first, int last, std::int64_t u, std::in
     };
     int ox = first;
 #if defined(__SSE2__)
+    const std::int64_t u_end = std::int64_t{image.width() - 1}, v_end = std::int64_t{image.height() - 1};
     const __m128i by = _mm_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
     const __m128i alpha_bits = _mm_set1_epi32(static_cast<int>(opaque_alpha)), zero = _mm_setzero_si128();
     for (; ox + 4 <= last + 1; ox += 4) {
