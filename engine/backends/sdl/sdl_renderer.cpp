@@ -138,7 +138,7 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
         } else {
             damage_ = {output};
         }
-        composite(out, paints_);
+        composite(out, paints_, same_output && was_composited ? last_paints_ : std::vector<Paint>{});
         std::swap(paints_, last_paints_);
     } else if (!same_output || was_composited || !drawn_over.empty() || frame_ != last_frame_) {
         draw_through_sdl();
@@ -166,10 +166,16 @@ bool SdlRenderer::make_paints(std::vector<Paint>& paints) {
     return painter.ok;
 }
 
-void SdlRenderer::composite(const PixelTarget& out, const std::vector<Paint>& paints) {
+void SdlRenderer::composite(const PixelTarget& out, const std::vector<Paint>& paints, const std::vector<Paint>& before) {
+    if (damage_.empty()) return;
+    // The paints the backdrop shows are copied from it; what they hide is of no account.
+    std::int64_t mended = 0;
+    for (const SDL_Rect& r : damage_) mended += std::int64_t{r.w} * r.h;
+    const std::size_t below = backdrop_.update(before, paints, mended, clip_, out.width, out.height, clear_colour);
+    stats_.backdrop = static_cast<int>(below);
     covers_.clear();
     std::vector<SDL_Rect> rects;
-    for (std::size_t i = 0; i < paints.size(); ++i) {
+    for (std::size_t i = below; i < paints.size(); ++i) {
         rects.clear();
         paints[i].covers(rects);
         for (const SDL_Rect& r : rects) covers_.push_back({r, i});
@@ -181,8 +187,9 @@ void SdlRenderer::composite(const PixelTarget& out, const std::vector<Paint>& pa
         if (!inside || !SDL_RectEquals(&area, &damaged)) fill(out, damaged, damaged, bars, false);
         if (!inside) continue;
         for (const CoverPiece& piece : split_by_covers(covers_, area)) {
-            if (piece.cleared) fill(out, piece.area, piece.area, clear_colour, false);
-            for (std::size_t i = piece.first; i < paints.size(); ++i)
+            if (piece.cleared && below > 0) backdrop_.copy(out, piece.area);
+            else if (piece.cleared) fill(out, piece.area, piece.area, clear_colour, false);
+            for (std::size_t i = piece.cleared ? below : piece.first; i < paints.size(); ++i)
                 if (SDL_HasIntersection(&paints[i].bounds, &piece.area)) paints[i].draw(out, piece.area);
         }
     }
