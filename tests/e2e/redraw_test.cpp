@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <functional>
@@ -14,6 +13,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/backends/sdl/frame_capture.h"
+#include "engine/backends/sdl/png_codec.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/particles/particle_system.h"
@@ -32,12 +32,7 @@ Bytes png(int w, int h, const std::function<Uint32(int, int)>& colour) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) static_cast<Uint32*>(s->pixels)[y * w + x] = colour(x, y);
-    Bytes buffer(static_cast<std::size_t>(w * h * 4 + 4096));
-    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    IMG_SavePNG_RW(s.get(), rw, 0);
-    buffer.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
-    return buffer;
+    return *encode_png(*s);
 }
 
 const char* const sparks = R"(<plist><dict>

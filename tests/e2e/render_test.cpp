@@ -30,17 +30,22 @@ namespace {
 constexpr Color red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
 constexpr Color bars{letterbox_colour.r, letterbox_colour.g, letterbox_colour.b, letterbox_colour.a};
 
+// `image` as PNG bytes, in its own pixel format (an image without alpha stays one).
+Bytes png_file(SDL_Surface& image) {
+    Bytes buffer(static_cast<std::size_t>(image.w * image.h * 4 + 4096));
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    IMG_SavePNG_RW(&image, rw, 0);
+    buffer.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
+    return buffer;
+}
+
 // A w x h PNG, transparent except the rectangle (x, y, rw, rh) (origin top left) in `fill`.
 Bytes png(int w, int h, SDL_Rect rect, Color fill) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
     SDL_FillRect(s.get(), &rect, SDL_MapRGBA(s->format, fill.r, fill.g, fill.b, fill.a));
-    Bytes buffer(w * h * 4 + 4096);
-    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    IMG_SavePNG_RW(s.get(), rw, 0);
-    buffer.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
-    return buffer;
+    return png_file(*s);
 }
 
 bool same(Color a, Color b, int tolerance = 2) {
@@ -116,12 +121,7 @@ TEST_F(RenderTest, ImagesWithRunsDrawEveryPixelOnceWhicheverWayTheyAreDrawn) {
     const SDL_Rect red_run{0, 0, 40, 60}, blue_run{100, 0, 60, 60};
     SDL_FillRect(image.get(), &red_run, SDL_MapRGBA(image->format, 255, 0, 0, 255));
     SDL_FillRect(image.get(), &blue_run, SDL_MapRGBA(image->format, 0, 0, 255, 128));
-    Bytes bytes(200 * 60 * 4 + 4096);
-    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    IMG_SavePNG_RW(image.get(), rw, 0);
-    bytes.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
-    assets_.put("runs.png", bytes);
+    assets_.put("runs.png", png_file(*image));
 
     struct Case {
         const char* name;
@@ -162,11 +162,7 @@ TEST_F(RenderTest, ImagesWithoutAlphaDrawAlikeBeforeAndAfterTheirConversion) {
     const SDL_Rect left{0, 0, 50, 50}, right{50, 0, 50, 50};
     SDL_FillRect(image.get(), &left, SDL_MapRGB(image->format, 255, 0, 0));
     SDL_FillRect(image.get(), &right, SDL_MapRGB(image->format, 0, 0, 255));
-    Bytes bytes(100 * 50 * 3 + 4096);
-    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    IMG_SavePNG_RW(image.get(), rw, 0);
-    bytes.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
+    const Bytes bytes = png_file(*image);
     for (const float scale : {1.0f, 1.5f}) {
         const std::string name = "rgb" + std::to_string(scale) + ".png";
         assets_.put(name, bytes);
