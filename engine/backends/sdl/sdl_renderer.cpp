@@ -276,9 +276,24 @@ bool SdlRenderer::paint_triangles(const Texture* texture, const ParticleVertex* 
         if (p.bounds.w <= 0 || p.bounds.h <= 0) continue;
         if (image) {
             p.kind = Paint::Kind::sample;
-            if (!Sampling::between(square[0], square[1], square[3], 0, 0, float(image->width()),
-                                   float(image->height()), p.sampling))
-                continue;
+            const float w = float(image->width()), h = float(image->height());
+            if (!Sampling::between(square[0], square[1], square[3], 0, 0, w, h, p.sampling)) continue;
+            // Only the part of the image that is not transparent is read, and only the pixels that
+            // can show it are drawn and count as changed: its pixels all stay as the whole
+            // square gives them.
+            const SDL_Rect& seen = image->visible();
+            if (seen.w < image->width() || seen.h < image->height()) {
+                p.sampling.u_min = std::int64_t{seen.x} << 16, p.sampling.u_max = std::int64_t{seen.x + seen.w} << 16;
+                p.sampling.v_min = std::int64_t{seen.y} << 16, p.sampling.v_max = std::int64_t{seen.y + seen.h} << 16;
+                // Along the bottom edge the image's x, up the left edge its y from the bottom.
+                const SDL_FPoint o = square[0], ex{square[1].x - o.x, square[1].y - o.y}, ey{square[3].x - o.x, square[3].y - o.y};
+                const float s0 = float(seen.x) / w, s1 = float(seen.x + seen.w) / w;
+                const float t0 = (h - float(seen.y + seen.h)) / h, t1 = (h - float(seen.y)) / h;
+                auto at = [&](float s, float t) { return SDL_FPoint{o.x + ex.x * s + ey.x * t, o.y + ex.y * s + ey.y * t}; };
+                const SDL_FPoint part[4] = {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)};
+                p.bounds = pixels_under(part, 4, p.bounds);
+                if (p.bounds.w <= 0 || p.bounds.h <= 0) continue;
+            }
         } else {
             p.kind = Paint::Kind::fill;  // untextured: the square's upright bounds, flat
         }
