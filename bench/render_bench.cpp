@@ -198,6 +198,7 @@ void BM_Step(benchmark::State& state, const Frame& f) {
         ++frames_drawn;
     }
     state.counters["damage"] = pixels / frames_drawn / (design_w * design_h);
+    state.counters["backdrop"] = renderer.stats().backdrop;
 }
 
 // The least a whole frame can cost: a full-screen opaque image copied onto the output, row by

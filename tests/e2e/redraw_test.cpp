@@ -86,7 +86,7 @@ protected:
         d.run_with_scene(std::move(scene));
         d.step_frame();
         add("backdrop.png", {384, 512});
-        add("layer.png", {380, 500});
+        layer_ = add("layer.png", {380, 500});
         picture_ = add("picture.png", {300, 600});
         add("picture.png", {340, 620});  // overlaps the first
         auto bar = ProgressBar::create(Sprite::create("picture.png"));
@@ -127,6 +127,7 @@ protected:
 
     MemoryAssetSource assets_;
     Scene* scene_ = nullptr;
+    Sprite* layer_ = nullptr;
     Sprite* picture_ = nullptr;
     ProgressBar* bar_ = nullptr;
     MenuItem* item_ = nullptr;
@@ -229,6 +230,42 @@ TEST_F(RedrawTest, PartsDrawnAgainMatchTheWholeFrameWhileThingsMove) {
         ASSERT_TRUE(shows_whole_frame(screen));
     }
     EXPECT_LT(least, 768 * 1024 / 4);  // the frames were mended in parts, not drawn whole
+}
+
+// The images beneath that stay as they are are copied from one picture of them where a frame is
+// mended: that picture must show what drawing them shows, and go once one of them changes.
+TEST_F(RedrawTest, WhatStaysBeneathIsCopiedAsDrawingItWouldShowIt) {
+    namespace act = actions;
+    Sprite* turning = add("layer.png", {400, 520});  // mends much of the output every frame
+    turning->run_action(act::repeat_forever(act::sequence(act::rotate_to(0.3f, 9), act::rotate_to(0.3f, -9))));
+    const auto drawn_afresh = [] {
+        Screen fresh(true);
+        fresh.draw();
+        const auto* p = static_cast<const Uint32*>(fresh.surface->pixels);
+        return std::vector<Uint32>(p, p + 768 * 1024);
+    };
+    Screen screen(true);
+    screen.draw();
+    int copied_before = 0, copied_after = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame == 12) layer_->set_position({384, 500});  // the second image beneath moves
+        if (frame == 16) layer_->set_opacity(200);
+        Director::instance().step_frame();
+        ASSERT_TRUE(screen.draw());
+        const int copied = screen.renderer.stats().backdrop;
+        (frame < 12 ? copied_before : copied_after) = std::max(frame < 12 ? copied_before : copied_after, copied);
+        if (frame == 12 || frame == 16) {
+            EXPECT_EQ(copied, 0) << "a picture no longer true was copied";
+        }
+        const auto* pixels = static_cast<const Uint32*>(screen.surface->pixels);
+        const std::vector<Uint32> whole = drawn_afresh();
+        const auto differing = std::mismatch(whole.begin(), whole.end(), pixels);
+        ASSERT_TRUE(differing.first == whole.end()) << "differs at pixel " << differing.first - whole.begin();
+    }
+    EXPECT_GE(copied_before, 2) << "no picture was copied";
+    EXPECT_GE(copied_after, 2) << "no picture was drawn anew";
+    EXPECT_GT(screen.renderer.held_bytes(), 0u);
 }
 
 // A canvas resized by the page gets a new surface and software renderer: the renderer draws

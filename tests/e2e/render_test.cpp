@@ -384,6 +384,10 @@ public:
         return c;
     }
     const SdlRenderer& renderer() const { return renderer_; }
+    std::vector<Uint32> pixels() const {
+        const auto* p = static_cast<const Uint32*>(surface_->pixels);
+        return {p, p + surface_->w * surface_->h};
+    }
 
 private:
     SurfacePtr surface_{SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_ARGB8888)};
@@ -459,6 +463,52 @@ TEST_F(RenderTest, TurnedParticlesKeepTheirTurn) {
                 EXPECT_TRUE(same(out.pixel(outside), black, 4)) << outside.x << ", " << outside.y;
         }
     }
+}
+
+TEST_F(RenderTest, AParticleImageWithClearEdgesDrawsAsItsWholeSquareWould) {
+    // A picture within clear edges, and the same picture within opaque black ones: added, black
+    // adds nothing, so both draw alike, though the first is drawn from its picture's part alone.
+    auto picture = [](bool black_edges) {
+        SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32));
+        auto* pixels = static_cast<Uint32*>(s->pixels);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const bool inside = x >= 7 && x < 25 && y >= 4 && y < 29;
+                pixels[y * s->pitch / 4 + x] =
+                    inside ? SDL_MapRGBA(s->format, Uint8(x * 9), Uint8(y * 7), 200, Uint8(120 + x * 5))
+                           : SDL_MapRGBA(s->format, 0, 0, 0, black_edges ? 255 : 0);
+            }
+        return png_file(*s);
+    };
+    assets_.put("clear_edges.png", picture(false));
+    assets_.put("black_edges.png", picture(true));
+    assets_.put("dim_red.png", png(768, 1024, {0, 0, 768, 1024}, {100, 0, 0, 255}));
+    add("dim_red.png", {384, 512});
+    Batches* batches = scene_->add_child(std::make_unique<Batches>());
+    std::vector<ParticleVertex> squares;
+    const Color white{255, 255, 255, 255};
+    for (int i = 0; i < 12; ++i) {
+        const float rad = float(i) * 0.55f, half = 20 + 6.3f * float(i);
+        const Vec2 centre{70.3f + 55.7f * float(i), 150.6f + 61.1f * float(i)};
+        auto at = [&](float x, float y) {
+            return Vec2{centre.x + x * std::cos(rad) - y * std::sin(rad), centre.y + x * std::sin(rad) + y * std::cos(rad)};
+        };
+        const ParticleVertex bl{at(-half, -half), 0, 0, white}, br{at(half, -half), 1, 0, white},
+            tr{at(half, half), 1, 1, white}, tl{at(-half, half), 0, 1, white};
+        squares.insert(squares.end(), {bl, br, tr, bl, tr, tl});
+    }
+    std::vector<Uint32> drawn[2];
+    for (const bool black_edges : {false, true}) {
+        batches->batches = {{Director::instance().textures().get(black_edges ? "black_edges.png" : "clear_edges.png"),
+                             squares, true}};
+        BothWays out;
+        out.draw(true);
+        drawn[black_edges] = out.pixels();
+    }
+    const auto differing = std::mismatch(drawn[0].begin(), drawn[0].end(), drawn[1].begin());
+    EXPECT_TRUE(differing.first == drawn[0].end()) << "differs at pixel " << differing.first - drawn[0].begin();
+    const Uint32 backdrop = drawn[1][0];
+    EXPECT_GT(std::count_if(drawn[0].begin(), drawn[0].end(), [&](Uint32 p) { return p != backdrop; }), 20000);
 }
 
 // A page's canvas takes its pixels as the bytes R, G, B, A: the rectangle asked for is converted,

@@ -138,7 +138,7 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
         } else {
             damage_ = {output};
         }
-        composite(out, paints_);
+        composite(out, paints_, same_output && was_composited ? last_paints_ : std::vector<Paint>{});
         std::swap(paints_, last_paints_);
     } else if (!same_output || was_composited || !drawn_over.empty() || frame_ != last_frame_) {
         draw_through_sdl();
@@ -166,10 +166,16 @@ bool SdlRenderer::make_paints(std::vector<Paint>& paints) {
     return painter.ok;
 }
 
-void SdlRenderer::composite(const PixelTarget& out, const std::vector<Paint>& paints) {
+void SdlRenderer::composite(const PixelTarget& out, const std::vector<Paint>& paints, const std::vector<Paint>& before) {
+    if (damage_.empty()) return;
+    // The paints the backdrop shows are copied from it; what they hide is of no account.
+    std::int64_t mended = 0;
+    for (const SDL_Rect& r : damage_) mended += std::int64_t{r.w} * r.h;
+    const std::size_t below = backdrop_.update(before, paints, mended, clip_, out.width, out.height, clear_colour);
+    stats_.backdrop = static_cast<int>(below);
     covers_.clear();
     std::vector<SDL_Rect> rects;
-    for (std::size_t i = 0; i < paints.size(); ++i) {
+    for (std::size_t i = below; i < paints.size(); ++i) {
         rects.clear();
         paints[i].covers(rects);
         for (const SDL_Rect& r : rects) covers_.push_back({r, i});
@@ -181,8 +187,9 @@ void SdlRenderer::composite(const PixelTarget& out, const std::vector<Paint>& pa
         if (!inside || !SDL_RectEquals(&area, &damaged)) fill(out, damaged, damaged, bars, false);
         if (!inside) continue;
         for (const CoverPiece& piece : split_by_covers(covers_, area)) {
-            if (piece.cleared) fill(out, piece.area, piece.area, clear_colour, false);
-            for (std::size_t i = piece.first; i < paints.size(); ++i)
+            if (piece.cleared && below > 0) backdrop_.copy(out, piece.area);
+            else if (piece.cleared) fill(out, piece.area, piece.area, clear_colour, false);
+            for (std::size_t i = piece.cleared ? below : piece.first; i < paints.size(); ++i)
                 if (SDL_HasIntersection(&paints[i].bounds, &piece.area)) paints[i].draw(out, piece.area);
         }
     }
@@ -269,9 +276,24 @@ bool SdlRenderer::paint_triangles(const Texture* texture, const ParticleVertex* 
         if (p.bounds.w <= 0 || p.bounds.h <= 0) continue;
         if (image) {
             p.kind = Paint::Kind::sample;
-            if (!Sampling::between(square[0], square[1], square[3], 0, 0, float(image->width()),
-                                   float(image->height()), p.sampling))
-                continue;
+            const float w = float(image->width()), h = float(image->height());
+            if (!Sampling::between(square[0], square[1], square[3], 0, 0, w, h, p.sampling)) continue;
+            // Only the part of the image that is not transparent is read, and only the pixels that
+            // can show it are drawn and count as changed: its pixels all stay as the whole
+            // square gives them.
+            const SDL_Rect& seen = image->visible();
+            if (seen.w < image->width() || seen.h < image->height()) {
+                p.sampling.u_min = std::int64_t{seen.x} << 16, p.sampling.u_max = std::int64_t{seen.x + seen.w} << 16;
+                p.sampling.v_min = std::int64_t{seen.y} << 16, p.sampling.v_max = std::int64_t{seen.y + seen.h} << 16;
+                // Along the bottom edge the image's x, up the left edge its y from the bottom.
+                const SDL_FPoint o = square[0], ex{square[1].x - o.x, square[1].y - o.y}, ey{square[3].x - o.x, square[3].y - o.y};
+                const float s0 = float(seen.x) / w, s1 = float(seen.x + seen.w) / w;
+                const float t0 = (h - float(seen.y + seen.h)) / h, t1 = (h - float(seen.y)) / h;
+                auto at = [&](float s, float t) { return SDL_FPoint{o.x + ex.x * s + ey.x * t, o.y + ex.y * s + ey.y * t}; };
+                const SDL_FPoint part[4] = {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)};
+                p.bounds = pixels_under(part, 4, p.bounds);
+                if (p.bounds.w <= 0 || p.bounds.h <= 0) continue;
+            }
         } else {
             p.kind = Paint::Kind::fill;  // untextured: the square's upright bounds, flat
         }

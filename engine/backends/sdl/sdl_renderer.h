@@ -17,6 +17,7 @@
 
 #include <SDL.h>
 
+#include "engine/backends/sdl/backdrop.h"
 #include "engine/backends/sdl/cover_split.h"
 #include "engine/backends/sdl/paint.h"
 #include "engine/backends/sdl/sdl_handles.h"
@@ -40,6 +41,7 @@ public:
         int triangles = 0;        // particle triangles drawn or painted
         int paints = 0;           // drawings composited in software
         std::int64_t pixels = 0;  // output pixels of the damage drawn
+        int backdrop = 0;         // leading paints copied from the backdrop (see backdrop.h)
     };
 
     // `renderer` is not owned and must outlive this object.
@@ -82,6 +84,8 @@ public:
 
     // Counts since the last draw_scene or begin.
     const Stats& stats() const { return stats_; }
+    // The memory held besides the images: the backdrop's picture.
+    std::size_t held_bytes() const { return backdrop_.bytes(); }
 
 private:
     struct Painter;
@@ -124,8 +128,9 @@ private:
     bool paint_quad(const Quad& quad, std::vector<Paint>& paints);
     bool paint_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count, bool additive,
                          std::vector<Paint>& paints);
-    // Draws `paints` where `damage` says, onto `out`.
-    void composite(const PixelTarget& out, const std::vector<Paint>& paints);
+    // Draws `paints` where `damage` says, onto `out`; `before` are the paints the output showed
+    // until now (none if it showed something else).
+    void composite(const PixelTarget& out, const std::vector<Paint>& paints, const std::vector<Paint>& before);
 
     SDL_Renderer* renderer_;
     // Expires with this object; textures decoded by it check it before freeing themselves.
@@ -144,6 +149,7 @@ private:
     RecordedFrame frame_, last_frame_;
     std::vector<Paint> paints_, last_paints_;
     std::vector<Cover> covers_;  // what the paints of the frame hide
+    Backdrop backdrop_;
     Output last_output_;
     bool drawn_ = false;  // last_frame_ / last_paints_ show what the output holds
     bool invalidated_ = false;

@@ -71,6 +71,15 @@ void SoftImage::find_runs() {
         }
         row_runs_.push_back(static_cast<std::uint32_t>(runs_.size()));
     }
+    int left = width_, right = 0, top = height_, bottom = 0;
+    for (int y = 0; y < height_; ++y) {
+        if (runs_begin(y) == runs_end(y)) continue;
+        left = std::min<int>(left, runs_begin(y)->x);
+        right = std::max<int>(right, (runs_end(y) - 1)->x + (runs_end(y) - 1)->length);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    visible_ = left < right ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{0, 0, 0, 0};
 }
 
 void SoftImage::find_cores() {

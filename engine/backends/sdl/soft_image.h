@@ -33,6 +33,9 @@ public:
     const Run* runs_end(int y) const { return runs_.data() + row_runs_[static_cast<std::size_t>(y) + 1]; }
     // Every pixel fully opaque.
     bool opaque() const { return opaque_; }
+    // The smallest rectangle holding every pixel that is not fully transparent (image pixels,
+    // origin top left); empty (w == 0) if there is none.
+    const SDL_Rect& visible() const { return visible_; }
     // Rectangles of fully opaque pixels that do not overlap (image pixels, origin top left):
     // the largest, then the largest of what it leaves and so on, a few large ones at most, in
     // whole blocks of 8 x 8 pixels unless the image is opaque throughout; none when no block is
@@ -50,6 +53,7 @@ private:
     std::vector<Run> runs_;
     std::vector<std::uint32_t> row_runs_;  // where each row's runs start in runs_; one past the end last
     bool opaque_ = false;
+    SDL_Rect visible_{0, 0, 0, 0};
     std::vector<SDL_Rect> cores_;
 };
 
