@@ -189,6 +189,8 @@ private:
     void fly_back(Tool tool);
     void schedule_put_back(Tool tool);
     void finish(Tool tool);  // fly back, then the put-back timer
+    // Either shower let go: its sound and water stopped, "wow", then finish(tool).
+    void put_shower_away(Tool tool);
     // The in-hand sprite parked, the button back (or its image restored), the trail parked.
     void put_back(Tool tool);
     // The design point (384, 512), where the rewards burst.

@@ -214,6 +214,15 @@ void makeover_section::finish(Tool tool) {
     schedule_put_back(tool);
 }
 
+void makeover_section::put_shower_away(Tool tool) {
+    stop_all_effects();
+    play_effect("wow.mp3");
+    nozzle_hitbox->set_position({200000, 20000});
+    eye_close_sprite->set_visible(false);
+    shower_particles->set_position(kAway);
+    finish(tool);
+}
+
 void makeover_section::soap_released() {
     eye_close_sprite->set_visible(false);
     stop_all_effects();
@@ -239,12 +248,7 @@ void makeover_section::shower_released() {
     if (meets(*nozzle_hitbox, *eye_close_sprite)) {
         for (tiara::Sprite* drop : water_drops) drop->set_visible(true);
     }
-    stop_all_effects();
-    play_effect("wow.mp3");
-    nozzle_hitbox->set_position({200000, 20000});
-    eye_close_sprite->set_visible(false);
-    shower_particles->set_position(kAway);
-    finish(Tool::shower);
+    put_shower_away(Tool::shower);
 }
 
 void makeover_section::steam_released() {
@@ -297,12 +301,7 @@ void makeover_section::mask_brush_released() {
 }
 
 void makeover_section::green_shower_released() {
-    stop_all_effects();
-    play_effect("wow.mp3");
-    nozzle_hitbox->set_position({200000, 20000});
-    eye_close_sprite->set_visible(false);
-    shower_particles->set_position(kAway);
-    finish(Tool::green_shower);
+    put_shower_away(Tool::green_shower);
     if (green_mask->opacity() <= 4) add_burst("cleanParticles.plist", face_centre(), 0.6f, 0);
 }
 
