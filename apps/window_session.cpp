@@ -42,6 +42,21 @@ std::string screen_name(const Director& director) {
     return screen ? screen->class_name() : std::string();
 }
 
+// Shown, uncovered, resized, restored: what the window showed may be gone. (Focus, the pointer
+// crossing its edge or the window moving leave the picture as it is.)
+bool loses_picture(const SDL_Event& e) {
+    if (e.type != SDL_WINDOWEVENT) return false;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return true;
+        default: return false;
+    }
+}
+
 bool is_press(const SDL_Event& e) {
     return (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) ||
            e.type == SDL_FINGERDOWN;
@@ -125,8 +140,7 @@ bool WindowSession::launch(PlayerStorage storage) {
 }
 
 void WindowSession::handle(const SDL_Event& event) {
-    // Shown, uncovered, resized, restored: what the window showed may be gone.
-    if (event.type == SDL_WINDOWEVENT) renderer_->invalidate();
+    if (loses_picture(event)) renderer_->invalidate();
     if (is_press(event) && overlay_.take_tap(seconds())) return;
     switch (input_->handle(event)) {
         case sdl::SdlInput::Outcome::quit: running_ = false; break;

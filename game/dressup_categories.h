@@ -62,18 +62,14 @@ inline constexpr std::array button_touch_order = {C::dress, C::hair, C::hair_net
 inline constexpr std::array item_touch_order = {C::dress, C::hair_net, C::hair, C::necklace, C::earring, C::shoes, C::flower};
 inline constexpr std::array open_search_order = {C::dress, C::hair, C::necklace, C::earring, C::shoes, C::hair_net, C::flower};
 inline constexpr std::array checker_order = {C::dress, C::hair, C::necklace, C::hair_net, C::shoes, C::earring, C::flower};
-template <std::size_t N>
-constexpr bool visits_each_category_once(const std::array<Category, N>& order) {
-    return game::visits_each_once<category_count>(order);
-}
-static_assert(visits_each_category_once(worn_build_order) &&
-                  visits_each_category_once(button_build_order) &&
-                  visits_each_category_once(item_build_order) &&
-                  visits_each_category_once(badge_build_order) &&
-                  visits_each_category_once(button_touch_order) &&
-                  visits_each_category_once(item_touch_order) &&
-                  visits_each_category_once(open_search_order) &&
-                  visits_each_category_once(checker_order),
+static_assert(game::visits_each_once<category_count>(worn_build_order) &&
+                  game::visits_each_once<category_count>(button_build_order) &&
+                  game::visits_each_once<category_count>(item_build_order) &&
+                  game::visits_each_once<category_count>(badge_build_order) &&
+                  game::visits_each_once<category_count>(button_touch_order) &&
+                  game::visits_each_once<category_count>(item_touch_order) &&
+                  game::visits_each_once<category_count>(open_search_order) &&
+                  game::visits_each_once<category_count>(checker_order),
               "every order visits each category once");
 
 // Panel slots. Item n stands on row row_of(n); parked items wait at x = 900 on their row.

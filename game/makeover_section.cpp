@@ -115,7 +115,6 @@ void makeover_section::add_panel() {
 
 void makeover_section::add_in_hand_tools() {
     const Vec2 rest = design(kToolRest);
-    const Vec2 far = {20000, 20000};
     const auto hidden_area = [&](const char* image) {
         tiara::Sprite* area = add_sprite(image, rest, 0);
         area->set_visible(false);
@@ -128,11 +127,11 @@ void makeover_section::add_in_hand_tools() {
 
     held(Tool::soap, "Sponge.png", 0);
     held(Tool::shower, "Shower_Use.png", 3)->set_anchor({0.2f, 0.8f});
-    shower_particles = add_particles("shower_particle.plist", far, 0, 1.2f);
+    shower_particles = add_particles("shower_particle.plist", makeover::kAway, 0, 1.2f);
     nozzle_hitbox = hidden_area("Blackhead_Bandage_Button.png");
     held(Tool::towel, "Towell_Use.png", 3);
     held(Tool::bandage, "Blackhead_Bandage_Use.png", 3);
-    steam_particles = add_particles("steam.plist", far, 0);
+    steam_particles = add_particles("steam.plist", makeover::kAway, 0);
     held(Tool::steam, "Steem_Use.png", 3);
     held(Tool::hair_remover, "Hair_Remover_Use_01.png", 3);
     animate_hair_remover();

@@ -50,7 +50,7 @@ void makeover_section::next_method() {
         back_menu->set_position(design(37, 225));
     } else if (page == kLastPage) {
         green_mask->set_opacity(0);
-        next_menu->set_position({20000, 20000});
+        next_menu->set_position(makeover::kAway);
     }
     for (Tool tool : makeover::kAllTools) {
         const auto& button = button_of(tool);
@@ -70,7 +70,7 @@ void makeover_section::prev_method() {
     allbutton_desabled();
 
     if (page == kFirstPage) {
-        back_menu->set_position({20000, 20000});
+        back_menu->set_position(makeover::kAway);
     } else if (page == 3) {
         green_mask->set_opacity(0);
     } else if (page == 4) {

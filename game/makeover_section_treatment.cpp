@@ -16,15 +16,13 @@
 #include "game/makeover_section.h"
 
 using makeover::index;
+using makeover::kAway;
 using makeover::Tool;
 using tiara::Vec2;
 
 namespace act = tiara::actions;
 
 namespace {
-
-// Where the release and the put-back leave what followed the finger (screen units).
-constexpr Vec2 kAway = {20000, 20000};
 
 bool meets(const tiara::Node& a, const tiara::Node& b) {
     return a.bounding_box().intersects(b.bounding_box());

@@ -24,6 +24,8 @@ constexpr std::size_t kMirroredHairsFrom = 15;  // hairs 16 to 30 (index 15 on) 
 constexpr std::size_t kDropCount = 10;
 constexpr std::size_t kBubbleCount = 24;
 constexpr std::size_t kRinseTestedBubbles = 14;  // the shower reward looks at bubbles 1 to 14
+// Where what is not in play is parked, off the screen (screen units).
+constexpr tiara::Vec2 kAway = {20000, 20000};
 
 // The tools in panel order (page 1 to 5).
 enum class Tool : int {

@@ -118,13 +118,9 @@ inline constexpr std::array item_test_order = {Category::eye_lens, Category::lip
                                                Category::eyelash,  Category::eyebrow, Category::blush};
 inline constexpr std::array handoff_order = {Category::blush,   Category::eyebrow,  Category::eye_shadow,
                                              Category::eyelash, Category::eye_lens, Category::lips};
-template <std::size_t N>
-constexpr bool visits_each_category_once(const std::array<Category, N>& order) {
-    return game::visits_each_once<category_count>(order);
-}
-static_assert(visits_each_category_once(badge_order) &&
-                  visits_each_category_once(item_test_order) &&
-                  visits_each_category_once(handoff_order),
+static_assert(game::visits_each_once<category_count>(badge_order) &&
+                  game::visits_each_once<category_count>(item_test_order) &&
+                  game::visits_each_once<category_count>(handoff_order),
               "every order visits each category once");
 
 // The tools: as added to the screen, as hit-tested, as parked. Every category but eye lens has one.

@@ -67,17 +67,11 @@ std::vector<std::string> numbered_images(const char* pattern) {
 
 constexpr float design_width = 768, design_height = 1024;
 
-bool shown(const Node& node) {
-    for (const Node* n = &node; n; n = n->parent())
-        if (!n->visible()) return false;
-    return true;
-}
-
 // Whether a finger can land on the node: shown, with an area, its middle inside the design area.
 bool on_view(const Node& node) {
     const Rect box = node.world_box();
     const float x = box.x + box.width / 2, y = box.y + box.height / 2;
-    return shown(node) && box.width > 1 && box.height > 1 && x >= 0 && x <= design_width && y >= 0 &&
+    return node.shown_on_screen() && box.width > 1 && box.height > 1 && x >= 0 && x <= design_width && y >= 0 &&
            y <= design_height;
 }
 

@@ -68,16 +68,6 @@ void Menu::on_exit() {
     pressed_ = nullptr;
 }
 
-namespace {
-
-bool shown_on_screen(const Node& node) {
-    for (const Node* n = &node; n; n = n->parent())
-        if (!n->visible()) return false;
-    return true;
-}
-
-}  // namespace
-
 MenuItem* Menu::item_at(Vec2 world) const {
     const auto& items = children_in_order();
     // Topmost item first.
@@ -96,7 +86,7 @@ MenuItem* Menu::item_at(Vec2 world) const {
 }
 
 bool Menu::touch_began(const Touch& touch) {
-    if (!enabled_ || !shown_on_screen(*this)) return false;
+    if (!enabled_ || !shown_on_screen()) return false;
     pressed_ = item_at(touch.location());
     if (!pressed_) return false;
     pressed_->selected_ = true;

@@ -82,6 +82,12 @@ Rect Node::bounding_box() const {
     return transform_box(node_to_parent(), {0, 0, content_size_.width, content_size_.height});
 }
 
+bool Node::shown_on_screen() const {
+    for (const Node* n = this; n; n = n->parent())
+        if (!n->visible()) return false;
+    return true;
+}
+
 Rect Node::world_box() const {
     return transform_box(node_to_world(), {0, 0, content_size_.width, content_size_.height});
 }

@@ -89,6 +89,8 @@ public:
     // A hidden node and its children are not drawn; it keeps its box and its listeners.
     void set_visible(bool v) { visible_ = v; }
     bool visible() const { return visible_; }
+    // Whether it and every node above it are visible: whether it can be seen at all.
+    bool shown_on_screen() const;
     // Horizontal mirroring of the node's own image.
     void set_flipped_x(bool f) { flipped_x_ = f; }
     bool flipped_x() const { return flipped_x_; }

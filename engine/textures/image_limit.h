@@ -1,9 +1,8 @@
 // The largest image the game loads: its 768 x 1024 design at twice the resolution. Every place
 // that sizes or decodes an image asks here, so that no file can make one image take more than
-// largest_image.decoded_bytes() (12 MiB) however large its header says it is.
+// 1536 x 2048 x 4 bytes (12 MiB) however large its header says it is.
 #pragma once
 
-#include <cstddef>
 
 #include "engine/core/result.h"
 #include "engine/textures/png_header.h"
@@ -15,10 +14,6 @@ struct ImageLimit {
     int height;
 
     constexpr bool allows(PixelSize size) const { return size.width <= width && size.height <= height; }
-    // Bytes of the largest image decoded at four bytes a pixel.
-    constexpr std::size_t decoded_bytes() const {
-        return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    }
 };
 
 inline constexpr ImageLimit largest_image{1536, 2048};

@@ -37,7 +37,6 @@ public:
     static constexpr std::size_t default_budget = std::size_t{64} << 20;
 
     void set_budget(std::size_t bytes) { budget_ = bytes; }
-    std::size_t budget() const { return budget_; }
     // Starts a frame's drawing.
     void begin_frame() { ++frame_; }
     // `texture` is drawn in the current frame.
