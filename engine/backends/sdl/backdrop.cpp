@@ -13,12 +13,10 @@ constexpr std::size_t least_paints = 2;
 // would not repay it.
 constexpr std::int64_t repaid_outputs = 2;
 
-bool same_rect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-
 }  // namespace
 
 bool Backdrop::shows(const std::vector<Paint>& now, const SDL_Rect& clip, int width, int height) const {
-    if (shown_.empty() || width != width_ || height != height_ || !same_rect(clip, clip_) || now.size() < shown_.size())
+    if (shown_.empty() || width != width_ || height != height_ || !SDL_RectEquals(&clip, &clip_) || now.size() < shown_.size())
         return false;
     return std::equal(shown_.begin(), shown_.end(), now.begin(), [](const Paint& a, const Paint& b) { return a.same_pixels(b); });
 }

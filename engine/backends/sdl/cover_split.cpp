@@ -1,4 +1,5 @@
 #include "engine/backends/sdl/cover_split.h"
+#include "engine/backends/sdl/rect_area.h"
 
 #include <cstdint>
 
@@ -11,7 +12,6 @@ constexpr std::int64_t least_hidden = 4096;
 // Pieces per area, beyond which the rest are only taken whole.
 constexpr std::size_t most_pieces = 32;
 
-std::int64_t area_of(const SDL_Rect& r) { return std::int64_t{r.w} * r.h; }
 
 bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
@@ -37,7 +37,7 @@ std::vector<CoverPiece> split_by_covers(const std::vector<Cover>& covers, const 
         SDL_Rect hidden{0, 0, 0, 0};
         while (i-- > 0) {
             if (!SDL_IntersectRect(&covers[i].area, &p.area, &hidden)) continue;
-            if (contains(covers[i].area, p.area) || (may_cut && area_of(hidden) >= least_hidden)) break;
+            if (contains(covers[i].area, p.area) || (may_cut && sdl::area(hidden) >= least_hidden)) break;
         }
         if (i == static_cast<std::size_t>(-1)) {
             pieces.push_back({p.area, 0, true});

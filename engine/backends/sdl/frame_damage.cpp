@@ -1,4 +1,5 @@
 #include "engine/backends/sdl/frame_damage.h"
+#include "engine/backends/sdl/rect_area.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,7 +16,6 @@ constexpr double most_of_output = 0.85;
 // cover: a start costs more than a few pixels drawn again.
 constexpr std::int64_t merge_slack = 256;
 
-std::int64_t area(const SDL_Rect& r) { return std::int64_t{r.w} * r.h; }
 
 SDL_Rect united(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect u;
@@ -97,9 +97,10 @@ std::vector<SDL_Rect> merge_damage(std::vector<SDL_Rect> rects, const SDL_Rect& 
         }
         for (const SDL_Rect& p : pieces) total += area(p);
         merged.insert(merged.end(), pieces.begin(), pieces.end());
+        // Both only grow: once past either limit, the rest of the cutting is of no use.
+        if (merged.size() > most_rectangles || static_cast<double>(total) > most_of_output * static_cast<double>(area(output)))
+            return {output};
     }
-    if (merged.size() > most_rectangles || static_cast<double>(total) > most_of_output * static_cast<double>(area(output)))
-        return {output};
     return merged;
 }
 

@@ -1,11 +1,6 @@
 #include "engine/backends/sdl/paint.h"
 
 namespace tiara::sdl {
-namespace {
-
-bool same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-
-}  // namespace
 
 void Paint::draw(const PixelTarget& out, const SDL_Rect& clip) const {
     // Nothing outside its bounds: they hold the viewport's edges too.
@@ -40,9 +35,9 @@ void Paint::covers(std::vector<SDL_Rect>& out) const {
 }
 
 bool Paint::same_pixels(const Paint& o) const {
-    if (kind != o.kind || image_id != o.image_id || !same(bounds, o.bounds)) return false;
+    if (kind != o.kind || image_id != o.image_id || !SDL_RectEquals(&bounds, &o.bounds)) return false;
     switch (kind) {
-        case Kind::copy: return same(source, o.source) && x == o.x && y == o.y && opacity == o.opacity;
+        case Kind::copy: return SDL_RectEquals(&source, &o.source) && x == o.x && y == o.y && opacity == o.opacity;
         case Kind::sample: return sampling == o.sampling && tint == o.tint && additive == o.additive;
         case Kind::fill: return tint == o.tint && additive == o.additive;
     }

@@ -6,6 +6,7 @@
 #include "engine/backends/sdl/cover_split.h"
 #include "engine/backends/sdl/frame_damage.h"
 #include "engine/backends/sdl/letterbox.h"
+#include "engine/backends/sdl/rect_area.h"
 #include "engine/backends/sdl/sdl_texture.h"
 #include "engine/core/log.h"
 #include "engine/platform/director.h"
@@ -170,7 +171,8 @@ void SdlRenderer::composite(const PixelTarget& out, const std::vector<Paint>& pa
     if (damage_.empty()) return;
     // The paints the backdrop shows are copied from it; what they hide is of no account.
     std::int64_t mended = 0;
-    for (const SDL_Rect& r : damage_) mended += std::int64_t{r.w} * r.h;
+    for (const SDL_Rect& r : damage_) mended += area(r);
+    stats_.pixels = mended;
     const std::size_t below = backdrop_.update(before, paints, mended, clip_, out.width, out.height, clear_colour);
     stats_.backdrop = static_cast<int>(below);
     covers_.clear();
@@ -181,7 +183,6 @@ void SdlRenderer::composite(const PixelTarget& out, const std::vector<Paint>& pa
         for (const SDL_Rect& r : rects) covers_.push_back({r, i});
     }
     for (const SDL_Rect& damaged : damage_) {
-        stats_.pixels += std::int64_t{damaged.w} * damaged.h;
         SDL_Rect area{0, 0, 0, 0};
         const bool inside = SDL_IntersectRect(&damaged, &clip_, &area);
         if (!inside || !SDL_RectEquals(&area, &damaged)) fill(out, damaged, damaged, bars, false);
@@ -231,7 +232,6 @@ bool SdlRenderer::paint_quad(const Quad& q, std::vector<Paint>& paints) {
         ++stats_.culled;
         return true;
     }
-    ++stats_.paints;
     paints.push_back(p);
     return true;
 }
@@ -298,7 +298,6 @@ bool SdlRenderer::paint_triangles(const Texture* texture, const ParticleVertex* 
             p.kind = Paint::Kind::fill;  // untextured: the square's upright bounds, flat
         }
         stats_.triangles += 2;
-        ++stats_.paints;
         paints.push_back(p);
     }
     return true;

@@ -39,7 +39,6 @@ public:
         int culled = 0;           // of those, skipped as off-screen or fully transparent
         int geometry = 0;         // drawn through SDL as triangles (rotated or sheared)
         int triangles = 0;        // particle triangles drawn or painted
-        int paints = 0;           // drawings composited in software
         std::int64_t pixels = 0;  // output pixels of the damage drawn
         int backdrop = 0;         // leading paints copied from the backdrop (see backdrop.h)
     };

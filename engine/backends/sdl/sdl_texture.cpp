@@ -89,11 +89,13 @@ Result<std::unique_ptr<SdlTexture>> SdlTexture::decode(SDL_Renderer* renderer, s
     t->trim_ = trim && !solid ? opaque_bounds(*surface) : SDL_Rect{0, 0, surface->w, surface->h};
     Result<void> kept;
     if (t->visible()) {
-        t->opaque_ = solid || all_opaque(*surface, t->trim_);
         if (soft) {
+            // Sorting the pixels into runs tells whether all of them are opaque.
             t->soft_ = SoftImage::copy_of(*surface, t->trim_);
+            t->opaque_ = solid || t->soft_->opaque();
             if (t->soft_->empty()) kept = Error(std::string("cannot copy: ") + SDL_GetError());
         } else {
+            t->opaque_ = solid || all_opaque(*surface, t->trim_);
             kept = t->make_texture(*surface, t->trim_);
         }
     }
@@ -112,21 +114,25 @@ bool SdlTexture::adopt(SDL_Renderer* renderer, const std::shared_ptr<const void>
 }
 
 SDL_Texture* SdlTexture::texture() const {
-    if (!texture_ && soft() && !failed()) {
-        SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(soft_->row(0)), soft_->width(),
-                                                             soft_->height(), 32, soft_->width() * 4, pixel_format));
-        // Only a decode's failure is reported; this one just leaves the placeholder drawn.
-        if (pixels && !make_texture(*pixels, SDL_Rect{0, 0, trim_.w, trim_.h})) failed_ = true;
-    }
+    // Only a decode's failure is reported; this one just leaves the placeholder drawn.
+    if (!texture_ && soft() && !failed() && !upload(soft_->row(0), soft_->width() * 4, soft_->width(), soft_->height()))
+        failed_ = true;
     return texture_.get();
 }
 
 Result<void> SdlTexture::make_texture(const SDL_Surface& pixels, const SDL_Rect& rect) const {
+    if (pixels.format->format == pixel_format)
+        return upload(static_cast<const Uint8*>(pixels.pixels) + rect.y * pixels.pitch + rect.x * 4, pixels.pitch, rect.w,
+                      rect.h);
     std::vector<std::uint32_t> copy(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h));
     copy_pixels(pixels, rect, copy.data(), rect.w * 4);
+    return upload(copy.data(), rect.w * 4, rect.w, rect.h);
+}
+
+Result<void> SdlTexture::upload(const void* pixels, int pitch, int width, int height) const {
     // Static: the pixels never change, and a streaming texture keeps a second copy for updates.
-    texture_.reset(SDL_CreateTexture(renderer_, pixel_format, SDL_TEXTUREACCESS_STATIC, rect.w, rect.h));
-    if (!texture_ || SDL_UpdateTexture(texture_.get(), nullptr, copy.data(), rect.w * 4) != 0) {
+    texture_.reset(SDL_CreateTexture(renderer_, pixel_format, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!texture_ || SDL_UpdateTexture(texture_.get(), nullptr, pixels, pitch) != 0) {
         texture_.reset();
         return Error(std::string("cannot create texture: ") + SDL_GetError());
     }

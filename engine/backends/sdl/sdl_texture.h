@@ -69,6 +69,8 @@ private:
     SdlTexture(SDL_Renderer* renderer, std::weak_ptr<const void> owner);
     // `rect` of `pixels` (32-bit with alpha, or an opaque image as decoded) as the texture.
     Result<void> make_texture(const SDL_Surface& pixels, const SDL_Rect& rect) const;
+    // Pixels in pixel_format, rows `pitch` bytes apart, as the texture.
+    Result<void> upload(const void* pixels, int pitch, int width, int height) const;
 
     std::uint64_t id_ = 0;
     SDL_Renderer* renderer_ = nullptr;
