@@ -35,6 +35,8 @@ public:
     void set_shot_handler(std::function<void(const std::string& name)> handler) { shot_ = std::move(handler); }
     // The engine under the script: a shot handler draws through it.
     HeadlessDriver& driver() { return *driver_; }
+    // The desktop host answering the game's requests.
+    host::DesktopHost& host() { return *host_; }
 
     // Launches the game and plays the commands in order, until the last one or until the game
     // ends the application. Returns false if the game failed to launch.

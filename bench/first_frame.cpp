@@ -3,19 +3,16 @@
 //   first_frame game     from the start of main to the loading screen's first present
 //   first_frame decode   reading and decoding every image the loading screen names, alone
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <cstring>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "apps/window_session.h"
-#include "engine/backends/headless/headless_driver.h"
+#include "bench/loading_screen_images.h"
+#include "engine/backends/sdl/png_codec.h"
 #include "engine/backends/sdl/sdl_handles.h"
-#include "engine/scene/scene.h"
-#include "game/native_start.h"
 
 namespace {
 
@@ -23,11 +20,6 @@ using namespace tiara;
 
 double seconds_now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-void collect_images(const Node& node, std::set<std::string>& names) {
-    if (node.image_name() != "-") names.insert(node.image_name());
-    for (const Node* child : node.children_in_order()) collect_images(*child, names);
 }
 
 int first_frame(double began) {
@@ -45,20 +37,16 @@ int first_frame(double began) {
 }
 
 int decode() {
-    std::set<std::string> names;
-    {
-        HeadlessDriver driver({tiara_native_start, TIARA_ASSET_DIR, {768, 1024}});
-        driver.start();
-        driver.step(1);
-        collect_images(*driver.scene(), names);
-    }
+    const std::set<std::string> names = bench::loading_screen_images();
     FolderAssetSource assets(TIARA_ASSET_DIR);
     std::vector<sdl::SurfacePtr> decoded;
     const double began = seconds_now();
     for (const std::string& name : names) {
         std::optional<Bytes> bytes = static_cast<const AssetSource&>(assets).read(name);
         if (!bytes) return 1;
-        decoded.emplace_back(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
+        Result<sdl::DecodedPng> png = sdl::decode_png(*bytes);
+        if (!png) return 1;
+        decoded.push_back(std::move(png->surface));
     }
     std::printf("%.2f\n", (seconds_now() - began) * 1000);
     return 0;

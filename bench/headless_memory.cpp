@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,6 @@
 #include "game/game_state.h"
 #include "game/native_start.h"
 #include "host/desktop_host.h"
-#include "host/host_channel.h"
 
 namespace {
 
@@ -72,13 +72,14 @@ int main(int argc, char** argv) {
     const std::vector<ScriptCommand> loop = cycle();
 
     game_state::restore_start_values();
-    tiara::HeadlessDriver driver({tiara_native_start, TIARA_ASSET_DIR, {768, 1024}});
-    host::DesktopHost host([&driver] { return driver.time(); });
-    host::install_host_channel(&host);
-    if (!driver.start()) return 1;
+    // Its log of sounds and host requests is not needed: a stream without a buffer drops it.
+    std::ostream nowhere(nullptr);
+    tiara::app::ScriptRunner runner({tiara_native_start, TIARA_ASSET_DIR, {768, 1024}}, nowhere);
+    if (!runner.start()) return 1;
+    tiara::HeadlessDriver& driver = runner.driver();
     long long calls = 0;
     driver.audio().set_observer([&](const tiara::AudioCall&) { ++calls; });
-    host.set_observer([&](const host::HostRequest&) { ++calls; });
+    runner.host().set_observer([&](const host::HostRequest&) { ++calls; });
     for (const ScriptCommand& c : parsed("wait 13\ntap 657 405\nwait 1.5\ntap 545 417\nwait 1\ntap 187 602\nwait 1\n"))
         tiara::app::play_input(driver, c);
 
@@ -92,7 +93,5 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     std::printf("growth from hour 1 to hour %d: %.1f %%\n", hours, 100.0 * (last - first_hour) / first_hour);
-    // The game may still call the host while the driver releases its scenes.
-    host::install_host_channel(nullptr);
     return driver.ended() ? 1 : 0;
 }

@@ -20,6 +20,7 @@
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/platform/director.h"
+#include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/textures/png_header.h"
 #include "game/game_state.h"
@@ -37,8 +38,14 @@ class FrameDrawer : public RenderTarget {
 public:
     explicit FrameDrawer(Director& director) : director_(director) {}
 
-    void draw_quad(const Quad&) override { draw_frame(); }
-    void draw_triangles(const Texture*, const ParticleVertex*, std::size_t, bool) override { draw_frame(); }
+    void draw_quad(const Quad& q) override {
+        draw_frame();
+        note(q.texture);
+    }
+    void draw_triangles(const Texture* t, const ParticleVertex*, std::size_t, bool) override {
+        draw_frame();
+        note(t);
+    }
 
     // Bytes of the largest screen's cropped set and that screen's name.
     std::pair<std::size_t, std::string> largest() const {
@@ -60,28 +67,17 @@ private:
             screen_ = std::to_string(screens_.size()) + " " + screen_name();
         }
         renderer_.draw_scene(director_, {0, 0, 768, 1024}, surface_.get());
-        RecordedFrame frame;
-        director_.draw(frame);
-        Collector collector(screens_[screen_]);
-        frame.replay(collector);
     }
     std::string screen_name() const {
-        for (const Node* child : scene_->children_in_order())
-            if (child->kind().rfind("Layer:", 0) == 0) return child->kind().substr(6);
-        return "?";
+        const Layer* screen = scene_->screen();
+        return screen ? screen->class_name() : "?";
     }
-    // The kept pixels of every image drawn (decoded, so on the output).
-    struct Collector : RenderTarget {
-        explicit Collector(std::map<std::string, std::size_t>& images) : images(images) {}
-        void note(const Texture* t) {
-            if (!t) return;
-            if (const auto* data = dynamic_cast<const sdl::SdlTexture*>(t->renderer_data()))
-                images[t->name()] = std::size_t(data->trim().w) * std::size_t(data->trim().h) * 4;
-        }
-        void draw_quad(const Quad& q) override { note(q.texture); }
-        void draw_triangles(const Texture* t, const ParticleVertex*, std::size_t, bool) override { note(t); }
-        std::map<std::string, std::size_t>& images;
-    };
+    // The kept pixels of an image drawn (decoded by draw_frame, so on the output).
+    void note(const Texture* t) {
+        if (!t) return;
+        if (const auto* data = dynamic_cast<const sdl::SdlTexture*>(t->renderer_data()))
+            screens_[screen_][t->name()] = std::size_t(data->trim().w) * std::size_t(data->trim().h) * 4;
+    }
 
     Director& director_;
     sdl::SurfacePtr surface_{SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_ARGB8888)};

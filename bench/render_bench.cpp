@@ -25,6 +25,7 @@
 
 #include "apps/script.h"
 #include "apps/script_runner.h"
+#include "bench/loading_screen_images.h"
 #include "engine/backends/headless/headless_driver.h"
 #include "engine/backends/sdl/png_codec.h"
 #include "engine/backends/sdl/sdl_handles.h"
@@ -233,20 +234,9 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     }
 }
 
-void collect_images(const Node& node, std::set<std::string>& names) {
-    if (node.image_name() != "-") names.insert(node.image_name());
-    for (const Node* child : node.children_in_order()) collect_images(*child, names);
-}
-
 // Reading and decoding every PNG file the loading screen names, and nothing else.
 void BM_DecodeLoadingScreenImages(benchmark::State& state) {
-    std::set<std::string> names;
-    {
-        HeadlessDriver driver({tiara_native_start, TIARA_ASSET_DIR, {design_w, design_h}});
-        driver.start();
-        driver.step(1);
-        collect_images(*driver.scene(), names);
-    }
+    const std::set<std::string> names = bench::loading_screen_images();
     FolderAssetSource assets(TIARA_ASSET_DIR);
     std::vector<SurfacePtr> decoded;
     for (auto _ : state) {
