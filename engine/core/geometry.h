@@ -45,6 +45,9 @@ struct Rect {
     bool intersects(const Rect& o) const {
         return !(max_x() < o.x || o.max_x() < x || max_y() < o.y || o.max_y() < y);
     }
+    friend bool operator==(const Rect& a, const Rect& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+    }
 };
 
 struct Color {
@@ -52,6 +55,8 @@ struct Color {
     std::uint8_t g = 255;
     std::uint8_t b = 255;
     std::uint8_t a = 255;
+
+    friend bool operator==(Color p, Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; }
 };
 
 // Row-major 2x3 affine transform: (x, y) -> (a x + c y + tx, b x + d y + ty).

@@ -29,6 +29,11 @@ private:
         std::size_t index = 0, count = 0;
         const Texture* texture = nullptr;
         bool additive = false;
+
+        friend bool operator==(const Draw& a, const Draw& b) {
+            return a.quad == b.quad && a.index == b.index && a.count == b.count && a.texture == b.texture &&
+                   a.additive == b.additive;
+        }
     };
     std::vector<Draw> draws_;
     std::vector<Quad> quads_;

@@ -2,7 +2,9 @@
 // hands over textured quads and particle batches in scene (design) coordinates.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include "engine/core/geometry.h"
 
@@ -18,12 +20,21 @@ struct Quad {
     Vec2 corners[4];
     // Mirroring is already applied: corners[0] is where the source's bottom-left corner lands.
     std::uint8_t opacity = 255;
+
+    friend bool operator==(const Quad& a, const Quad& b) {
+        return a.texture == b.texture && a.source == b.source && a.opacity == b.opacity &&
+               std::equal(std::begin(a.corners), std::end(a.corners), std::begin(b.corners));
+    }
 };
 
 struct ParticleVertex {
     Vec2 position;  // scene coordinates
     float u = 0, v = 0;
     Color color;
+
+    friend bool operator==(const ParticleVertex& a, const ParticleVertex& b) {
+        return a.position == b.position && a.u == b.u && a.v == b.v && a.color == b.color;
+    }
 };
 
 class RenderTarget {
