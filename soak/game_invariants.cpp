@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string_view>
 
+#include "soak/design_area.h"
+
 namespace tiara::soak {
 namespace {
-
-constexpr float design_width = 768, design_height = 1024;
 
 // One line of a dump: "  KIND IMAGE pos=(x,y) scale=(sx,sy) rot=r opacity=o visible=v z=z box=(x,y,w,h)".
 struct DumpLine {
@@ -75,10 +75,6 @@ std::string read_line(std::string_view text, DumpLine& line) {
     return {};
 }
 
-bool centre_on_view(const float (&box)[4]) {
-    const float x = box[0] + box[2] / 2, y = box[1] + box[3] / 2;
-    return x >= 0 && x <= design_width && y >= 0 && y <= design_height;
-}
 
 bool starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -119,7 +115,7 @@ std::string GameInvariants::check_dump(const std::string& dump, int& open_popups
         if (popup_depth >= 0 && line.depth <= popup_depth) popup_depth = -1;
         if (line.kind == "Layer:Exit_PopUp_Ad_View") popup_depth = line.depth;
         // A closed pop-up stays in the scene with its parts parked far away.
-        if (popup_depth >= 0 && line.image == "Lt_exit_box.png" && centre_on_view(line.box)) ++open_popups;
+        if (popup_depth >= 0 && line.image == "Lt_exit_box.png" && centre_in_design_area(line.box[0], line.box[1], line.box[2], line.box[3])) ++open_popups;
     }
     if (nodes == 0) return "no scene";
     if (screen != screen_) {

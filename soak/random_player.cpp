@@ -15,6 +15,7 @@
 #include "game/makeup_categories.h"
 #include "game/numbered.h"
 #include "soak/choices.h"
+#include "soak/design_area.h"
 
 namespace tiara::soak {
 namespace {
@@ -65,14 +66,11 @@ std::vector<std::string> numbered_images(const char* pattern) {
     return out;
 }
 
-constexpr float design_width = 768, design_height = 1024;
-
 // Whether a finger can land on the node: shown, with an area, its middle inside the design area.
 bool on_view(const Node& node) {
     const Rect box = node.world_box();
-    const float x = box.x + box.width / 2, y = box.y + box.height / 2;
-    return node.shown_on_screen() && box.width > 1 && box.height > 1 && x >= 0 && x <= design_width && y >= 0 &&
-           y <= design_height;
+    return node.shown_on_screen() && box.width > 1 && box.height > 1 &&
+           centre_in_design_area(box.x, box.y, box.width, box.height);
 }
 
 std::vector<Node*> on_view_with(Scene& scene, const std::string& image) {
@@ -394,7 +392,7 @@ Vec2 RandomPlayer::point_in(const Node& node) {
 }
 
 // Anywhere a finger could be, and a little beyond the design area on every side.
-Vec2 RandomPlayer::anywhere() { return quarter({choices_.between(-60, design_width + 60), choices_.between(-60, design_height + 60)}); }
+Vec2 RandomPlayer::anywhere() { return quarter({choices_.between(-60, design_area.width + 60), choices_.between(-60, design_area.height + 60)}); }
 
 void RandomPlayer::queue_tap(Vec2 p) { pending_.push_back(at(Kind::tap, p)); }
 
