@@ -15,6 +15,7 @@
 #include "apps/player_settings.h"
 #include "apps/settings_file.h"
 #include "apps/user_folders.h"
+#include "tests/apps/temp_folder_test.h"
 
 namespace tiara::app {
 namespace {
@@ -36,20 +37,12 @@ std::string path_or_error(const Result<std::string>& added) {
     return added ? *added : "error: " + added.error().message();
 }
 
-// A fresh folder per test, removed afterwards.
-class PlayerFiles : public ::testing::Test {
+class PlayerFiles : public TempFolderTest {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("tiara_player_files_" + std::to_string(getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-    }
     void TearDown() override {
         std::error_code ec;
         fs::permissions(root_ / "locked", fs::perms::owner_all, ec);
-        fs::remove_all(root_);
+        TempFolderTest::TearDown();
     }
     // Whether a folder made read-only really refuses writes (it does not for root).
     bool read_only_holds(const fs::path& folder) {
@@ -57,7 +50,6 @@ protected:
         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
         return access(folder.c_str(), W_OK) != 0;
     }
-    fs::path root_;
 };
 
 TEST(PlayerSettingsText, ReadsWhatItWritesAndPassesOverAnythingElse) {

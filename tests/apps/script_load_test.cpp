@@ -12,18 +12,17 @@
 #include <string>
 
 #include "apps/script.h"
+#include "tests/apps/temp_folder_test.h"
 
 using tiara::app::Script;
 
 namespace {
 
-TEST(ScriptLoad, OnlyARegularFileIsOpened) {
-    namespace fs = std::filesystem;
-    // Named by process: test runs of other build trees may share the temporary folder.
-    const fs::path dir = fs::path(testing::TempDir()) / ("tiara_script_load." + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const std::string fifo = (dir / "fifo.txt").string();
+using ScriptLoad = tiara::app::TempFolderTest;
+
+TEST_F(ScriptLoad, OnlyARegularFileIsOpened) {
+    const std::filesystem::path& dir = root_;
+    const std::string fifo = path("fifo.txt");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
 
     // Opening a FIFO to read waits for a writer: a load that opened it would not come back.
@@ -41,7 +40,6 @@ TEST(ScriptLoad, OnlyARegularFileIsOpened) {
     const tiara::Result<Script> from_dir = Script::load(dir.string());
     ASSERT_FALSE(from_dir.ok());
     EXPECT_EQ(from_dir.error().message(), "the script '" + dir.string() + "' is a folder, not a file");
-    fs::remove_all(dir);
 }
 
 }  // namespace

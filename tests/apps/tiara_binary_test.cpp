@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/apps/temp_folder_test.h"
+
 namespace {
 
 struct Outcome {
@@ -131,23 +133,7 @@ TEST(TiaraBinary, HelpListsTheFlagsAndSucceeds) {
         EXPECT_NE(run.out.find(flag), std::string::npos) << flag;
 }
 
-// A temporary folder per test, named by process: runs from other build trees may share /tmp.
-class TiaraFiles : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = std::filesystem::path(testing::TempDir()) / ("tiara_binary_files." + std::to_string(getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string path(const char* name) const { return (dir_ / name).string(); }
-    std::string write(const char* name, const std::string& text) const {
-        std::ofstream(path(name)) << text;
-        return path(name);
-    }
-
-    std::filesystem::path dir_;
-};
+using TiaraFiles = tiara::app::TempFolderTest;
 
 TEST_F(TiaraFiles, WhatIsNotAFileOrNotAFolderIsRefusedAtOnce) {
     const std::string fifo = path("fifo.txt");
@@ -173,7 +159,7 @@ TEST_F(TiaraFiles, WhatIsNotAFileOrNotAFolderIsRefusedAtOnce) {
 // Into the --shots folder they go (tests/e2e's play-throughs read them there); without one, nowhere.
 TEST_F(TiaraFiles, WithoutAShotsFolderNoShotIsWritten) {
     const std::string script = write("shots.txt", "wait 0.1\nshot first\nshot second\n");
-    const Outcome run = run_tiara({"--headless", "--script", script, "--assets", TIARA_ASSET_DIR}, dir_.string());
+    const Outcome run = run_tiara({"--headless", "--script", script, "--assets", TIARA_ASSET_DIR}, root_.string());
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_FALSE(std::filesystem::exists(path("first.png")));
     EXPECT_FALSE(std::filesystem::exists(path("second.png")));
