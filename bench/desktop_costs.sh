@@ -13,27 +13,9 @@ runs=${2:-9}
 tiara=$build/apps/tiara
 assets=$(cd "$(dirname "$0")/../assets" && pwd)
 work=$(mktemp -d)
-for tool in Xvfb xdotool; do
-    command -v $tool >/dev/null 2>&1 || { echo "needs $tool"; exit 1; }
-done
-
-display=99
-while [ -e /tmp/.X$display-lock ] || [ -e /tmp/.X11-unix/X$display ]; do display=$((display + 1)); done
 # Tall enough that a 768 x 1024 window opens at its full size.
-Xvfb :$display -screen 0 1024x1200x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-game=
-cleanup() {
-    [ -n "$game" ] && kill $game 2>/dev/null
-    kill $xvfb 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export DISPLAY=:$display SDL_AUDIODRIVER=dummy
-i=0
-until xdotool getdisplaygeometry >/dev/null 2>&1; do
-    i=$((i + 1)); [ $i -gt 50 ] && { echo "Xvfb did not start"; exit 1; }; sleep 0.1
-done
+x_tools="Xvfb xdotool" x_screen=1024x1200x24
+. "$(dirname "$0")/../tests/e2e/x_session.sh"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
@@ -46,12 +28,6 @@ cpu() {
     t1=$(ticks $1); s1=$(date +%s.%N)
     awk -v t="$((t1 - t0))" -v hz="$(getconf CLK_TCK)" -v a="$s0" -v b="$s1" 'BEGIN { printf "%.1f", t / hz / (b - a) * 100 }'
 }
-wait_for() {
-    n=0
-    until grep -q "$1" "$work/log"; do
-        n=$((n + 1)); [ $n -gt $(($2 * 10)) ] && { echo "no '$1' within $2 s"; cat "$work/log"; exit 1; }; sleep 0.1
-    done
-}
 # tap X Y: a click at design point (X, Y); the window shows the design at its own size.
 tap() { xdotool mousemove --window "$window" "$1" $((1024 - $2)) click 1; }
 
@@ -61,7 +37,7 @@ echo "floor: empty 768x1024 window at 60 fps: $floor % of a core"
 "$tiara" --assets "$assets" --window 768x1024 >"$work/log" 2>&1 &
 game=$!
 wait_for "screen lodingscreen" 10
-window=$(xdotool search --sync --pid $game | head -n 1)
+find_window
 grep "renderer" "$work/log"
 # at NAME: measures the runner at rest on screen NAME.
 at() {

@@ -1,17 +1,18 @@
 # Shared by the window tests: a virtual X display of its own, and helpers that drive the runner
-# in it. Source it after setting `work` (a temporary folder, removed on exit); it sets DISPLAY,
-# `game` (the runner's pid, while it runs) and `window` (its X window, once found).
-# Exits 77 (skipped) without Xvfb, xdotool or ImageMagick.
+# in it (bench/desktop_costs.sh too). Source it after setting `work` (a temporary folder, removed
+# on exit); it sets DISPLAY, `game` (the runner's pid, while it runs) and `window` (its X window,
+# once found). `x_tools` names the tools needed (Xvfb, xdotool and ImageMagick unless set), and
+# `x_screen` the display's size; exits 77 (skipped) when a tool is missing.
 
 fail() { echo "FAIL: $*"; echo "--- runner log:"; cat "$work/log" 2>/dev/null; exit 1; }
 
-for tool in Xvfb xdotool import convert; do
+for tool in ${x_tools:-Xvfb xdotool import convert}; do
     command -v $tool >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
 display=99
 while [ -e /tmp/.X$display-lock ] || [ -e /tmp/.X11-unix/X$display ]; do display=$((display + 1)); done
-Xvfb :$display -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb :$display -screen 0 ${x_screen:-1280x1024x24} -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 game=
 window=
