@@ -12,7 +12,7 @@ import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 import { buildDir, launch } from '../../tests/web/browser.mjs';
-import { GamePage } from '../../tests/web/game_page.mjs';
+import { openGame } from '../../tests/web/game_page.mjs';
 import { serve } from '../../tests/web/serve.mjs';
 
 const assetsDir = fileURLToPath(new URL('../../assets', import.meta.url));
@@ -58,24 +58,16 @@ async function rub(game, points, duration) {
 }
 
 async function measure(browser, server, name, options, backingLimit, renderer) {
-    const context = await browser.newContext(options);
-    const page = await context.newPage();
-    if (backingLimit !== undefined) await page.addInitScript((limit) => { window.tiaraBackingLimit = limit; }, backingLimit);
-    if (renderer !== undefined) await page.addInitScript((name) => { window.tiaraRenderer = name; }, renderer);
-    const game = new GamePage(page, server.url);
-    await game.open('?mute');
+    const { context, page, game } = await openGame(browser, server.url, options, '?mute', async (page) => {
+        if (backingLimit !== undefined) await page.addInitScript((limit) => { window.tiaraBackingLimit = limit; }, backingLimit);
+        if (renderer !== undefined) await page.addInitScript((name) => { window.tiaraRenderer = name; }, renderer);
+    });
     await game.firstFrame();
     const firstFrame = await page.evaluate(() => window.tiaraFirstFrameAt);
-    const drawnBy = game.log.map((line) => / renderer (\S+)/.exec(line)?.[1]).find(Boolean);
+    const drawnBy = game.drawnBy();
     const backing = await page.evaluate(() => `${canvas.width}x${canvas.height}`);
 
-    await game.waitForGameTime(13.6);
-    await game.tap(657, 405);
-    await game.waitForScreen('HelloWorld');
-    await page.waitForTimeout(1500);
-    await game.tap(545, 417);
-    await game.waitForScreen('level_screen');
-    await page.waitForTimeout(1000);
+    await game.toHub();
     await game.tap(187, 602);
     await game.waitForScreen('makeover_section');
     await page.waitForTimeout(1000);

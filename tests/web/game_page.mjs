@@ -94,6 +94,9 @@ export class GamePage {
         await this.page.waitForTimeout(1000);
     }
 
+    // The renderer the engine says it draws with: "[0.000] window 768x1024 renderer software".
+    drawnBy() { return this.log.map((line) => / renderer (\S+)/.exec(line)?.[1]).find(Boolean); }
+
     screenCount(name) {
         return this.log.filter((text) => text.endsWith('] screen ' + name)).length;
     }

@@ -36,8 +36,6 @@ const renderers = [
     { name: 'software', shots: '' },
     { name: 'opengles2', shots: '_webgl' },
 ];
-// The renderer the engine says it draws with: "[0.000] window 768x1024 renderer software".
-const drawnBy = (game) => game.log.map((line) => / renderer (\S+)/.exec(line)?.[1]).find(Boolean);
 // Asks for the renderer, and counts the page's drawings onto the canvas as window.canvasDraws:
 // rectangles put onto its 2D context, clears of its WebGL (one a frame drawn).
 const askFor = (renderer) => (page) => page.addInitScript((name) => {
@@ -58,7 +56,7 @@ describe('the page at 768 x 1024', () => {
             const { context, page, game } = await openGame(desktop, '', askFor(renderer.name));
             const expectScreen = (name, ...images) => game.expectScreen(name + renderer.shots, ...images);
             await game.firstFrame();
-            assert.equal(drawnBy(game), renderer.name);
+            assert.equal(game.drawnBy(), renderer.name);
             await expectScreen('loading', ['loading'], otherBackgrounds('loading'));
 
             await game.waitForGameTime(13.6);
@@ -127,7 +125,7 @@ describe('the page at 768 x 1024', () => {
             return !gl ? null : info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : 'unnamed';
         });
         const software = webgl === null || /SwiftShader|llvmpipe|softpipe|Software Rasterizer|swrast/.test(webgl);
-        assert.equal(drawnBy(game), software ? 'software' : 'opengles2', `WebGL here: ${webgl}`);
+        assert.equal(game.drawnBy(), software ? 'software' : 'opengles2', `WebGL here: ${webgl}`);
         await context.close();
     });
 
