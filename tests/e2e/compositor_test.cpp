@@ -37,6 +37,16 @@ SoftImage random_image(int w, int h, std::mt19937& random) {
     return SoftImage::from_pixels(w, h, std::move(pixels));
 }
 
+// Opaque pixels in random colours, with a column of every alpha every 61 pixels.
+SoftImage banded_image(int w, int h, std::mt19937& random) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w * h));
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const std::uint32_t alpha = i % static_cast<std::size_t>(w) % 61 == 7 ? random() % 256 : 255;
+        pixels[i] = alpha << 24 | (random() & 0xFFFFFFu);
+    }
+    return SoftImage::from_pixels(w, h, std::move(pixels));
+}
+
 std::vector<std::uint32_t> random_backdrop(std::mt19937& random) {
     std::vector<std::uint32_t> pixels(out_w * out_h);
     for (std::uint32_t& p : pixels) p = 0xFF000000u | (random() & 0xFFFFFFu);
@@ -68,6 +78,7 @@ std::uint32_t expected(std::uint32_t d, int x, int y, const SoftImage& image, co
 
 struct SampleCase {
     const char* name;
+    const SoftImage& image;
     SDL_FPoint bl, br, tl;  // output corners of the image
     Tint tint;
     bool additive;
@@ -75,35 +86,41 @@ struct SampleCase {
 
 TEST(CompositorTest, SampledPixelsAreThoseOfTheArithmetic) {
     // Turned, mirrored and scaled, tinted, translucent and added: rows long and short, of every
-    // length modulo four, over every alpha.
-    const std::vector<SampleCase> cases = {
-        {"turned", {30, 140}, {170, 120}, {50, 10}, Tint{}, false},
-        {"turned the other way", {20, 110}, {150, 140}, {10, 20}, Tint{}, false},
-        {"mirrored", {180, 150}, {20, 150}, {180, 10}, Tint{}, false},
-        {"shrunk and flipped", {10, 20}, {63, 20}, {10, 97}, Tint{}, false},
-        {"tinted", {30, 140}, {170, 120}, {50, 10}, Tint{200, 90, 255, 255}, false},
-        {"faded", {5, 150}, {195, 150}, {5, 3}, Tint{255, 255, 255, 97}, false},
-        {"tinted and faded", {40, 130}, {130, 150}, {20, 40}, Tint{30, 250, 120, 180}, false},
-        {"added", {30, 140}, {170, 120}, {50, 10}, Tint{255, 255, 255, 255}, true},
-        {"tinted and added", {20, 110}, {150, 140}, {10, 20}, Tint{220, 100, 40, 150}, true},
-    };
+    // length modulo four, over every alpha. Scaled by nearly 1, long opaque rows read stretch by
+    // stretch.
     std::mt19937 random(7);
-    const SoftImage image = random_image(37, 29, random);
+    const SoftImage speckled = random_image(37, 29, random);
+    const SoftImage banded = banded_image(190, 24, random);
+    const std::vector<SampleCase> cases = {
+        {"turned", speckled, {30, 140}, {170, 120}, {50, 10}, Tint{}, false},
+        {"turned the other way", speckled, {20, 110}, {150, 140}, {10, 20}, Tint{}, false},
+        {"mirrored", speckled, {180, 150}, {20, 150}, {180, 10}, Tint{}, false},
+        {"shrunk and flipped", speckled, {10, 20}, {63, 20}, {10, 97}, Tint{}, false},
+        {"tinted", speckled, {30, 140}, {170, 120}, {50, 10}, Tint{200, 90, 255, 255}, false},
+        {"faded", speckled, {5, 150}, {195, 150}, {5, 3}, Tint{255, 255, 255, 97}, false},
+        {"tinted and faded", speckled, {40, 130}, {130, 150}, {20, 40}, Tint{30, 250, 120, 180}, false},
+        {"added", speckled, {30, 140}, {170, 120}, {50, 10}, Tint{255, 255, 255, 255}, true},
+        {"tinted and added", speckled, {20, 110}, {150, 140}, {10, 20}, Tint{220, 100, 40, 150}, true},
+        {"grown a little", banded, {2, 150}, {199, 150}, {2, 10}, Tint{}, false},
+        {"shrunk a little", banded, {9, 120}, {190, 120}, {9, 40}, Tint{}, false},
+        {"unscaled", banded, {5, 100}, {195, 100}, {5, 76}, Tint{}, false},
+    };
     for (const SampleCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::uint32_t> pixels = random_backdrop(random);
         const std::vector<std::uint32_t> before = pixels;
         Sampling m;
-        ASSERT_TRUE(Sampling::between(c.bl, c.br, c.tl, 0, 0, 37, 29, m));
+        const float w = static_cast<float>(c.image.width()), h = static_cast<float>(c.image.height());
+        ASSERT_TRUE(Sampling::between(c.bl, c.br, c.tl, 0, 0, w, h, m));
         const PixelTarget out{pixels.data(), out_w, out_w, out_h};
         const SDL_Rect all{0, 0, out_w, out_h};
-        sample_image(out, all, all, image, m, c.tint, c.additive);
+        sample_image(out, all, all, c.image, m, c.tint, c.additive);
         int wrong = 0, changed = 0;
         for (int y = 0; y < out_h; ++y)
             for (int x = 0; x < out_w; ++x) {
                 const std::size_t i = static_cast<std::size_t>(y * out_w + x);
                 changed += pixels[i] != before[i];
-                if (pixels[i] != expected(before[i], x, y, image, m, c.tint, c.additive) && wrong++ == 0)
+                if (pixels[i] != expected(before[i], x, y, c.image, m, c.tint, c.additive) && wrong++ == 0)
                     ADD_FAILURE() << "first wrong pixel at (" << x << ", " << y << ")";
             }
         EXPECT_EQ(wrong, 0);

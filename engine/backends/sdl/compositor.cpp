@@ -253,6 +253,31 @@ void sample_row(std::uint32_t* row, int first, int last, std::int64_t u, std::in
     }
 }
 
+// row[ox] = from[(at + (ox - first) * u_x) >> 16] for ox in [first, last]. Scaled by nearly 1
+// (a pulse), long stretches of output pixels read neighbouring image pixels: each is copied whole.
+void gather_row(std::uint32_t* row, std::int64_t first, std::int64_t last, std::int64_t at, std::int64_t u_x,
+                const std::uint32_t* from) {
+    constexpr std::int64_t one = 1 << 16;
+    // How far each sample slips from where its left neighbour's next pixel lies; stretches run
+    // about one / |drift| pixels. Shorter ones cost more copied than read one by one.
+    const std::int64_t drift = u_x - one;
+    if (drift < -one / 16 || drift > one / 16) {
+        for (std::int64_t ox = first; ox <= last; ++ox, at += u_x) row[ox] = from[at >> 16];
+        return;
+    }
+    for (std::int64_t ox = first; ox <= last;) {
+        // Pixels ox + k read from[(at >> 16) + k] while the fraction of at + k u_x stays within
+        // the pixel: 0 <= f + k drift < one.
+        const std::int64_t f = at & (one - 1);
+        std::int64_t n = last - ox + 1;
+        if (drift < 0) n = std::min(n, f / -drift + 1);
+        else if (drift > 0) n = std::min(n, (one - 1 - f) / drift + 1);
+        std::memcpy(row + ox, from + (at >> 16), static_cast<std::size_t>(n) * 4);
+        ox += n;
+        at += n * u_x;
+    }
+}
+
 // One row of an upright, unmirrored sample_image (the image row `from` throughout), through the
 // image's runs: transparent ones skipped, opaque ones copied without blending.
 void sample_upright_row(std::uint32_t* row, std::int64_t first, std::int64_t last, std::int64_t u, std::int64_t u_x,
@@ -263,7 +288,7 @@ void sample_upright_row(std::uint32_t* row, std::int64_t first, std::int64_t las
         keep_where(u, u_x, std::int64_t{run->x} << 16, (std::int64_t{run->x + run->length} << 16) - 1, a, b);
         std::int64_t at = u + a * u_x;
         if (run->opaque) {
-            for (auto ox = static_cast<int>(a); ox <= b; ++ox, at += u_x) row[ox] = from[at >> 16];
+            gather_row(row, a, b, at, u_x, from);
             continue;
         }
         // Translucent: gathered a stretch at a time, then blended together.
