@@ -1,7 +1,8 @@
 #!/bin/sh
 # The desktop runner's costs under a virtual X display (Xvfb), each against its floor, in one run:
 # - CPU at rest on every screen (loading, title, hub, exit pop-up, each section), the runner
-#   driven through them by X input, against bench/empty_window presenting 60 frames a second;
+#   driven through them by X input, against bench/empty_window presenting 60 frames a second,
+#   and against that window copying as much of itself each frame as the title and hub change;
 # - start to the loading screen's first present (bench/first_frame game) against an empty
 #   window's first present plus decoding the loading screen's images, medians of RUNS fresh
 #   processes each, interleaved.
@@ -33,6 +34,10 @@ tap() { xdotool mousemove --window "$window" "$1" $((1024 - $2)) click 1; }
 
 floor=$("$build/bench/empty_window" idle 4)
 echo "floor: empty 768x1024 window at 60 fps: $floor % of a core"
+# The title and hub change about this share of the window every frame (render_bench's Step/).
+changed=0.45
+copy=$("$build/bench/empty_window" copy 4 $changed)
+echo "floor with $changed of the window copied each frame: $copy % of a core = $(ratio "$copy" "$floor") x floor"
 
 "$tiara" --assets "$assets" --window 768x1024 >"$work/log" 2>&1 &
 game=$!
