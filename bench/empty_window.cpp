@@ -12,6 +12,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
     } else {
         const double interval = 1.0 / 60, length = std::atof(argv[2]);
         // The copied rows, and a picture of the window's size to copy them from.
-        const double fraction = copy ? std::atof(argv[3]) : 0;
+        const double fraction = copy ? std::clamp(std::atof(argv[3]), 0.0, 1.0) : 0;
         const SDL_Rect band{0, 0, surface->w, static_cast<int>(surface->h * fraction)};
         std::vector<Uint32> picture(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
         for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<Uint32>(i * 2654435761u);

@@ -55,6 +55,17 @@ describe('the page at 768 x 1024', () => {
         test(`plays every screen with no console error, each showing its own images (${renderer.name})`, async () => {
             const { context, page, game } = await openGame(desktop, '', askFor(renderer.name));
             const expectScreen = (name, ...images) => game.expectScreen(name + renderer.shots, ...images);
+            // A section's button on the hub, and the pop-up's YES back to the hub (its visit number).
+            const openSection = async (x, y, screen) => {
+                await game.tap(x, y);
+                await game.waitForScreen(screen);
+                await page.waitForTimeout(1000);
+            };
+            const backToHub = async (visit) => {
+                await game.tap(179, 77);
+                await game.waitForScreen('level_screen', visit);
+                await page.waitForTimeout(1000);
+            };
             await game.firstFrame();
             assert.equal(game.drawnBy(), renderer.name);
             await expectScreen('loading', ['loading'], otherBackgrounds('loading'));
@@ -69,30 +80,20 @@ describe('the page at 768 x 1024', () => {
             await page.waitForTimeout(1000);
             await expectScreen('hub', ['hub'], otherBackgrounds('hub'));
 
-            await game.tap(187, 602);
-            await game.waitForScreen('makeover_section');
-            await page.waitForTimeout(1000);
+            await openSection(187, 602, 'makeover_section');
             await expectScreen('spa', ['face', 'toolBar'], [...otherBackgrounds('face'), 'makeupPanel', 'popup']);
             await page.keyboard.press('Escape');
             await page.waitForTimeout(500);
             await expectScreen('spa_exit_popup', ['popup']);
-            await game.tap(179, 77);
-            await game.waitForScreen('level_screen', 2);
-            await page.waitForTimeout(1000);
+            await backToHub(2);
 
-            await game.tap(563, 602);
-            await game.waitForScreen('makeup_section');
-            await page.waitForTimeout(1000);
+            await openSection(563, 602, 'makeup_section');
             await expectScreen('makeup', ['face', 'toolBar', 'makeupPanel'], otherBackgrounds('face'));
             await page.keyboard.press('Escape');
             await page.waitForTimeout(500);
-            await game.tap(179, 77);
-            await game.waitForScreen('level_screen', 3);
-            await page.waitForTimeout(1000);
+            await backToHub(3);
 
-            await game.tap(378, 212);
-            await game.waitForScreen('dressup_section');
-            await page.waitForTimeout(1000);
+            await openSection(378, 212, 'dressup_section');
             // The dress-up room at rest: its frames are not drawn again, and the canvas keeps
             // showing the room.
             const before = await page.evaluate(() => [window.canvasDraws, window.Module.tiaraFrames]);
