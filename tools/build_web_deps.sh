@@ -29,6 +29,9 @@ elif [[ -f "$prefix/.built" && "$(cat "$prefix/.built")" == "$stamp_text" ]]; th
     echo "build_web_deps: up to date in $prefix"
     exit 0
 fi
+# What another version of this script built (perhaps in another folder, copied here) is built
+# again from the sources, which stay.
+rm -rf "$out/build" "$prefix"
 
 for tool in emcmake emcc dpkg-source; do
     command -v $tool >/dev/null || { echo "build_web_deps: no $tool (run tools/install_deps.sh --web)" >&2; exit 1; }
@@ -62,13 +65,18 @@ fetch() {
     fi
 }
 
+# As small as the compiler makes them: the page downloads them inside tiara.wasm, which is linked
+# with link-time optimisation too (the web preset).
+size_flags="-Oz -flto -DNDEBUG"
+
 # configure_and_install NAME SOURCE_DIR [CMAKE OPTIONS...]
 configure_and_install() {
     local name=$1 src=$2
     shift 2
     echo "build_web_deps: $name"
     emcmake cmake -S "$src" -B "$out/build/$name" -G Ninja -Wno-dev \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+        -DCMAKE_BUILD_TYPE=Release "-DCMAKE_C_FLAGS_RELEASE=$size_flags" "-DCMAKE_CXX_FLAGS_RELEASE=$size_flags" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
         -DBUILD_SHARED_LIBS=OFF "$@" >"$out/build/$name.log" 2>&1 ||
         { tail -n 30 "$out/build/$name.log"; exit 1; }
     cmake --build "$out/build/$name" -j "${TIARA_JOBS:-6}" >>"$out/build/$name.log" 2>&1 &&

@@ -1,7 +1,8 @@
 // tiara in a web page (emscripten): the same window session as the desktop, one frame per
 // animation frame of the page. The page passes its flags as arguments (?mute gives --mute,
-// ?show-ads gives --show-ads, ?record gives --record NAME); the assets are the bundle mounted at
-// /assets. Host requests go to the page's hook, window.tiaraHost, when it has one (docs/web.md).
+// ?show-ads gives --show-ads, ?record gives --record NAME); the assets are the page's downloads,
+// some still on their way while the game plays (PageAssetSource). Host requests go to the page's
+// hook, window.tiaraHost, when it has one (docs/web.md).
 // The player's controls are the page's buttons, through the tiara_page_* functions below: the
 // sound switch kept in local storage, photos and the recording offered as downloads.
 #include <emscripten.h>
@@ -16,6 +17,7 @@
 
 #include "apps/script/command_line.h"
 #include "apps/web/local_storage_settings.h"
+#include "apps/web/page_asset_source.h"
 #include "apps/player/photo_album.h"
 #include "apps/window/window_session.h"
 #include "engine/backends/sdl/sdl_input.h"
@@ -26,9 +28,6 @@
 namespace {
 
 using tiara::app::WindowSession;
-
-// Where the page's bundle is mounted in the file system.
-constexpr const char* bundle_assets = "/assets";
 
 // Hands a request to window.tiaraHost({method, classPath, time}) if the page set one. A hook that
 // throws is reported on the console and counts as having taken the request.
@@ -44,12 +43,13 @@ EM_JS(int, call_page_host, (const char* method, const char* class_path, double t
 });
 
 // Tells the page what the game is doing: its frames and its clock, for the page's own display of
-// progress and for tests; and whether its sound is off, calling Module.tiaraSoundSwitched(muted)
-// when that changes (the speaker button, or M).
-EM_JS(void, tell_page, (double game_time, double frames, int background, int muted), {
+// progress and for tests; whether it waits for files on their way; and whether its sound is off,
+// calling Module.tiaraSoundSwitched(muted) when that changes (the speaker button, or M).
+EM_JS(void, tell_page, (double game_time, double frames, int background, int waiting, int muted), {
     Module.tiaraFrames = frames;
     Module.tiaraGameTime = game_time;
     Module.tiaraBackground = !!background;
+    Module.tiaraWaiting = !!waiting;
     if (Module.tiaraMuted !== !!muted) {
         Module.tiaraMuted = !!muted;
         if (Module.tiaraSoundSwitched) Module.tiaraSoundSwitched(Module.tiaraMuted);
@@ -136,8 +136,10 @@ void frame(void* data) {
         EM_ASM(if (Module.tiaraEnded) Module.tiaraEnded(););
         return;
     }
-    if (!run->background) ++run->frames;
-    tell_page(tiara::Director::instance().time(), run->frames, run->background, run->session->controls().muted());
+    // Frames drawn: none while hidden, or while the game waits for its files.
+    if (!run->background && !run->session->waiting()) ++run->frames;
+    tell_page(tiara::Director::instance().time(), run->frames, run->background, run->session->waiting(),
+              run->session->controls().muted());
 }
 
 int fail(const std::string& message) {
@@ -152,8 +154,7 @@ int main(int argc, char** argv) {
     using tiara::app::CommandLine;
     tiara::Result<CommandLine> command_line = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!command_line) return fail(command_line.error().message());
-    tiara::app::AppOptions& options = command_line->options;
-    options.assets = bundle_assets;
+    const tiara::app::AppOptions& options = command_line->options;
 
     char renderer[32] = {};
     page_renderer(renderer, sizeof renderer);
@@ -169,7 +170,7 @@ int main(int argc, char** argv) {
         [](const host::HostRequest& request) {
             return call_page_host(request.method.c_str(), request.class_path.c_str(), request.time) != 0;
         },
-        std::move(storage));
+        std::move(storage), std::make_unique<tiara::web::PageAssetSource>());
     if (!run.session) return fail("the game failed to launch");
     if (!options.record.empty()) run.session->controls().record(run.recording);
     SDL_SetEventFilter(take_lifecycle_events, &run);

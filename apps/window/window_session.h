@@ -7,6 +7,12 @@
 // The window is titled "Princess Makeover": the session supplies the game's view, as a phone's
 // host does. The game's input is paced (InputPacer) so that a recording replays it exactly; the
 // player's own controls (PlayerControls: sound switch, photo, recording) sit beside the game.
+//
+// Assets that arrive over a network (a page's downloads) may be on their way when the game needs
+// them. Then the session holds the game, as the home button does but without telling it: no
+// steps, no input, and no picture that would show an image missing (the last one stays), until
+// the frame's images and the sounds it started are in. The game's clock does not move meanwhile,
+// so it plays exactly as if the files had been there.
 #pragma once
 
 #include <SDL.h>
@@ -47,11 +53,12 @@ public:
     // whether it did; the requests it does not take are printed as "[T] host NAME".
     using HostForward = std::function<bool(const host::HostRequest&)>;
 
-    // Makes the engine and launches the game in `window`; options.assets is an existing folder.
-    // `storage` is where the player's controls keep settings and photos. Null when the game
-    // fails to launch.
+    // Makes the engine and launches the game in `window`, its assets read from `assets`, or
+    // without one from the folder options.assets. `storage` is where the player's controls keep
+    // settings and photos. Null when the game fails to launch.
     static std::unique_ptr<WindowSession> start(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window,
-                                                HostForward host_forward = {}, PlayerStorage storage = {});
+                                                HostForward host_forward = {}, PlayerStorage storage = {},
+                                                std::unique_ptr<AssetSource> assets = nullptr);
     ~WindowSession();
     WindowSession(const WindowSession&) = delete;
     WindowSession& operator=(const WindowSession&) = delete;
@@ -72,14 +79,19 @@ public:
 
     // The sound switch, photos and recording (M, P and --record FILE on the desktop).
     PlayerControls& controls() { return *controls_; }
+    // True while the game is held for files on their way (above).
+    bool waiting() const { return waiting_; }
 
 private:
     // The engine, the host channel and the game; torn down in reverse.
     struct Engine;
 
     WindowSession(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window, HostForward host_forward);
-    bool launch(PlayerStorage storage);
+    bool launch(PlayerStorage storage, std::unique_ptr<AssetSource> assets);
     void handle(const SDL_Event& event);
+    // Whether the game must wait for files: a sound it started, or an image the frame would show.
+    // Starts the sounds whose files have come.
+    bool files_awaited();
     // Shows what the frame drew, only where it changed; nothing when nothing did.
     void present() const;
     double seconds() const;
@@ -106,6 +118,7 @@ private:
     unsigned overlay_changes_ = 0;
     bool pictured_ = false;  // the first picture has been presented
     bool running_ = true;
+    bool waiting_ = false;  // held for files on their way
 };
 
 }  // namespace tiara::app

@@ -25,9 +25,14 @@ std::optional<Bytes> FolderAssetSource::read(const std::string& name, std::size_
     return bytes;
 }
 
+void MemoryAssetSource::set_arriving(const std::string& name, bool arriving) {
+    if (arriving) arriving_.insert(name);
+    else arriving_.erase(name);
+}
+
 std::optional<Bytes> MemoryAssetSource::read(const std::string& name, std::size_t max_bytes) const {
     auto it = files_.find(name);
-    if (it == files_.end()) return std::nullopt;
+    if (it == files_.end() || arriving(name)) return std::nullopt;
     const Bytes& all = it->second;
     return Bytes(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), max_bytes)));
 }

@@ -1,7 +1,9 @@
 """The browser page's icons (web/icons/): the app icons, the title portrait's princess, tiara
 and all, on the page's rose (the maskable one keeps her inside the circle that home screens may
 cut); and the player's buttons beside the game, round buttons like the game's own home and MORE
-buttons: the speaker (sound on, sound off), the camera and saving a recording."""
+buttons: the speaker (sound on, sound off), the camera and saving a recording. Beside them, the
+splash the page shows while the game downloads (web/splash.png): the loading screen's framed
+princess under the game's title."""
 import math
 import os
 
@@ -121,15 +123,41 @@ BUTTONS = (
 )
 
 
-def write(out_dir):
-    """Writes every icon into out_dir; returns a line saying so."""
+# The splash in pixels: shown at most about 300 CSS pixels wide, a little sharper than that.
+SPLASH_W, SPLASH_H = 360, 480
+
+
+def splash():
+    c = Canvas(SPLASH_W, SPLASH_H)
+    x = c.ctx
+    # The framed princess of the loading screen, then its title over her shoulders.
+    figure = ui.portrait(300, 380, 0.46, 355, 500, frame=True)
+    x.save()
+    x.scale(1, -1)
+    x.set_source_surface(figure.surface, -150, -SPLASH_H / 2 + 6)
+    x.paint()
+    x.restore()
+    title = ui.portrait_title()
+    x.save()
+    x.scale(1, -1)
+    x.set_source_surface(title.surface, -title.w / 2, SPLASH_H / 2 - title.h - 4)
+    x.paint()
+    x.restore()
+    return c
+
+
+def write(out_dir, splash_path):
+    """Writes every icon into out_dir and the splash to splash_path; returns a line saying so."""
     os.makedirs(out_dir, exist_ok=True)
     for name, size, maskable in ICONS:
         icon(size, maskable).save(os.path.join(out_dir, name))
     for name, draw in BUTTONS:
         draw().save(os.path.join(out_dir, name))
-    return "made %d icons in %s" % (len(ICONS) + len(BUTTONS), out_dir)
+    splash().save(splash_path)
+    return "made %d icons in %s and %s" % (len(ICONS) + len(BUTTONS), out_dir, splash_path)
 
+
+WEB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web")
 
 if __name__ == "__main__":
-    print(write(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web", "icons")))
+    print(write(os.path.join(WEB, "icons"), os.path.join(WEB, "splash.png")))

@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Writes the browser build's site: a folder that holds only what a web server serves.
+
+  tiara.html         the page (web/tiara_shell.html), with the build's file list in it
+  service_worker.js  the offline copy's worker, with the build's id and every file it keeps
+  tiara.HASH.js, tiara.HASH.wasm (+ .gz)       the engine
+  assets-STAGE.HASH.pack (+ .gz)               the game's files, in packs (packs.py)
+  the page's scripts, style, manifest, splash and icons under their content names
+
+The images and sounds are the web's (web_assets.py). The folder is written beside the old one
+and then put in its place, so it never holds files of two builds.
+
+Usage: build_site.py @ARGS_FILE, or the options below (build_site.py --help)."""
+import argparse
+import json
+import os
+import shutil
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import packs  # noqa: E402
+import site_files  # noqa: E402
+import web_assets  # noqa: E402
+
+PAGE = "tiara.html"
+WORKER = "service_worker.js"
+# Where the shell and the worker take the build's lists.
+PAGE_LIST = '<script id="tiara-build" type="application/json">{}</script>'
+WORKER_LIST = "const site = {};"
+
+
+def arguments():
+    parser = argparse.ArgumentParser(description=__doc__, fromfile_prefix_chars="@",
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--assets", required=True, help="the game's assets (assets/)")
+    parser.add_argument("--names", required=True, help="tools/assetgen/names.txt")
+    parser.add_argument("--page-dir", required=True, help="the page's sources (web/)")
+    parser.add_argument("--page-files", nargs="+", required=True, help="the page's files, relative to --page-dir")
+    parser.add_argument("--shell", default="tiara_shell.html", help="the page, relative to --page-dir")
+    parser.add_argument("--worker", default=WORKER, help="the service worker, relative to --page-dir")
+    parser.add_argument("--engine-script", required=True, help="emscripten's tiara.js")
+    parser.add_argument("--engine-wasm", required=True, help="emscripten's tiara.wasm")
+    parser.add_argument("--work", required=True, help="a folder for the web's images and sounds, kept between runs")
+    parser.add_argument("--out", required=True, help="the site folder (replaced)")
+    parser.add_argument("--jobs", type=int, default=6)
+    return parser.parse_args()
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def put_once(text, placeholder, value, where):
+    if text.count(placeholder) != 1:
+        raise site_files.SiteError("%s must hold %r once, for the build to fill in" % (where, placeholder))
+    return text.replace(placeholder, value)
+
+
+def script_json(value):
+    """JSON that can stand inside a <script> element."""
+    return json.dumps(value, separators=(",", ":")).replace("</", "<\\/")
+
+
+def build(args):
+    site = site_files.Site()
+    staged = packs.staged_files(args.names)
+    page_pngs = [name for name in args.page_files if name.endswith(".png")]
+    sources = {name: os.path.join(args.assets, name) for stage in staged for name in stage}
+    sources.update({"page/" + name: os.path.join(args.page_dir, name) for name in page_pngs})
+    shipped = web_assets.prepare(sources, args.work, args.jobs)
+
+    # The page's files, those referred to before those that refer to them.
+    order = sorted(args.page_files, key=lambda name: (not name.endswith(".png"), name.endswith(".js"), name))
+    for name in order:
+        where = os.path.join(args.page_dir, name)
+        if name.endswith(".png"):
+            data = read(shipped["page/" + name])
+        elif name.endswith(".css"):
+            data = site.link(read(where).decode("utf-8"), site_files.CSS_REFERENCE, where).encode("utf-8")
+        elif name.endswith(".webmanifest"):
+            data = site.link_manifest(read(where).decode("utf-8"), where).encode("utf-8")
+        else:
+            data = read(where)
+        site.add_page_file(name, data)
+
+    engine = {"script": site.add("tiara.js", read(args.engine_script), compress=True),
+              "wasm": site.add("tiara.wasm", read(args.engine_wasm), compress=True)}
+    contents = [[read(shipped[name]) for name in stage] for stage in staged]
+    later = [(name, number, data) for number in range(1, len(staged))
+             for name, data in zip(staged[number], contents[number])]
+    pack_entries = []
+    for number, ((stage, _), names) in enumerate(zip(packs.STAGES, staged)):
+        by_name = dict(zip(names, contents[number]))
+        data = packs.pack(names, by_name.__getitem__, later if number == 0 else None)
+        pack_entries.append({"name": stage, **site.add("assets-%s.pack" % stage, data, compress=True)})
+
+    shell = os.path.join(args.page_dir, args.shell)
+    page = site.link(read(shell).decode("utf-8"), site_files.HTML_REFERENCE, shell)
+    unreferenced = site.unreferenced()
+    if unreferenced:
+        raise site_files.SiteError("nothing refers to the page files %s" % ", ".join(unreferenced))
+    build_id = site.build_id()
+    page = put_once(page, PAGE_LIST, PAGE_LIST.replace("{}", script_json(
+        {"build": build_id, "engine": engine, "packs": pack_entries})), shell).encode("utf-8")
+
+    worker_source = os.path.join(args.page_dir, args.worker)
+    worker = put_once(read(worker_source).decode("utf-8"), WORKER_LIST, "const site = %s;" % script_json(
+        {"id": build_id, "page": site_files.entry(PAGE, page), "files": site.entries}), worker_source).encode("utf-8")
+
+    fresh = args.out.rstrip("/") + ".new"
+    shutil.rmtree(fresh, ignore_errors=True)
+    os.makedirs(fresh)
+    site.write(fresh)
+    for name, data in ((PAGE, page), (WORKER, worker)):
+        with open(os.path.join(fresh, name), "wb") as f:
+            f.write(data)
+    shutil.rmtree(args.out, ignore_errors=True)
+    os.replace(fresh, args.out)
+    return build_id, site
+
+
+def main():
+    args = arguments()
+    try:
+        build_id, site = build(args)
+    except (web_assets.AssetError, packs.PackError, site_files.SiteError) as error:
+        sys.exit("build_site: %s" % error)
+    print("build_site: build %s, %d files in %s" % (build_id, len(site.files) + 2, args.out))
+
+
+if __name__ == "__main__":
+    main()
