@@ -45,10 +45,6 @@ window.tiaraLoader = function (options) {
         return Array.from(digest, (b) => b.toString(16).padStart(2, '0')).join('');
     }
 
-    async function matches(bytes, entry) {
-        return bytes.length === entry.size && (!hashing || await sha256(bytes) === entry.sha256);
-    }
-
     async function gunzip(bytes) {
         const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
         return new Uint8Array(await new Response(stream).arrayBuffer());
@@ -93,11 +89,20 @@ window.tiaraLoader = function (options) {
         }
     }
 
+    // Why `bytes` are not the listed file, or '' when they are.
+    async function wrong(bytes, entry) {
+        if (bytes.length < entry.size) return 'cut short at ' + bytes.length + ' of ' + entry.size + ' bytes';
+        if (bytes.length > entry.size) return bytes.length + ' bytes where this page lists ' + entry.size;
+        return hashing && await sha256(bytes) !== entry.sha256 ? 'its SHA-256 is not the one this page lists' : '';
+    }
+
     // The file's content, checked; tried `attempts` times. `counted` is told of every byte
-    // received, and of the bytes of a failed try taken back.
+    // received, and of the bytes of a failed try taken back. The error says why the last try
+    // failed; its `mismatch` is set when whole files kept arriving that are not this build's.
     async function download(file, counted) {
         const wanted = sent(file);
         let reason = '';
+        let mismatch = false;
         for (let attempt = 0; attempt < attempts; ++attempt) {
             if (attempt > 0) await sleep(backoffMs * 2 ** (attempt - 1));
             let got = 0;
@@ -107,18 +112,19 @@ window.tiaraLoader = function (options) {
                     counted(n);
                 });
                 // A server that marks .gz files as gzip-encoded has them inflated by the browser.
-                if (wanted !== file && await matches(bytes, file)) return keep(wanted.url, bytes, bytes);
-                if (!await matches(bytes, wanted)) {
-                    throw new Error(bytes.length === wanted.size ? 'damaged in transfer'
-                        : 'cut short at ' + bytes.length + ' of ' + wanted.size + ' bytes');
-                }
-                return keep(wanted.url, bytes, wanted === file ? bytes : await gunzip(bytes));
+                if (wanted !== file && !await wrong(bytes, file)) return keep(wanted.url, bytes, bytes);
+                reason = await wrong(bytes, wanted);
+                if (!reason) return keep(wanted.url, bytes, wanted === file ? bytes : await gunzip(bytes));
+                mismatch = bytes.length === wanted.size;
             } catch (error) {
                 reason = error.message;
-                counted(-got);
+                mismatch = false;
             }
+            counted(-got);
         }
-        throw new Error(wanted.url + ': ' + reason);
+        const error = new Error(wanted.url + ': ' + reason);
+        error.mismatch = mismatch;
+        throw error;
     }
 
     function keep(url, bytes, content) {

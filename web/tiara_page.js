@@ -126,8 +126,13 @@
     Module.tiaraAssets = loader.assets;
 
     function downloadFailed(error) {
-        showMessage('The game could not be downloaded (' + error.message + '). ' +
-                    'Check the connection and try again.', 'Try again', start);
+        if (error.mismatch) {
+            showMessage('The game\'s files do not belong to this page (' + error.message + '). ' +
+                        'Reload the page.', 'Reload', reload);
+        } else {
+            showMessage('The game could not be downloaded (' + error.message + '). ' +
+                        'Check the connection and try again.', 'Try again', start);
+        }
     }
 
     async function start() {

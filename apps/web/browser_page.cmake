@@ -32,6 +32,7 @@ set(page_files
     tiara_page.css
     manifest.webmanifest
     splash.png
+    icons/icon-48.png
     icons/icon-192.png
     icons/icon-512.png
     icons/icon-maskable-512.png

@@ -1,12 +1,12 @@
 // Debian's chromium under playwright-core (no browser of Playwright's own): the executable is
 // $TIARA_CHROMIUM, else chromium on PATH. Its sandbox stays on unless we run as root, where it
-// cannot start. What the tests play: the browser build ($TIARA_WEB_BUILD) and, for replays, the
+// cannot start. What the tests play: the browser build's site ($TIARA_WEB_BUILD) and, for replays, the
 // desktop build's tiara ($TIARA_HEADLESS).
 import { execFileSync } from 'node:child_process';
 import { resolve } from 'node:path';
 import { chromium } from 'playwright-core';
 
-export const buildDir = resolve(process.env.TIARA_WEB_BUILD || new URL('../../build/web/apps', import.meta.url).pathname);
+export const buildDir = resolve(process.env.TIARA_WEB_BUILD || new URL('../../build/web/site', import.meta.url).pathname);
 // The desktop build's tiara, whose headless runner replays the page's recordings.
 export const headlessRunner = resolve(process.env.TIARA_HEADLESS || new URL('../../build/release/apps/tiara', import.meta.url).pathname);
 

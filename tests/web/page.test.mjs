@@ -1,4 +1,4 @@
-// The browser build in Debian's chromium, served from build/web/apps on 127.0.0.1: every screen,
+// The browser build in Debian's chromium, served from build/web/site on 127.0.0.1: every screen,
 // a phone's touch play, sound after the first tap, a hidden page, resizing, the host hook, the
 // offline copy, and bad input (a corrupt asset, a failed download, no audio device).
 // Run: cd tests/web && npm ci && npm test   (after cmake --build --preset web)
@@ -10,6 +10,7 @@ import { fileURLToPath } from 'node:url';
 import { buildDir, launch } from './browser.mjs';
 import { desktop, openGame as openPage, otherBackgrounds, phone, shotDir } from './game_page.mjs';
 import { serve } from './serve.mjs';
+import { buildList, copySite, readPack, replaceFile } from './site_fixture.mjs';
 
 const assetsDir = fileURLToPath(new URL('../../assets', import.meta.url));
 
@@ -231,7 +232,6 @@ describe('the page at 768 x 1024', () => {
         const { context, page, game } = await openGame();
         await game.firstFrame();
         await page.evaluate(() => navigator.serviceWorker.ready);
-        await page.waitForFunction(() => navigator.serviceWorker.controller !== null || caches.has('tiara'));
         await context.setOffline(true);
         await page.reload();
         await page.waitForFunction(() => window.tiaraFirstFrameAt, null, { timeout: 30000 });
@@ -302,30 +302,17 @@ describe('a phone, 390 x 844 at 3x with touch', () => {
     });
 });
 
-// Where each file lies in tiara.data, from the package list in tiara.js.
-async function bundleFiles() {
-    const script = await (await fetch(server.url + 'tiara.js')).text();
-    const from = script.indexOf('{"files":');
-    let depth = 0, to = from;
-    do {
-        if (script[to] === '{') ++depth;
-        else if (script[to] === '}') --depth;
-        ++to;
-    } while (depth > 0);
-    return JSON.parse(script.slice(from, to)).files;
-}
-
 describe('bad input', () => {
-    test('a corrupt image in the bundle is reported in one line and the game plays on', async () => {
-        const { context, page, game } = await openGame(desktop, '', async (page) => {
-            await page.route('**/tiara.data', async (route) => {
-                const response = await route.fetch();
-                const data = Buffer.from(await response.body());
-                const entry = (await bundleFiles()).find((file) => file.filename === '/assets/Portrait_BG.png');
-                data.fill(0, entry.start + 64, entry.end);
-                await route.fulfill({ response, body: data });
-            });
-        });
+    test('a corrupt image in the build is reported in one line and the game plays on', async () => {
+        // A build whose loading-screen background is damaged, its lists agreeing.
+        const site = copySite('corrupt');
+        const start = buildList(site).packs[0].url;
+        const pack = readPack(site, start);
+        const image = pack.files.get('Portrait_BG.png');
+        pack.bytes.fill(0, image.at + 64, image.at + image.size);
+        replaceFile(site, start, pack.bytes);
+        const corrupt = await serve(site);
+        const { context, page, game } = await openPage(browser, corrupt.url);
         await game.firstFrame();
         await page.waitForTimeout(500);
         const reports = game.log.filter((line) => line.includes('Portrait_BG.png'));
@@ -336,18 +323,21 @@ describe('bad input', () => {
         assert.ok(await page.evaluate(() => window.Module.tiaraFrames) > frames, 'the game stopped');
         assert.deepEqual(game.errors, []);
         await context.close();
+        await corrupt.close();
     });
 
     test('a failed download says so with a retry, and the retry plays', async () => {
-        let failures = 1;
-        const { context, page, game } = await openGame(desktop, '', (page) => page.route('**/tiara.data', (route) => {
-            if (failures-- > 0) return route.fulfill({ status: 503, body: 'busy' });
+        // Every try of the first pack fails, until the message is up.
+        let failing = true;
+        const { context, page, game } = await openGame(desktop, '', (page) => page.route('**/assets-start.*', (route) => {
+            if (failing) return route.fulfill({ status: 503, body: 'busy' });
             return route.continue();
         }));
         const retry = page.locator('#retry');
-        await retry.waitFor({ state: 'visible' });
-        assert.match(await page.locator('#loading-text').textContent(), /could not be downloaded/);
+        await retry.waitFor({ state: 'visible', timeout: 20000 });
+        assert.match(await page.locator('#loading-text').textContent(), /could not be downloaded \(assets-start\.\w+\.pack(\.gz)?: 503/);
         await page.screenshot({ path: `${shotDir()}/download_failed.png` });
+        failing = false;
         await retry.click();
         await game.firstFrame();
         assert.equal(await page.locator('#loading').isHidden(), true);

@@ -13,6 +13,7 @@ import ui
 
 # File name, size in pixels, and whether a home screen may mask it to its own shape.
 ICONS = (
+    ("icon-48.png", 48, False),  # the page's own, in a browser tab
     ("icon-192.png", 192, False),
     ("icon-512.png", 512, False),
     ("icon-maskable-512.png", 512, True),
@@ -123,24 +124,27 @@ BUTTONS = (
 )
 
 
-# The splash in pixels: shown at most about 300 CSS pixels wide, a little sharper than that.
-SPLASH_W, SPLASH_H = 360, 480
+# The splash in pixels, about as many as the CSS pixels it takes on a phone: a few tens of KB,
+# the first thing the page shows.
+SPLASH_W, SPLASH_H = 300, 400
 
 
 def splash():
     c = Canvas(SPLASH_W, SPLASH_H)
     x = c.ctx
     # The framed princess of the loading screen, then its title over her shoulders.
-    figure = ui.portrait(300, 380, 0.46, 355, 500, frame=True)
+    figure = ui.portrait(250, 316, 0.383, 355, 500, frame=True)
     x.save()
     x.scale(1, -1)
-    x.set_source_surface(figure.surface, -150, -SPLASH_H / 2 + 6)
+    x.set_source_surface(figure.surface, -figure.w / 2, -SPLASH_H / 2 + 5)
     x.paint()
     x.restore()
     title = ui.portrait_title()
     x.save()
-    x.scale(1, -1)
-    x.set_source_surface(title.surface, -title.w / 2, SPLASH_H / 2 - title.h - 4)
+    # The title's ribbon spans the splash.
+    shrink = SPLASH_W / title.w
+    x.scale(shrink, -shrink)
+    x.set_source_surface(title.surface, -title.w / 2, (SPLASH_H / 2 - 4) / shrink - title.h)
     x.paint()
     x.restore()
     return c
