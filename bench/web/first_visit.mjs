@@ -83,7 +83,7 @@ try {
     for (const r of runs) {
         console.log(`${r.network.padEnd(21)}${s(r.firstFrame).padEnd(13)}${s(r.played).padEnd(14)}` +
                     `${(s(r.title) + ' (' + s(r.title - r.firstFrame) + ')').padEnd(35)}` +
-                    `${mb(r.before).padEnd(20)}${mb(r.total)}`);
+                    `${(r.before / 1e6).toFixed(3).padEnd(6) + ' MB'.padEnd(14)}${mb(r.total)}`);
     }
 
     const page = readFileSync(join(buildDir, 'tiara.html'), 'utf8');

@@ -218,6 +218,23 @@ describe('an update between two visits', () => {
         assert.equal(await second.page.evaluate(() => window.tiaraSiteMark), 'B');
     });
 
+    test('without a service worker, a page the browser kept from before gives way to the new build', async (t) => {
+        setUp();
+        // A page whose worker never registers (as over plain http from another machine). The
+        // server refuses it: routing requests in the page would turn the browser's cache off.
+        const server = await serving(t, before, (name) => (name === '/service_worker.js' ? { status: 404 } : undefined));
+        const { open } = await player(t);
+        const first = await open(server);
+        await first.game.firstFrame();
+        await first.page.close();
+
+        server.setRoot(rebuilt);
+        const second = await open(server);
+        await second.page.waitForFunction(() => window.tiaraSiteMark === 'B', null, { timeout: 30000 });
+        await second.game.firstFrame();
+        assert.equal(await pageBuild(second.page), buildList(rebuilt).build);
+    });
+
     test('offline after a tab closed mid-update, the last complete build plays', async (t) => {
         setUp();
         const newScript = buildList(rebuilt).engine.script;
