@@ -5,9 +5,10 @@
 // Exit status 1 if any seed failed.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
+#include "apps/player/file_replacement.h"
+#include "engine/core/message_text.h"
 #include "soak/random_player.h"
 #include "soak/soak_run.h"
 
@@ -60,10 +61,14 @@ int main(int argc, char** argv) {
             ++failed;
             std::printf("seed %u: FAILED: %s\n", seed, report.failure.c_str());
             if (!replay.empty() && failed == 1) {
-                std::ofstream out(replay);
-                for (const std::string& line : report.replay) out << line << '\n';
-                out << "dump\nstate\n";
-                std::printf("seed %u: the failing run's script is in %s\n", seed, replay.c_str());
+                std::string script;
+                for (const std::string& line : report.replay) script += line + '\n';
+                const tiara::Result<void> written = tiara::app::replace_file(replay, script + "dump\nstate\n");
+                if (written)
+                    std::printf("seed %u: the failing run's script is in %s\n", seed, tiara::quote_path(replay).c_str());
+                else
+                    std::fprintf(stderr, "tiara_soak: the failing run's script is not kept: %s\n",
+                                 written.error().message().c_str());
             }
         }
         std::fflush(stdout);

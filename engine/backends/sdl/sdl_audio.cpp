@@ -117,9 +117,9 @@ void SdlAudio::play_music(const std::string& file, bool loop) {
     if (!open_) return;
     Mix_HaltMusic();
     sounds_->music.reset();
-    std::optional<Bytes> bytes = assets_.read(file);
+    Result<Bytes> bytes = assets_.read(file);
     if (!bytes) {
-        log_problem("sound", file, "file not found; no music");
+        log_problem("sound", file, bytes.error().message() + "; no music");
         return;
     }
     sounds_->music_bytes = std::move(*bytes);
@@ -148,12 +148,12 @@ unsigned SdlAudio::play_effect(const std::string& file, bool loop, float /*pitch
     auto it = sounds_->effects.find(file);
     if (it == sounds_->effects.end()) {
         ChunkPtr chunk;
-        if (std::optional<Bytes> bytes = assets_.read(file)) {
+        if (const Result<Bytes> bytes = assets_.read(file)) {
             SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
             chunk.reset(rw ? Mix_LoadWAV_RW(rw, 1) : nullptr);  // decodes fully: the bytes may go
             if (!chunk) log_problem("sound", file, std::string("cannot decode: ") + Mix_GetError() + "; silent");
         } else {
-            log_problem("sound", file, "file not found; silent");
+            log_problem("sound", file, bytes.error().message() + "; silent");
         }
         it = sounds_->effects.emplace(file, std::move(chunk)).first;
     }
