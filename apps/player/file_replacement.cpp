@@ -114,8 +114,9 @@ Result<void> FileReplacement::commit() {
     const int closed = file.close_file();
     if (failure == 0) failure = closed;
     if (failure == 0 && std::rename(file.temporary.c_str(), file.path.c_str()) != 0) failure = errno;
-    if (failure != 0) return cannot_write(file.path, failure);
+    if (failure != 0) std::remove(file.temporary.c_str());
     file.temporary.clear();
+    if (failure != 0) return cannot_write(file.path, failure);
     return {};
 }
 
