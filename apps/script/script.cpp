@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "apps/script/decimal_number.h"
+#include "engine/core/decimal_number.h"
 #include "engine/core/message_text.h"
 #include "engine/textures/regular_file.h"
 

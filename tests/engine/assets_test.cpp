@@ -274,7 +274,11 @@ TEST(ParticleDefinitions, RefusesNumbersTheSimulationCannotUse) {
     };
     for (const Case c : {Case{"emissionRate", "<real>inf</real>"}, Case{"lifespan", "<real>nan</real>"},
                          Case{"speed", "<real>1e39</real>"}, Case{"maxParticles", "<integer>4000000000</integer>"},
-                         Case{"maxParticles", "<integer>0</integer>"}}) {
+                         Case{"maxParticles", "<integer>0</integer>"},
+                         // What a script refuses, a particle file refuses: the same reader, in any locale.
+                         Case{"speed", "<real>1,5</real>"}, Case{"speed", "<real>0x1p4</real>"},
+                         Case{"speed", "<real> 2</real>"}, Case{"speed", "<real>2 </real>"},
+                         Case{"maxParticles", "<integer>1.5</integer>"}}) {
         SCOPED_TRACE(c.key + std::string(" ") + c.value);
         const std::string xml = std::string("<plist><dict><key>") + c.key + "</key>" + c.value + "</dict></plist>";
         const auto parsed = parse_particle_definition(xml);
@@ -286,6 +290,38 @@ TEST(ParticleDefinitions, RefusesNumbersTheSimulationCannotUse) {
         EXPECT_FLOAT_EQ(def->lifespan, defaults.lifespan);
         EXPECT_FLOAT_EQ(def->speed, defaults.speed);
         EXPECT_NE(parsed->warning.find(std::string("'") + c.key + "'"), std::string::npos) << parsed->warning;
+    }
+}
+
+// The live particles at their largest cover at most the budget: a file asking for more keeps
+// fewer particles, and says so; the game's files are well within it.
+TEST(ParticleDefinitions, ParticlesBeyondTheAreaBudgetAreLoweredToFitIt) {
+    const auto definition = [](int count, float size, float variance, float end_size) {
+        return "<plist><dict><key>maxParticles</key><integer>" + std::to_string(count) +
+               "</integer><key>startSize</key><real>" + std::to_string(size) + "</real><key>startSizeVariance</key><real>" +
+               std::to_string(variance) + "</real><key>endSize</key><real>" + std::to_string(end_size) +
+               "</real></dict></plist>";
+    };
+    const struct {
+        const char* name;
+        std::string xml;
+        int kept;
+    } cases[] = {
+        {"the game's steam", definition(70, 160, 40, 200), 70},
+        {"many small ones", definition(10000, 25, 0, 10), 10000},
+        {"many large ones", definition(10000, 2000, 0, -1), 1},
+        {"the variance counts", definition(1000, 50, 150, 10), 157},
+        {"so does the end size", definition(1000, 10, 0, 100), 629},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto parsed = parse_particle_definition(c.xml);
+        ASSERT_TRUE(parsed) << parsed.error().message();
+        EXPECT_EQ(parsed->definition.max_particles, c.kept);
+        EXPECT_EQ(parsed->warning.empty(), c.kept == 10000 || c.kept == 70) << parsed->warning;
+        if (c.kept == 1)
+            EXPECT_EQ(parsed->warning, "maxParticles 10000 of a diameter up to 2000 would cover more than 6291456 square "
+                                       "units; lowered to 1");
     }
 }
 
