@@ -86,6 +86,9 @@ TEST(TiaraBinary, LaunchPrintsHostRequestsMusicAndState) {
     const std::regex value(R"(\w+=-?\d+)");
     for (const std::string& line : lines)
         EXPECT_TRUE(std::regex_match(line, log) || std::regex_match(line, value)) << line;
+    // Standard error has the game's own start-up log line, in the Android log's form
+    // (docs/scripts.md), and no message: nothing went wrong.
+    EXPECT_EQ(run.err, "D/main: tiara_native_start\n");
 }
 
 TEST(TiaraBinary, BadScriptLineStopsBeforeTheGameStarts) {
@@ -180,7 +183,9 @@ TEST_F(TiaraFiles, WithoutAShotsFolderNoShotIsWritten) {
 // A shot that cannot be written leaves the file before it whole, says why, and fails the run.
 TEST_F(TiaraFiles, AShotThatCannotBeWrittenKeepsTheOldFileAndFailsTheRun) {
     if (!TIARA_BINARY_DRAWS) GTEST_SKIP() << "this build cannot draw its shots";
-    const std::string script = write("shots.txt", "wait 0.1\nshot a\nshot b\nshot c\n");
+    // A name longer than a file name may be fails too, in a line of its own that stays short.
+    const std::string long_name(300, 'n');
+    const std::string script = write("shots.txt", "wait 0.1\nshot a\nshot b\nshot c\nshot " + long_name + "\n");
     const std::string old = write("a.png", "the shot of an earlier run");
     std::filesystem::create_directories(path("b.png"));
     const Outcome run = run_tiara({"--headless", "--script", script, "--assets", TIARA_ASSET_DIR, "--shots", root_.string()},
@@ -201,6 +206,11 @@ TEST_F(TiaraFiles, AShotThatCannotBeWrittenKeepsTheOldFileAndFailsTheRun) {
         << again.err;
     EXPECT_GT(std::filesystem::file_size(old), 1000u);
     EXPECT_TRUE(std::filesystem::exists(path("c.png")));
+    const std::vector<std::string> lines = lines_of(again.err);
+    const auto long_line = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("nnnn") != std::string::npos; });
+    ASSERT_NE(long_line, lines.end()) << again.err;
+    EXPECT_NE(long_line->find("': File name too long"), std::string::npos) << *long_line;
+    EXPECT_LT(long_line->size(), 250u) << *long_line;
 }
 
 }  // namespace
