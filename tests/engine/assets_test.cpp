@@ -319,9 +319,10 @@ TEST(ParticleDefinitions, ParticlesBeyondTheAreaBudgetAreLoweredToFitIt) {
         ASSERT_TRUE(parsed) << parsed.error().message();
         EXPECT_EQ(parsed->definition.max_particles, c.kept);
         EXPECT_EQ(parsed->warning.empty(), c.kept == 10000 || c.kept == 70) << parsed->warning;
-        if (c.kept == 1)
+        if (c.kept == 1) {
             EXPECT_EQ(parsed->warning, "maxParticles 10000 of a diameter up to 2000 would cover more than 6291456 square "
                                        "units; lowered to 1");
+        }
     }
 }
 
