@@ -112,6 +112,12 @@ export class GamePage {
         return { x: box.left + x * box.width / 768, y: box.top + (1024 - y) * box.height / 1024 };
     }
 
+    // A first input, so that the browser lets the sound start: a click in the page's bottom left
+    // corner, which presses nothing on the loading screen.
+    async firstInput() {
+        await this.page.mouse.click(5, this.page.viewport().height - 5);
+    }
+
     async tap(x, y) {
         const p = this.toPage(x, y);
         await this.page.mouse.click(p.x, p.y);

@@ -164,7 +164,7 @@ describe('the page at 768 x 1024', () => {
     test('hiding the page stops the game clock and its sound; showing it resumes both', async () => {
         const { context, page, game } = await openGame();
         await game.firstFrame();
-        await page.mouse.click(5, 5);  // a first input: the sound starts
+        await game.firstInput();
         await page.waitForFunction(() => window.Module.SDL2?.audioContext?.state === 'running');
 
         const setHidden = (hidden) => page.evaluate((h) => {
@@ -344,9 +344,6 @@ function bundleFiles() {
     return JSON.parse(script.slice(from, to)).files;
 }
 
-// A first input, so that the browser lets the sound start; on the loading screen it taps nothing.
-const firstTap = (page) => page.mouse.click(5, 1000);
-
 // The console lines that match `pattern`.
 const linesLike = (game, pattern) => game.log.filter((line) => pattern.test(line));
 
@@ -414,7 +411,7 @@ describe('bad input', () => {
         test(`${name}: said ${reported} times on the console; the game plays and the speaker works`, async () => {
             const { context, page, game } = await openGame(desktop, '', (page) => page.evaluateOnNewDocument(neverStarting, resume));
             await game.firstFrame();
-            await firstTap(page);
+            await game.firstInput();
             await sleep(4000);
             const said = linesLike(game, /^tiara: audio 'device': /);
             assert.equal(said.length, reported, JSON.stringify(said));
@@ -473,7 +470,7 @@ describe('bad input', () => {
         test(`a browser without ${name} plays, ${line ? 'saying so in one line' : 'saying nothing'}`, async () => {
             const { context, page, game } = await openGame(desktop, '', (page) => page.evaluateOnNewDocument(prepare));
             await game.firstFrame();
-            await firstTap(page);
+            await game.firstInput();
             await page.click('#sound');
             await sleep(500);
             const frames = await page.evaluate(() => window.Module.tiaraFrames);

@@ -71,10 +71,10 @@ async function loudestOverASecond(page) {
     return page.evaluate(() => window.outputPeak);
 }
 
-// A first input, so that the browser lets the sound start; on the loading screen it taps nothing.
-async function startSound(page) {
-    await page.mouse.click(5, 1000);
-    await page.waitForFunction(() => window.Module.SDL2?.audioContext?.state === 'running');
+// A first input, and the sound running.
+async function startSound(game) {
+    await game.firstInput();
+    await game.page.waitForFunction(() => window.Module.SDL2?.audioContext?.state === 'running');
 }
 
 const muted = (page) => page.evaluate(() => document.getElementById('sound').getAttribute('aria-pressed'));
@@ -126,7 +126,7 @@ describe("the player's buttons", () => {
     test('the speaker silences every sound, and the next visit keeps the choice', async () => {
         const { context, page, game } = await openGame(phone, '', (page) => page.evaluateOnNewDocument(listenToOutput));
         await game.firstFrame();
-        await startSound(page);
+        await startSound(game);
         assert.equal(await muted(page), 'false');
         assert.ok(await loudestOverASecond(page) > 0.01, 'no music before muting');
 
@@ -139,7 +139,7 @@ describe("the player's buttons", () => {
         await game.firstFrame();
         assert.equal(await muted(page), 'true');
         assert.ok(game.log.some((line) => line.includes('mute on (kept from the last run')));
-        await startSound(page);
+        await startSound(game);
         assert.equal(await loudestOverASecond(page), 0);
 
         await page.tap('#sound');
