@@ -94,7 +94,7 @@
         const inputs = ['keydown', 'mousedown', 'touchstart'];
         const check = () => {
             const context = Module.SDL2 && Module.SDL2.audioContext;
-            if (context.state !== 'suspended') return;
+            if (!context || context.state !== 'suspended') return;
             if (document.hidden) {
                 // A hidden page's sound is suspended on purpose; it is asked for again when shown.
                 document.addEventListener('visibilitychange', () => setTimeout(check, soundStartWait), { once: true });

@@ -46,11 +46,13 @@ function executable(name) {
     }
 }
 
-// A program run beside the browser, ended with it.
+// A program run beside the browser, ended with it (or with the tests, should they stop first).
 function helper(program, args, env = process.env) {
     const child = spawn(program, args, { stdio: 'ignore', env });
     child.on('error', () => {});  // not installed: the caller finds it never started
-    return { stop: () => child.kill() };
+    const stop = () => child.kill();
+    process.once('exit', stop);
+    return { stop };
 }
 
 // A virtual X display of its own for Firefox, with room for the largest viewport tested.
