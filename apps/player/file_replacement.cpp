@@ -123,14 +123,23 @@ Result<void> FileReplacement::commit() {
 Result<bool> FileReplacement::commit_if_new(const std::string& other) {
     Impl& file = *impl_;
     if (const int failure = file.flush_to_disk(); failure != 0) return cannot_write(other, failure);
-    // A second name for the temporary file, which link() makes only where none exists yet.
-    if (link(file.temporary.c_str(), other.c_str()) != 0) {
+    // The name is claimed, empty, only where none exists yet, and the complete file renamed over
+    // the claim. (A hard link would need no empty claim, but FAT and some network shares have
+    // none.)
+    const int claim = open(other.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (claim < 0) {
         if (errno == EEXIST) return false;
         return cannot_write(other, errno);
     }
-    file.close_file();
-    std::remove(file.temporary.c_str());
+    close(claim);
+    int failure = file.close_file();
+    if (failure == 0 && std::rename(file.temporary.c_str(), other.c_str()) != 0) failure = errno;
+    if (failure != 0) {
+        std::remove(other.c_str());
+        std::remove(file.temporary.c_str());
+    }
     file.temporary.clear();
+    if (failure != 0) return cannot_write(other, failure);
     return true;
 }
 
