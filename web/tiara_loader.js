@@ -25,6 +25,10 @@ window.tiaraLoader = function (options) {
     if (!inflating) console.log('tiara: no DecompressionStream in this browser: fetching the files uncompressed');
     const hashing = !!(window.crypto && crypto.subtle);
     if (!hashing) console.log('tiara: no crypto.subtle on this page (not a secure context): files are checked by size only');
+    const local = location.hostname === 'localhost' || location.hostname === '127.0.0.1';
+    const keeping = 'serviceWorker' in navigator && 'caches' in window && (location.protocol === 'https:' || local);
+    // Firefox's private windows, or a page not served over https.
+    if (!('serviceWorker' in navigator)) console.warn('tiara: no offline copy (this browser gives the page no service worker)');
 
     // name -> { pack, head, bytes }: bytes once its pack is in.
     const files = new Map();
@@ -234,8 +238,7 @@ window.tiaraLoader = function (options) {
         if (wholeDone) return;
         wholeDone = true;
         if (options.onWhole) options.onWhole();
-        const local = location.hostname === 'localhost' || location.hostname === '127.0.0.1';
-        if (!('serviceWorker' in navigator) || !('caches' in window) || !(location.protocol === 'https:' || local)) return;
+        if (!keeping) return;
         try {
             const cache = await caches.open('tiara-' + build.build);
             for (const [url, bytes] of received) {

@@ -25,12 +25,12 @@ EM_JS(int, page_asset_arriving, (const char* name), {
 
 }  // namespace
 
-std::optional<Bytes> PageAssetSource::read(const std::string& name, std::size_t max_bytes) const {
+Result<Bytes> PageAssetSource::read(const std::string& name, std::size_t max_bytes) const {
     const int known = page_asset_known(name.c_str());
-    if (known < 0) return std::nullopt;
+    if (known < 0) return Error("does not exist");
     const auto have = static_cast<std::size_t>(known);
     // Part of a file is no file: only what is known ahead of it (its header) can be read early.
-    if (max_bytes > have && arriving(name)) return std::nullopt;
+    if (max_bytes > have && arriving(name)) return Error("is still on its way");
     Bytes bytes(std::min(have, max_bytes));
     if (!bytes.empty()) page_asset_copy(name.c_str(), bytes.data(), static_cast<int>(bytes.size()));
     return bytes;

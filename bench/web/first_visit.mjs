@@ -1,4 +1,4 @@
-// A first visit on a phone network, in one run (Debian's chromium, its network emulation), for
+// A first visit on a phone network, in one run (Debian's chromium and its network emulation), for
 // each network below: page start to the game's first frame; to the title on view after Play is
 // tapped the moment the loading screen offers it (and that moment); the bytes the page fetched
 // before its first frame, and everything the page and its service worker fetched until the
@@ -12,7 +12,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { buildDir, launch } from '../../tests/web/browser.mjs';
-import { GamePage, phone } from '../../tests/web/game_page.mjs';
+import { GamePage, phone, sleep } from '../../tests/web/game_page.mjs';
 import { serve } from '../../tests/web/serve.mjs';
 
 const assetsDir = fileURLToPath(new URL('../../assets', import.meta.url));
@@ -23,14 +23,9 @@ const networks = [
 ];
 
 async function visit(browser, network) {
-    const server = await serve(buildDir, {}, { heuristic: true });
-    const context = await browser.newContext(phone);
-    const page = await context.newPage();
-    const cdp = await context.newCDPSession(page);
-    await cdp.send('Network.enable');
-    await cdp.send('Network.emulateNetworkConditions', {
-        offline: false, latency: network.latency, downloadThroughput: network.down / 8, uploadThroughput: network.down / 16,
-    });
+    const server = await serve(buildDir, {}, () => false, { heuristic: true });
+    const { context, page } = await browser.newPage(phone);
+    await page.emulateNetworkConditions({ download: network.down / 8, upload: network.down / 16, latency: network.latency });
     const game = new GamePage(page, server.url);
     await game.open('?mute');
     await game.firstFrame(60000);
@@ -44,12 +39,12 @@ async function visit(browser, network) {
     const played = await page.evaluate(() => performance.now());
     await game.tap(657, 405);
     await game.waitForScreen('HelloWorld', 1, 60000);
-    await page.waitForFunction(() => !window.Module.tiaraWaiting, null, { timeout: 60000, polling: 'raf' });
+    await page.waitForFunction(() => !window.Module.tiaraWaiting, { timeout: 60000, polling: 'raf' });
     const title = await page.evaluate(() => performance.now());
 
     // Everything in and kept: the service worker of this build is active.
     const kept = () => navigator.serviceWorker.getRegistration().then((r) => r?.active?.state === 'activated');
-    while (!await page.evaluate(kept)) await page.waitForTimeout(500);
+    while (!await page.evaluate(kept)) await sleep(500);
     await context.close();
     await server.close();
     return { network: network.name, firstFrame, played, title, before, total: server.sent.total };
@@ -74,7 +69,7 @@ function packedFiles(build) {
     return sizes;
 }
 
-const browser = await launch();
+const browser = await launch('chromium');
 try {
     const runs = [];
     for (const network of networks) runs.push(await visit(browser, network));

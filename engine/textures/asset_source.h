@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <limits>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/core/result.h"
 
 namespace tiara {
 
@@ -18,9 +19,13 @@ using Bytes = std::vector<std::uint8_t>;
 class AssetSource {
 public:
     virtual ~AssetSource() = default;
-    // At most max_bytes from the start of the named file; nothing if it cannot be read.
-    virtual std::optional<Bytes> read(const std::string& name,
-                                      std::size_t max_bytes = std::numeric_limits<std::size_t>::max()) const = 0;
+    // At most max_bytes from the start of the named file; the Error says why it cannot be read
+    // ("does not exist", "is a folder, not a file"; engine/textures/regular_file.h).
+    virtual Result<Bytes> read(const std::string& name,
+                               std::size_t max_bytes = std::numeric_limits<std::size_t>::max()) const = 0;
+    // The whole named file; one of more than `limit` bytes is refused after reading one byte
+    // beyond ("is larger than 1 MiB").
+    Result<Bytes> read_whole(const std::string& name, std::size_t limit) const;
     // True while the named file exists but has not all arrived (a page still downloading it).
     // read() then gives only what is known ahead of the file, if anything (a page knows each
     // image's header, so its size): a caller that needs the rest waits and asks again, rather
@@ -32,7 +37,7 @@ public:
 class FolderAssetSource : public AssetSource {
 public:
     explicit FolderAssetSource(std::string root);
-    std::optional<Bytes> read(const std::string& name, std::size_t max_bytes) const override;
+    Result<Bytes> read(const std::string& name, std::size_t max_bytes) const override;
     const std::string& root() const { return root_; }
 
 private:
@@ -46,7 +51,7 @@ public:
     void put(const std::string& name, Bytes bytes) { files_[name] = std::move(bytes); }
     void put(const std::string& name, const std::string& text) { files_[name] = Bytes(text.begin(), text.end()); }
     void set_arriving(const std::string& name, bool arriving);
-    std::optional<Bytes> read(const std::string& name, std::size_t max_bytes) const override;
+    Result<Bytes> read(const std::string& name, std::size_t max_bytes) const override;
     bool arriving(const std::string& name) const override { return arriving_.count(name) != 0; }
 
 private:

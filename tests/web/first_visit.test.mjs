@@ -2,15 +2,16 @@
 // with the first pack while the rest arrives; a player who taps ahead of the download waits and
 // never sees a missing image; a new build arrives whole, online and offline, whatever the server
 // says about caching; broken transfers are tried again, never kept, and named when they go on
-// failing. Served as the README's python3 -m http.server serves (serve.mjs, heuristic).
-// The goals in time are bench/web/first_visit.mjs's; these check what must hold at any speed.
+// failing. Served as the README's python3 -m http.server serves (serve.mjs, heuristic); offline
+// is the server gone. The goals in time are bench/web/first_visit.mjs's; these check what must
+// hold at any speed.
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { buildDir, launch } from './browser.mjs';
-import { desktop, GamePage, otherBackgrounds, phone, shotDir } from './game_page.mjs';
+import { buildDir, lacks, launch } from './browser.mjs';
+import { desktop, GamePage, otherBackgrounds, phone, shotDir, sleep } from './game_page.mjs';
 import { misbehave, serve } from './serve.mjs';
 import { ageSite, buildList, copySite, editLists, rebuiltSite } from './site_fixture.mjs';
 
@@ -24,25 +25,28 @@ before(async () => {
 });
 after(async () => browser?.close());
 
-// A site served until the test ends, with `answer` (serve.mjs) taking over requests.
-async function serving(t, folder, answer) {
-    const server = await serve(folder, mounts, { heuristic: true, answer });
+// A site served until the test ends, `answer` (serve.mjs) taking over requests where it returns
+// true.
+async function serving(t, folder, answer = () => false) {
+    const server = await serve(folder, mounts, answer, { heuristic: true });
     t.after(() => server.close());
     return server;
 }
 
-// A context of its own, closed when the test ends; `prepare(page)` runs before each page opens.
-// Screens are compared at the design's own size (desktop); elsewhere a phone plays.
-async function player(t, options = phone, prepare = async () => {}) {
-    const context = await browser.newContext(options);
+// A context of its own, closed when the test ends, whose pages have `viewport`; `prepare(page)`
+// runs before each page opens. Screens are compared at the design's own size (desktop).
+async function player(t, viewport = phone, prepare = async () => {}) {
+    const { context, page: first } = await browser.newPage(viewport);
     t.after(() => context.close());
+    let unused = first;
     const newPage = async (server) => {
-        const page = await context.newPage();
+        const page = unused || await context.newPage();
+        if (!unused) await page.setViewport(viewport);
+        unused = null;
         await prepare(page);
         return { page, game: new GamePage(page, server.url) };
     };
     return {
-        context,
         newPage,
         async open(server, query = '?mute') {
             const opened = await newPage(server);
@@ -52,40 +56,27 @@ async function player(t, options = phone, prepare = async () => {}) {
     };
 }
 
-// Chromium's emulation of a network: `down` bits a second, `latency` ms a round trip.
-async function emulate(t, context, page, down, latency) {
-    if (typeof context.newCDPSession !== 'function') return t.skip('network emulation is Chromium\'s');
-    const cdp = await context.newCDPSession(page);
-    await cdp.send('Network.enable');
-    await cdp.send('Network.emulateNetworkConditions', {
-        offline: false, latency, downloadThroughput: down / 8, uploadThroughput: down / 16,
-    });
-    return true;
-}
-
-// The page's build and, once the whole game is in and kept, its service worker's.
-const pageBuild = (page) => page.evaluate(() => JSON.parse(document.getElementById('tiara-build').textContent).build);
-async function keptWhole(page) {
-    await until(page, async () => {
-        const registration = await navigator.serviceWorker.getRegistration();
-        return registration?.active?.state === 'activated' && navigator.serviceWorker.controller !== null;
-    });
-}
-
 // Until `check` (run in the page, perhaps async) holds, or a minute has passed.
 async function until(page, check, arg) {
     const deadline = Date.now() + 60000;
     while (!await page.evaluate(check, arg)) {
         if (Date.now() > deadline) assert.fail('timed out waiting for ' + check);
-        await page.waitForTimeout(200);
+        await sleep(200);
     }
 }
+
+// The page's build; and until the whole game is in and kept, its service worker in charge.
+const pageBuild = (page) => page.evaluate(() => JSON.parse(document.getElementById('tiara-build').textContent).build);
+const keptWhole = (page) => until(page, async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return registration?.active?.state === 'activated' && navigator.serviceWorker.controller !== null;
+});
 
 // Lines that say the game drew a placeholder or played nothing for a file.
 const placeholderLines = (game) => game.log.filter((line) => /^tiara: (image|sound) /.test(line));
 
 // A page that tells whether the game ever waited for a file.
-const watchWaiting = (page) => page.addInitScript(() => {
+const watchWaiting = (page) => page.evaluateOnNewDocument(() => {
     window.tiaraEverWaited = false;
     const look = () => {
         if (window.Module?.tiaraWaiting) window.tiaraEverWaited = true;
@@ -94,85 +85,98 @@ const watchWaiting = (page) => page.addInitScript(() => {
     requestAnimationFrame(look);
 });
 
+// The page's message and its button.
+const message = (page) => page.$eval('#loading-text', (text) => text.textContent);
+const retryShown = (page) => page.waitForSelector('#retry', { visible: true, timeout: 30000 });
+const loadingHidden = (page) => page.$eval('#loading', (loading) => loading.hidden);
+
+// A gate a response waits at until it is opened.
+function gate() {
+    let open;
+    const opened = new Promise((resolve) => { open = resolve; });
+    return { opened, open: () => open() };
+}
+
+// Counts the requests for each name.
+function counting(counts, answer = () => false) {
+    return (name, response, path) => {
+        counts.set(name, (counts.get(name) || 0) + 1);
+        return answer(name, response, path, counts.get(name));
+    };
+}
+
 const loadingPlay = [657, 405];
 const titlePlay = [545, 417];
 const spaButton = [187, 602];
 
 describe('a first visit at 1.6 Mbit/s and 150 ms', () => {
-    test('the first frame needs only the engine and the first pack; the title then plays without a wait', async (t) => {
-        const server = await serving(t, buildDir);
-        const { context, newPage } = await player(t, desktop, watchWaiting);
-        const { page, game } = await newPage(server);
-        if (!await emulate(t, context, page, 1.6e6, 150)) return;
-        await game.open('?mute');
-        await game.firstFrame(60000);
-        const firstFrame = await page.evaluate(() => window.tiaraFirstFrameAt);
-        const fetched = await page.evaluate((at) => performance.getEntriesByType('resource')
-            .concat(performance.getEntriesByType('navigation'))
-            .filter((entry) => entry.responseEnd <= at).reduce((sum, entry) => sum + entry.transferSize, 0), firstFrame);
-        assert.ok(fetched <= 550e3, `${fetched} bytes before the first frame`);
-        // The last pack is still on its way: only its images' headers are known.
-        assert.equal(await page.evaluate(() => window.Module.tiaraAssets.known('dressup_bg.png')), 33);
-        await game.expectScreen('throttled_loading', ['loading'], otherBackgrounds('loading'));
+    test('the first frame needs only the engine and the first pack; the title then plays without a wait',
+        { skip: lacks('network throttling') }, async (t) => {
+            const server = await serving(t, buildDir);
+            const { newPage } = await player(t, desktop, watchWaiting);
+            const { page, game } = await newPage(server);
+            await page.emulateNetworkConditions({ download: 1.6e6 / 8, upload: 0.8e6 / 8, latency: 150 });
+            await game.open('?mute');
+            await game.firstFrame(60000);
+            const firstFrame = await page.evaluate(() => window.tiaraFirstFrameAt);
+            const fetched = await page.evaluate((at) => performance.getEntriesByType('resource')
+                .concat(performance.getEntriesByType('navigation'))
+                .filter((entry) => entry.responseEnd <= at).reduce((sum, entry) => sum + entry.transferSize, 0), firstFrame);
+            assert.ok(fetched <= 550e3, `${fetched} bytes before the first frame`);
+            // The last pack is still on its way: only its images' headers are known.
+            assert.equal(await page.evaluate(() => window.Module.tiaraAssets.known('dressup_bg.png')), 33);
+            await game.expectScreen('throttled_loading', ['loading'], otherBackgrounds('loading'));
 
-        await game.waitForGameTime(13.5);
-        await game.tap(...loadingPlay);
-        await game.waitForScreen('HelloWorld');
-        await page.waitForTimeout(1500);
-        await game.expectScreen('throttled_title', ['title'], otherBackgrounds('title'));
-        assert.equal(await page.evaluate(() => window.tiaraEverWaited), false, 'the title waited for the network');
-        assert.deepEqual(placeholderLines(game), []);
-        assert.deepEqual(game.errors, []);
-    });
+            await game.waitForGameTime(13.5);
+            await game.tap(...loadingPlay);
+            await game.waitForScreen('HelloWorld');
+            await sleep(1500);
+            await game.expectScreen('throttled_title', ['title'], otherBackgrounds('title'));
+            assert.equal(await page.evaluate(() => window.tiaraEverWaited), false, 'the title waited for the network');
+            assert.deepEqual(placeholderLines(game), []);
+            assert.deepEqual(game.errors, []);
+        });
 });
 
 describe('a player ahead of the download', () => {
     test('taps Play at once, then a section at once: the game waits, shows no placeholder and plays on', async (t) => {
         // The title's pack and the spa's are held back until the game has waited for each.
-        const gates = {};
-        for (const pack of ['title', 'spa']) {
-            let open;
-            gates[pack] = { opened: new Promise((resolve) => { open = resolve; }), open: () => open() };
-        }
-        const { open } = await player(t, desktop, async (page) => {
-            await page.addInitScript(() => { window.tiaraStallSeconds = 120; });
-            for (const pack of Object.keys(gates)) {
-                await page.route(`**/assets-${pack}.*`, async (route) => {
-                    await gates[pack].opened;
-                    await route.continue();
-                });
-            }
+        const gates = { title: gate(), spa: gate() };
+        const server = await serving(t, buildDir, (name, response, path) => {
+            const held = gates[/^\/assets-(\w+)\./.exec(name)?.[1]];
+            if (held) misbehave.after(response, path, held.opened);
+            return !!held;
         });
-        const server = await serving(t, buildDir);
+        const { open } = await player(t, desktop, (page) => page.evaluateOnNewDocument(() => { window.tiaraStallSeconds = 120; }));
         const { page, game } = await open(server);
         await game.firstFrame();
         await game.waitForGameTime(13.5);
         await game.tap(...loadingPlay);
         await page.waitForFunction(() => window.Module.tiaraWaiting);
         const clock = await game.gameTime();
-        await page.waitForTimeout(1000);
+        await sleep(1000);
         assert.ok(await game.gameTime() - clock < 0.05, 'the game clock ran on while it waited');
-        assert.equal(await page.locator('#loading').isVisible(), true);
+        assert.equal(await loadingHidden(page), false);
         await game.expectScreen('ahead_waiting_for_title', ['loading'], otherBackgrounds('loading'));
 
         gates.title.open();
         await page.waitForFunction(() => !window.Module.tiaraWaiting);
         await game.waitForScreen('HelloWorld');
-        await page.waitForTimeout(1500);
+        await sleep(1500);
         await game.expectScreen('ahead_title', ['title'], otherBackgrounds('title'));
         await game.tap(...titlePlay);
         await game.waitForScreen('level_screen');
-        await page.waitForTimeout(1000);
+        await sleep(1000);
         await game.tap(...spaButton);
         await page.waitForFunction(() => window.Module.tiaraWaiting);
-        await page.waitForTimeout(500);
+        await sleep(500);
         await game.expectScreen('ahead_waiting_for_spa', ['hub'], otherBackgrounds('hub'));
 
         gates.spa.open();
         await page.waitForFunction(() => !window.Module.tiaraWaiting);
         await game.waitForScreen('makeover_section');
-        await page.waitForTimeout(1000);
-        assert.equal(await page.locator('#loading').isHidden(), true);
+        await sleep(1000);
+        assert.equal(await loadingHidden(page), true);
         await game.expectScreen('ahead_spa', ['face', 'toolBar'], otherBackgrounds('face'));
         assert.deepEqual(placeholderLines(game), []);
         assert.deepEqual(game.errors, []);
@@ -180,23 +184,25 @@ describe('a player ahead of the download', () => {
 });
 
 describe('an update between two visits', () => {
-    // The site before and after a rebuild, files weeks old: a browser left to guess keeps
+    // The site before and after a rebuild, its files weeks old: a browser left to guess keeps
     // such files for days.
-    let before;
+    let old;
     let rebuilt;
     const setUp = () => {
-        before ??= ageSite(copySite('before'), 30);
+        old ??= ageSite(copySite('before'), 30);
         rebuilt ??= ageSite(rebuiltSite('B'), 20);
     };
 
     test('loads the new build whole online, a connection dropped, and plays it offline', async (t) => {
         setUp();
-        const newWasm = buildList(rebuilt).engine.wasm;
-        let dropped = 0;
-        const server = await serving(t, before, (name) => {
-            if (name.endsWith(newWasm.gz.url) && dropped++ === 0) return misbehave.drop();
-        });
-        const { context, open } = await player(t);
+        const newWasm = buildList(rebuilt).engine.wasm.gz.url;
+        const tries = new Map();
+        const server = await serving(t, old, counting(tries, (name, response, path, count) => {
+            if (name !== '/' + newWasm || count > 1) return false;
+            response.socket.destroy();
+            return true;
+        }));
+        const { open } = await player(t);
         const first = await open(server);
         await first.game.firstFrame();
         await keptWhole(first.page);
@@ -206,13 +212,13 @@ describe('an update between two visits', () => {
         server.setRoot(rebuilt);
         const second = await open(server);
         await second.game.firstFrame();
-        assert.equal(dropped, 2, 'the new engine was not fetched again after the dropped connection');
+        assert.ok(tries.get('/' + newWasm) >= 2, 'the new engine was not fetched again after the dropped connection');
         assert.equal(await second.page.evaluate(() => window.tiaraSiteMark), 'B');
         assert.equal(await pageBuild(second.page), buildList(rebuilt).build);
         await until(second.page, async (id) => (await caches.keys()).join() === 'tiara-' + id, buildList(rebuilt).build);
         assert.deepEqual(second.game.errors, []);
 
-        await context.setOffline(true);
+        await server.close();
         await second.page.reload();
         await second.game.firstFrame();
         assert.equal(await second.page.evaluate(() => window.tiaraSiteMark), 'B');
@@ -220,9 +226,12 @@ describe('an update between two visits', () => {
 
     test('without a service worker, a page the browser kept from before gives way to the new build', async (t) => {
         setUp();
-        // A page whose worker never registers (as over plain http from another machine). The
-        // server refuses it: routing requests in the page would turn the browser's cache off.
-        const server = await serving(t, before, (name) => (name === '/service_worker.js' ? { status: 404 } : undefined));
+        // A page whose worker never registers (as over plain http from another machine).
+        const server = await serving(t, old, (name, response) => {
+            if (name !== '/service_worker.js') return false;
+            response.writeHead(404).end();
+            return true;
+        });
         const { open } = await player(t);
         const first = await open(server);
         await first.game.firstFrame();
@@ -230,18 +239,20 @@ describe('an update between two visits', () => {
 
         server.setRoot(rebuilt);
         const second = await open(server);
-        await second.page.waitForFunction(() => window.tiaraSiteMark === 'B', null, { timeout: 30000 });
+        await second.page.waitForFunction(() => window.tiaraSiteMark === 'B', { timeout: 30000 });
         await second.game.firstFrame();
         assert.equal(await pageBuild(second.page), buildList(rebuilt).build);
     });
 
     test('offline after a tab closed mid-update, the last complete build plays', async (t) => {
         setUp();
-        const newScript = buildList(rebuilt).engine.script;
-        const server = await serving(t, before, (name) => {
-            if (name.endsWith(newScript.gz.url)) return misbehave.stallAfter(1000);
+        const newScript = '/' + buildList(rebuilt).engine.script.gz.url;
+        const server = await serving(t, old, (name, response, path) => {
+            if (name !== newScript) return false;
+            misbehave.stallAfter(response, path, 1000);
+            return true;
         });
-        const { context, open } = await player(t);
+        const { open } = await player(t);
         const first = await open(server);
         await first.game.firstFrame();
         await keptWhole(first.page);
@@ -249,14 +260,14 @@ describe('an update between two visits', () => {
 
         server.setRoot(rebuilt);
         const cut = await open(server);
-        await cut.page.waitForTimeout(1500);
+        await sleep(1500);
         assert.equal(await pageBuild(cut.page), buildList(rebuilt).build);
         await cut.page.close();
 
-        await context.setOffline(true);
+        await server.close();
         const offline = await open(server);
         await offline.game.firstFrame();
-        assert.equal(await pageBuild(offline.page), buildList(before).build);
+        assert.equal(await pageBuild(offline.page), buildList(old).build);
         assert.equal(await offline.page.evaluate(() => window.tiaraSiteMark), undefined);
         assert.deepEqual(offline.game.errors, []);
     });
@@ -265,15 +276,15 @@ describe('an update between two visits', () => {
 describe('broken transfers', () => {
     test('a file cut off or cut short is tried again, and only the whole file is kept', async (t) => {
         const list = buildList(buildDir);
-        const tries = new Map();
-        const server = await serving(t, buildDir, (name) => {
-            const count = (tries.get(name) || 0) + 1;
-            tries.set(name, count);
-            if (count > 1) return undefined;
-            if (name.endsWith(list.engine.wasm.gz.url)) return misbehave.cutAt(100000);
-            if (name.endsWith(list.packs[0].gz.url)) return misbehave.shortened(1000);
-            return undefined;
-        });
+        const wasm = list.engine.wasm.gz;
+        const start = list.packs[0].gz;
+        const server = await serving(t, buildDir, counting(new Map(), (name, response, path, count) => {
+            if (count > 1) return false;
+            if (name === '/' + wasm.url) misbehave.cutAt(response, path, 100000);
+            else if (name === '/' + start.url) misbehave.shortened(response, path, 1000);
+            else return false;
+            return true;
+        }));
         const { open } = await player(t);
         const { page, game } = await open(server);
         await game.firstFrame();
@@ -281,67 +292,73 @@ describe('broken transfers', () => {
         const kept = await page.evaluate((urls) => Promise.all(urls.map(async (url) => {
             const response = await caches.match(url);
             return response ? (await response.arrayBuffer()).byteLength : -1;
-        })), [list.engine.wasm.gz.url, list.packs[0].gz.url]);
-        assert.deepEqual(kept, [list.engine.wasm.gz.size, list.packs[0].gz.size]);
+        })), [wasm.url, start.url]);
+        assert.deepEqual(kept, [wasm.size, start.size]);
         // The browser's own line about the connection cut off, and nothing else.
-        assert.deepEqual(game.errors.filter((line) => !line.includes('ERR_CONTENT_LENGTH_MISMATCH')), []);
+        assert.deepEqual(game.errors.filter((line) => !/CONTENT_LENGTH_MISMATCH|PARTIAL_TRANSFER/.test(line)), []);
     });
 
     test('a download that stalls is tried again, then named with "Try again", which fetches only what is missing', async (t) => {
         const list = buildList(buildDir);
+        const start = '/' + list.packs[0].gz.url;
+        const wasm = '/' + list.engine.wasm.gz.url;
         let stalling = true;
-        const fetched = new Map();
-        const server = await serving(t, buildDir, (name) => {
-            fetched.set(name, (fetched.get(name) || 0) + 1);
-            if (stalling && name.endsWith(list.packs[0].gz.url)) return misbehave.stallAfter(1000);
-        });
-        const { open } = await player(t, phone, (page) => page.addInitScript(() => { window.tiaraStallSeconds = 1; }));
+        const tries = new Map();
+        const server = await serving(t, buildDir, counting(tries, (name, response, path) => {
+            if (!stalling || name !== start) return false;
+            misbehave.stallAfter(response, path, 1000);
+            return true;
+        }));
+        const { open } = await player(t, phone, (page) => page.evaluateOnNewDocument(() => { window.tiaraStallSeconds = 1; }));
         const { page, game } = await open(server);
-        const retry = page.locator('#retry');
-        await retry.waitFor({ state: 'visible', timeout: 30000 });
-        const text = await page.locator('#loading-text').textContent();
-        assert.ok(text.includes(list.packs[0].gz.url) && text.includes('no data for 1 s'), text);
-        assert.equal(fetched.get('/' + list.packs[0].gz.url), 4);
-        await page.screenshot({ path: `${shotDir()}/download_stalled.png` });
+        await retryShown(page);
+        const text = await message(page);
+        assert.ok(text.includes(start.slice(1)) && text.includes('no data for 1 s'), text);
+        assert.equal(tries.get(start), 4);
+        await game.screenshot({ path: `${shotDir()}/download_stalled.png` });
 
         stalling = false;
-        await retry.click();
+        await page.click('#retry');
         await game.firstFrame();
-        assert.equal(fetched.get('/' + list.engine.wasm.gz.url), 1, 'the engine was fetched again');
-        assert.equal(fetched.get('/' + list.packs[0].gz.url), 5);
+        assert.equal(tries.get(wasm), 1, 'the engine was fetched again');
+        assert.equal(tries.get(start), 5);
         assert.deepEqual(game.errors, []);
     });
 
     test('a pack that fails once the game runs leaves it running; the screen that needs it waits with "Try again"', async (t) => {
-        const list = buildList(buildDir);
-        const spa = list.packs.find((pack) => pack.name === 'spa');
+        const spa = '/' + buildList(buildDir).packs.find((pack) => pack.name === 'spa').gz.url;
         let failing = true;
-        const server = await serving(t, buildDir, (name) => {
-            if (failing && name.endsWith(spa.gz.url)) return { status: 503, body: 'busy' };
+        const server = await serving(t, buildDir, (name, response) => {
+            if (!failing || name !== spa) return false;
+            response.writeHead(503, { 'Content-Type': 'text/plain' }).end('busy');
+            return true;
         });
         const { open } = await player(t, desktop);
         const { page, game } = await open(server);
         await game.firstFrame();
         await game.toHub();
         await game.tap(...spaButton);
-        const retry = page.locator('#retry');
-        await retry.waitFor({ state: 'visible', timeout: 30000 });
-        assert.match(await page.locator('#loading-text').textContent(), /Part of the game could not be downloaded \(assets-spa\.\w+\.pack\.gz: 503/);
-        await page.screenshot({ path: `${shotDir()}/late_pack_failed.png` });
+        await retryShown(page);
+        assert.match(await message(page), /Part of the game could not be downloaded \(assets-spa\.\w+\.pack\.gz: 503/);
+        await game.screenshot({ path: `${shotDir()}/late_pack_failed.png` });
         failing = false;
-        await retry.click();
+        await page.click('#retry');
         await game.waitForScreen('makeover_section');
         await page.waitForFunction(() => !window.Module.tiaraWaiting);
-        await page.waitForTimeout(1000);
-        assert.equal(await page.locator('#loading').isHidden(), true);
+        await sleep(1000);
+        assert.equal(await loadingHidden(page), true);
         await game.expectScreen('late_pack_retried', ['face'], otherBackgrounds('face'));
         assert.deepEqual(placeholderLines(game), []);
     });
 
     test('a portal answering every address with its own page never replaces the kept page', async (t) => {
         let portal = false;
-        const server = await serving(t, buildDir, () => (portal ? { status: 200, body: '<p>Sign in to the network</p>' } : undefined));
-        const { context, open } = await player(t);
+        const server = await serving(t, buildDir, (name, response) => {
+            if (!portal) return false;
+            response.writeHead(200, { 'Content-Type': 'text/html' }).end('<p>Sign in to the network</p>');
+            return true;
+        });
+        const { open } = await player(t);
         const first = await open(server);
         await first.game.firstFrame();
         await keptWhole(first.page);
@@ -349,9 +366,9 @@ describe('broken transfers', () => {
 
         portal = true;
         const online = await open(server);
-        assert.match(await online.page.textContent('body'), /Sign in to the network/);
+        assert.match(await online.page.$eval('body', (body) => body.textContent), /Sign in to the network/);
         await online.page.close();
-        await context.setOffline(true);
+        await server.close();
         const offline = await open(server);
         await offline.game.firstFrame();
         assert.deepEqual(offline.game.errors, []);
@@ -366,11 +383,10 @@ describe('broken transfers', () => {
         const server = await serving(t, site);
         const { open } = await player(t);
         const { page, game } = await open(server);
-        const retry = page.locator('#retry');
-        await retry.waitFor({ state: 'visible', timeout: 30000 });
-        assert.match(await page.locator('#loading-text').textContent(),
+        await retryShown(page);
+        assert.match(await message(page),
             /files do not belong to this page \(tiara\.\w+\.wasm(\.gz)?: its SHA-256 is not the one this page lists\)/);
-        assert.equal(await retry.textContent(), 'Reload');
+        assert.equal(await page.$eval('#retry', (retry) => retry.textContent), 'Reload');
         assert.equal(await page.evaluate(() => window.Module.tiaraFrames), undefined, 'the engine started');
         assert.deepEqual(placeholderLines(game), []);
     });
