@@ -11,7 +11,8 @@
 // is in, its files are kept for offline visits and the service worker is registered.
 'use strict';
 
-window.tiaraLoader = function (options) {
+// `onProgress(fraction)` hears how much of the engine and the first pack has come.
+window.tiaraLoader = function ({ onProgress }) {
     const build = JSON.parse(document.getElementById('tiara-build').textContent);
     const packs = build.packs;
     // A transfer with no data for this long is given up and tried again.
@@ -188,12 +189,13 @@ window.tiaraLoader = function (options) {
 
     function report(n) {
         progress.loaded += n;
-        if (options.onProgress) options.onProgress(progress.total ? progress.loaded / progress.total : 0);
+        onProgress(progress.total ? progress.loaded / progress.total : 0);
     }
 
+    // A file that fails once the game runs leaves it running: a screen that needs the file waits,
+    // and the page names it then (failure()).
     function failed(error) {
         failure = error;
-        if (options.onFailure) options.onFailure(error);
     }
 
     // The engine and the first pack: resolves to { script, wasm } (their bytes) once all three
@@ -237,8 +239,10 @@ window.tiaraLoader = function (options) {
     async function whole() {
         if (wholeDone) return;
         wholeDone = true;
-        if (options.onWhole) options.onWhole();
-        if (!keeping) return;
+        if (!keeping) {
+            received.clear();
+            return;
+        }
         try {
             const cache = await caches.open('tiara-' + build.build);
             for (const [url, bytes] of received) {
@@ -281,7 +285,6 @@ window.tiaraLoader = function (options) {
     checkCurrent();
 
     return {
-        build: build.build,
         assets: assets,
         first: first,
         // After a failure: fetches again what is missing, then goes on with the rest.

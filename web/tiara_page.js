@@ -144,12 +144,7 @@
     const firstFrameMs = 8000;
     let firstFrameTimer = 0;
 
-    const loader = window.tiaraLoader({
-        onProgress: showProgress,
-        // A file that fails once the game runs leaves it running; a screen that needs the file
-        // waits, and the message comes with that wait (waitForFiles).
-        onFailure: () => {},
-    });
+    const loader = window.tiaraLoader({ onProgress: showProgress });
     Module.tiaraAssets = loader.assets;
 
     function downloadFailed(error) {

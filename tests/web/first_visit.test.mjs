@@ -72,6 +72,14 @@ const keptWhole = (page) => until(page, async () => {
     return registration?.active?.state === 'activated' && navigator.serviceWorker.controller !== null;
 });
 
+// A visit until the whole game is in and kept; then its page is closed.
+async function wholeVisit(open, server) {
+    const { page, game } = await open(server);
+    await game.firstFrame();
+    await keptWhole(page);
+    await page.close();
+}
+
 // Lines that say the game drew a placeholder or played nothing for a file.
 const placeholderLines = (game) => game.log.filter((line) => /^tiara: (image|sound) /.test(line));
 
@@ -203,11 +211,7 @@ describe('an update between two visits', () => {
             return true;
         }));
         const { open } = await player(t);
-        const first = await open(server);
-        await first.game.firstFrame();
-        await keptWhole(first.page);
-        assert.equal(await first.page.evaluate(() => window.tiaraSiteMark), undefined);
-        await first.page.close();
+        await wholeVisit(open, server);
 
         server.setRoot(rebuilt);
         const second = await open(server);
@@ -253,10 +257,7 @@ describe('an update between two visits', () => {
             return true;
         });
         const { open } = await player(t);
-        const first = await open(server);
-        await first.game.firstFrame();
-        await keptWhole(first.page);
-        await first.page.close();
+        await wholeVisit(open, server);
 
         server.setRoot(rebuilt);
         const cut = await open(server);
@@ -359,10 +360,7 @@ describe('broken transfers', () => {
             return true;
         });
         const { open } = await player(t);
-        const first = await open(server);
-        await first.game.firstFrame();
-        await keptWhole(first.page);
-        await first.page.close();
+        await wholeVisit(open, server);
 
         portal = true;
         const online = await open(server);

@@ -92,8 +92,7 @@ def build(args):
              for name, data in zip(staged[number], contents[number])]
     pack_entries = []
     for number, ((stage, _), names) in enumerate(zip(packs.STAGES, staged)):
-        by_name = dict(zip(names, contents[number]))
-        data = packs.pack(names, by_name.__getitem__, later if number == 0 else None)
+        data = packs.pack(list(zip(names, contents[number])), later if number == 0 else None)
         pack_entries.append({"name": stage, **site.add("assets-%s.pack" % stage, data, compress=True)})
 
     shell = os.path.join(args.page_dir, args.shell)

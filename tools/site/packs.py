@@ -69,13 +69,12 @@ def png_head(data, name):
     return base64.b64encode(data[:PNG_HEAD_BYTES]).decode("ascii")
 
 
-def pack(names, read, later=None):
-    """The pack of `names` (read(name) gives a file's bytes); `later`: [(name, pack, bytes)] for
-    the first pack's list of the files still to come."""
-    contents = [read(name) for name in names]
-    header = {"files": [[name, len(data)] for name, data in zip(names, contents)]}
+def pack(files, later=None):
+    """The pack of `files`, [(name, bytes)]; `later`: [(name, pack number, bytes)] of the files still
+    to come, for the first pack's list."""
+    header = {"files": [[name, len(data)] for name, data in files]}
     if later is not None:
         header["later"] = [[name, number, png_head(data, name) if name.endswith(".png") else ""]
                            for name, number, data in later]
     text = json.dumps(header, separators=(",", ":"), ensure_ascii=False).encode("utf-8")
-    return struct.pack("<I", len(text)) + text + b"".join(contents)
+    return struct.pack("<I", len(text)) + text + b"".join(data for _, data in files)

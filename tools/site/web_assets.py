@@ -86,6 +86,8 @@ def prepare(sources, work, jobs):
 
     def one(name):
         source = sources[name]
+        if not os.path.isfile(source):
+            raise AssetError("%s: listed, but there is no such file" % source)
         target = os.path.join(work, name.replace("/", "__"))
         note = target + ".made"
         made_from = digest(source) + " " + RECIPE
