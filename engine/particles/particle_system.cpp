@@ -27,7 +27,7 @@ bool finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& definition_file) {
     return std::unique_ptr<ParticleSystem>(
-        new ParticleSystem(definition_file, Director::instance().particle_definition(definition_file)));
+        new ParticleSystem(definition_file, Director::instance().particle_definitions().get(definition_file)));
 }
 
 ParticleSystem::ParticleSystem(std::string file, ParticleDefinition definition)

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "engine/core/log.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/scene.h"
 
@@ -44,7 +43,7 @@ void Director::destroy_current() {
 }
 
 Director::Director(const AssetSource& assets)
-    : assets_(&assets), textures_(assets), audio_(std::make_unique<SilentAudio>()) {}
+    : assets_(&assets), textures_(assets), audio_(std::make_unique<SilentAudio>()), particle_definitions_(assets) {}
 
 Director::~Director() = default;
 
@@ -99,28 +98,6 @@ void Director::draw(RenderTarget& target) const {
 
 void Director::set_audio(std::unique_ptr<AudioEngine> audio) {
     audio_ = audio ? std::move(audio) : std::make_unique<SilentAudio>();
-}
-
-const ParticleDefinition& Director::particle_definition(const std::string& file) {
-    auto it = particle_definitions_.find(file);
-    if (it != particle_definitions_.end()) return it->second;
-    ParticleDefinition def = ParticleDefinition::fallback();
-    // One byte beyond the limit is enough to know a file is too large, without reading it all.
-    if (const std::optional<Bytes> bytes = assets_->read(file, ParticleDefinition::max_file_bytes + 1)) {
-        if (bytes->size() > ParticleDefinition::max_file_bytes) {
-            log_problem("particles", file,
-                        "larger than " + std::to_string(ParticleDefinition::max_file_bytes / 1024) +
-                            " KB, the most a definition may be; using a small default emitter");
-        } else if (const auto parsed = parse_particle_definition(std::string(bytes->begin(), bytes->end()))) {
-            def = parsed->definition;
-            if (!parsed->warning.empty()) log_problem("particles", file, parsed->warning);
-        } else {
-            log_problem("particles", file, parsed.error().message() + "; using a small default emitter");
-        }
-    } else {
-        log_problem("particles", file, "file not found; using a small default emitter");
-    }
-    return particle_definitions_.emplace(file, std::move(def)).first->second;
 }
 
 }  // namespace tiara

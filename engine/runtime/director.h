@@ -6,13 +6,12 @@
 // interval. Input is delivered between frames. Time moves only when a runner steps a frame.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/audio/audio_engine.h"
 #include "engine/input/event_dispatcher.h"
-#include "engine/particles/particle_definition.h"
+#include "engine/particles/particle_definition_cache.h"
 #include "engine/runtime/view.h"
 #include "engine/scheduler/action_manager.h"
 #include "engine/scheduler/scheduler.h"
@@ -82,9 +81,7 @@ public:
     AudioEngine& audio() { return *audio_; }
     // The backend that plays (or records) sound. Null restores silence.
     void set_audio(std::unique_ptr<AudioEngine> audio);
-    // A particle definition by file name, parsed once. A missing or malformed file is reported
-    // once and gives the small fallback emitter.
-    const ParticleDefinition& particle_definition(const std::string& file);
+    ParticleDefinitionCache& particle_definitions() { return particle_definitions_; }
 
 private:
     explicit Director(const AssetSource& assets);
@@ -99,7 +96,7 @@ private:
     EventDispatcher events_;
     TextureCache textures_;
     std::unique_ptr<AudioEngine> audio_;
-    std::map<std::string, ParticleDefinition> particle_definitions_;
+    ParticleDefinitionCache particle_definitions_;
     double interval_ = 1.0 / 60.0;
     double time_ = 0;
     std::uint64_t frames_ = 0;
