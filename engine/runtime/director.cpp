@@ -29,6 +29,7 @@ Director* Director::current() { return current_director().get(); }
 Director& Director::make_current(const AssetSource& assets) {
     destroy_current();
     current_director().reset(new Director(assets));
+    set_current(current_director().get());
     return *current_director();
 }
 
@@ -39,6 +40,7 @@ void Director::destroy_current() {
     d->pending_.reset();
     if (d->running_) d->running_->set_running(false);
     d->running_.reset();
+    set_current(nullptr);
     d.reset();
 }
 
@@ -55,6 +57,8 @@ Vec2 Director::view_to_scene(Vec2 view_point) const {
     if (view_) return view_->to_design(view_point);
     return {view_point.x, View::default_frame.height - view_point.y};
 }
+
+bool Director::on_design_area(Vec2 view_point) const { return !view_ || view_->viewport().contains(view_point); }
 
 Vec2 Director::scene_to_view(Vec2 scene_point) const {
     if (view_) return view_->to_view(scene_point);

@@ -13,6 +13,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/particles/particle_definition_cache.h"
 #include "engine/runtime/view.h"
+#include "engine/scene/stage.h"
 #include "engine/scheduler/action_manager.h"
 #include "engine/scheduler/scheduler.h"
 #include "engine/textures/texture_cache.h"
@@ -22,7 +23,7 @@ namespace tiara {
 class RenderTarget;
 class Scene;
 
-class Director {
+class Director final : public Stage {
 public:
     // The one engine of the process. Runners create it with make_current before the game starts.
     static Director& instance();
@@ -38,11 +39,13 @@ public:
     View* view() const { return view_.get(); }
     void set_view(std::unique_ptr<View> view);
     // The window size the game reads: the design size under show-all.
-    Size window_size() const;
+    Size window_size() const override;
     // View pixels (origin top left) to scene coordinates (origin bottom left), and back. Without a
     // view, the default frame's height flips y.
-    Vec2 view_to_scene(Vec2 view_point) const;
+    Vec2 view_to_scene(Vec2 view_point) const override;
     Vec2 scene_to_view(Vec2 scene_point) const;
+    // Without a view every point is on the design area.
+    bool on_design_area(Vec2 view_point) const override;
 
     void set_display_stats(bool on) { display_stats_ = on; }
     bool display_stats() const { return display_stats_; }
@@ -53,7 +56,7 @@ public:
     // Both take effect at the start of the next frame.
     void run_with_scene(std::unique_ptr<Scene> scene);
     void replace_scene(std::unique_ptr<Scene> scene);
-    Scene* running_scene() const { return running_.get(); }
+    Scene* running_scene() const override { return running_.get(); }
     bool has_pending_scene() const { return pending_ != nullptr; }
 
     // --- Frame loop ---------------------------------------------------------------------
@@ -73,15 +76,15 @@ public:
     bool ended() const { return ended_; }
 
     // --- Facilities ---------------------------------------------------------------------
-    Scheduler& scheduler() { return scheduler_; }
-    ActionManager& actions() { return actions_; }
-    EventDispatcher& events() { return events_; }
-    TextureCache& textures() { return textures_; }
+    Scheduler& scheduler() override { return scheduler_; }
+    ActionManager& actions() override { return actions_; }
+    EventDispatcher& events() override { return events_; }
+    TextureCache& textures() override { return textures_; }
     const AssetSource& assets() const { return *assets_; }
     AudioEngine& audio() { return *audio_; }
     // The backend that plays (or records) sound. Null restores silence.
     void set_audio(std::unique_ptr<AudioEngine> audio);
-    ParticleDefinitionCache& particle_definitions() { return particle_definitions_; }
+    ParticleDefinitionCache& particle_definitions() override { return particle_definitions_; }
 
 private:
     explicit Director(const AssetSource& assets);
