@@ -14,7 +14,6 @@
 namespace tiara::app {
 namespace {
 
-using sdl::PlaceholderOverlay;
 using Slot = PlaceholderOverlay::Slot;
 
 // What the host would show for a request, if anything.

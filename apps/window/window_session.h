@@ -89,7 +89,7 @@ private:
     Uint64 start_ = 0;
     std::unique_ptr<sdl::SdlWindow> window_;
     // Made before the engine: the host observer draws on it while the engine's scenes go.
-    sdl::PlaceholderOverlay overlay_;
+    PlaceholderOverlay overlay_;
     std::unique_ptr<Engine> engine_;
     HostForward host_forward_;
     sdl::SdlAudio* audio_ = nullptr;  // owned by the engine's Director
