@@ -229,7 +229,7 @@ void WindowSession::wait_for_next_frame() const {
         return;
     }
     if (window_->vsync()) return;
-    const double interval = Director::instance().animation_interval() > 0 ? Director::instance().animation_interval() : 1.0 / 60;
+    const double interval = Director::instance().frame_interval();
     const double spent = seconds() - frame_began_;
     if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
 }

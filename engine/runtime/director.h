@@ -49,8 +49,13 @@ public:
 
     void set_display_stats(bool on) { display_stats_ = on; }
     bool display_stats() const { return display_stats_; }
+    // The fixed step of a frame in seconds, as the game sets it (1/60 s).
+    static constexpr double default_interval = 1.0 / 60;
     void set_animation_interval(double seconds) { interval_ = seconds; }
     double animation_interval() const { return interval_; }
+    // The step a runner's loop paces itself by: the game's interval, or the default while the
+    // game has set none above zero.
+    double frame_interval() const { return interval_ > 0 ? interval_ : default_interval; }
 
     // --- Scenes -------------------------------------------------------------------------
     // Both take effect at the start of the next frame.
@@ -100,7 +105,7 @@ private:
     TextureCache textures_;
     std::unique_ptr<AudioEngine> audio_;
     ParticleDefinitionCache particle_definitions_;
-    double interval_ = 1.0 / 60.0;
+    double interval_ = default_interval;
     double time_ = 0;
     std::uint64_t frames_ = 0;
     bool display_stats_ = false;
