@@ -8,6 +8,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "game/makeup_section.h"
+#include "game/off_screen.h"
 
 namespace act = tiara::actions;
 using game::nth;
@@ -40,7 +41,7 @@ void makeup_section::choose_category(Category chosen) {
         CategoryNodes& cat = nodes(c);
         if (cat.tool_state == 1) cat.tool->stop_all_actions();
         cat.tool_state = 0;
-        cat.tool->set_position(20000, 20000);
+        cat.tool->set_position(off_screen::away);
     }
 
     place_down_up(1);
