@@ -63,13 +63,7 @@ void dressup_section::finish() {
     up_menu_->set_position(off_screen::away);
     finish_button_->set_position(off_screen::away);
     home_button_->set_position(off_screen::away);
-    for (CategoryNodes& cat : categories_) {
-        for (tiara::Sprite* item : cat.items) {
-            // A page move still running would carry the item back into view.
-            item->stop_all_actions();
-            item->set_position(off_screen::far_right);
-        }
-    }
+    for (CategoryNodes& cat : categories_) park_items(cat.items, [](int) { return off_screen::far_right; });
     hide_all_badges();
 
     add_particles("coverBackParticles.plist", design(384, 512), 10);

@@ -4,7 +4,6 @@
 // opens the exit pop-up.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <new>
@@ -113,15 +112,6 @@ protected:
     // and the items, in order. The screen's own touch listener is not affected, so its sprite
     // buttons stay live during the lock.
     void set_buttons_enabled(bool enabled, const std::vector<tiara::MenuItem*>& items);
-
-    // The badge checker's rule (makeup and dress-up, every 0.1 s): a category whose unlock state
-    // is 2 (free) shows no rewarded-video badges. It only hides: a delayed show still pending runs,
-    // and the next check hides the badge again.
-    template <class Badges>
-    static void hide_badges_if_free(std::int32_t unlock_state, const Badges& badges) {
-        if (unlock_state != 2) return;
-        for (auto* badge : badges) badge->set_visible(false);
-    }
 
     // The back-key rule: unless an exit pop-up is open or the screen is being replaced, play the
     // tap sound (if asked) and add a new exit pop-up at z-order 2000.
