@@ -17,7 +17,7 @@ class Sprite;
 
 class dressup_section : public ItemPanelScreen {
 public:
-    static std::unique_ptr<dressup_section> create() { return create_screen<dressup_section>(); }
+    static tiara::Result<std::unique_ptr<dressup_section>> create() { return create_screen<dressup_section>(); }
     static std::unique_ptr<tiara::Scene> scene() { return scene_of<dressup_section>(); }
 
     bool init() override;

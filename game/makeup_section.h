@@ -18,7 +18,7 @@ class Sprite;
 
 class makeup_section : public ItemPanelScreen {
 public:
-    static std::unique_ptr<makeup_section> create() { return create_screen<makeup_section>(); }
+    static tiara::Result<std::unique_ptr<makeup_section>> create() { return create_screen<makeup_section>(); }
     static std::unique_ptr<tiara::Scene> scene() { return scene_of<makeup_section>(); }
 
     bool init() override;

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/core/log.h"
+#include "engine/core/message_text.h"
+#include "engine/core/result.h"
 #include "engine/input/touch.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
@@ -39,18 +42,23 @@ struct ImageMenu {
 
 class ScreenLayer : public tiara::Layer {
 public:
-    // The static factory: a non-throwing allocation, then the build (init). Null if either fails.
+    // The static factory: a non-throwing allocation, then the build (init). Fails, saying which,
+    // when there is no memory for the screen or its build fails.
     template <class T>
-    static std::unique_ptr<T> create_screen() {
+    static tiara::Result<std::unique_ptr<T>> create_screen() {
         std::unique_ptr<T> screen(new (std::nothrow) T());
-        if (!screen || !screen->init()) return nullptr;
+        if (!screen) return tiara::Error("no memory for a new screen");
+        if (!screen->init()) return tiara::Error("the screen " + tiara::quote_token(screen->class_name()) + " failed to build");
         return screen;
     }
-    // An empty scene holding a new screen at z-order 0 (or no screen if its factory failed).
+    // An empty scene holding a new screen at z-order 0. A screen that cannot be made is reported
+    // (log_error) and the scene stays empty.
     template <class T>
     static std::unique_ptr<tiara::Scene> scene_of() {
         auto scene = tiara::Scene::create();
-        if (auto screen = T::create()) scene->add_child(std::move(screen), 0);
+        tiara::Result<std::unique_ptr<T>> screen = T::create();
+        if (screen) scene->add_child(std::move(screen).value(), 0);
+        else tiara::log_error(screen.error());
         return scene;
     }
 

@@ -35,12 +35,13 @@ int run_desktop(const AppOptions& options) {
     const PhotoAlbum album(folders.pictures.empty() ? std::string() : folders.pictures + "/tiara");
     PlayerStorage storage{std::make_unique<SettingsFile>(SettingsFile::path_in(folders.config_home)),
                           [album](const Bytes& png) { return album.add(png, std::time(nullptr)); }};
-    std::unique_ptr<WindowSession> session =
+    Result<std::unique_ptr<WindowSession>> started =
         WindowSession::start(options, std::move(window).value(), {}, std::move(storage));
-    if (!session) {
-        std::cerr << "tiara: the game failed to launch\n";
+    if (!started) {
+        std::cerr << "tiara: " << started.error().message() << '\n';
         return 1;
     }
+    const std::unique_ptr<WindowSession> session = std::move(started).value();
     if (recording.is_open()) session->controls().record(recording);
     while (session->frame()) session->wait_for_next_frame();
     return 0;

@@ -44,8 +44,8 @@ int run_headless(const tiara::app::AppOptions& options) {
     } else {
         tiara::app::write_shots(runner, options.shots);
     }
-    if (!runner.run(*script)) {
-        std::cerr << "tiara: the game failed to launch\n";
+    if (const tiara::Result<void> ran = runner.run(*script); !ran) {
+        std::cerr << "tiara: " << ran.error().message() << '\n';
         return 1;
     }
     return 0;

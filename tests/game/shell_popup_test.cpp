@@ -24,7 +24,7 @@ namespace {
 class probe_section : public ScreenLayer {
 public:
     probe_section() : ScreenLayer("probe_section") {}
-    static std::unique_ptr<probe_section> create() { return create_screen<probe_section>(); }
+    static tiara::Result<std::unique_ptr<probe_section>> create() { return create_screen<probe_section>(); }
     static std::unique_ptr<tiara::Scene> scene() { return scene_of<probe_section>(); }
 
     bool init() override {
