@@ -4,6 +4,7 @@
 // Frame: a pending scene replacement is carried out first (the old scene is released with all its
 // nodes, timers, actions and listeners), then actions advance and timers fire by the fixed frame
 // interval. Input is delivered between frames. Time moves only when a runner steps a frame.
+// It is the Stage (scene/stage.h) through which the node tree reaches these facilities.
 #pragma once
 
 #include <memory>
@@ -49,7 +50,7 @@ public:
 
     void set_display_stats(bool on) { display_stats_ = on; }
     bool display_stats() const { return display_stats_; }
-    // The fixed step of a frame in seconds, as the game sets it (1/60 s).
+    // The frame interval in seconds until the game sets one (it sets the same 1/60 s).
     static constexpr double default_interval = 1.0 / 60;
     void set_animation_interval(double seconds) { interval_ = seconds; }
     double animation_interval() const { return interval_; }
