@@ -46,6 +46,18 @@ constexpr Flag flags[] = {
     {"--help", Kind::help, nullptr, "print this text and exit"},
 };
 
+// Each row has what its kind needs: an argument's name where one follows, the option it sets.
+constexpr bool rows_fit_their_kinds() {
+    for (const Flag& f : flags) {
+        const bool takes_argument = f.kind == Kind::text || f.kind == Kind::window;
+        if (takes_argument != (f.argument != nullptr) || (f.kind == Kind::on) != (f.on != nullptr) ||
+            (f.kind == Kind::text) != (f.text != nullptr))
+            return false;
+    }
+    return true;
+}
+static_assert(rows_fit_their_kinds(), "a flag row lacks what its kind needs");
+
 // The flag `arg` names, or null; "-h" is --help too.
 const Flag* find_flag(const std::string& arg) {
     for (const Flag& f : flags)
