@@ -46,7 +46,7 @@ int decode() {
     std::vector<sdl::SurfacePtr> decoded;
     const double began = seconds_now();
     for (const std::string& name : names) {
-        std::optional<Bytes> bytes = static_cast<const AssetSource&>(assets).read(name);
+        Result<Bytes> bytes = static_cast<const AssetSource&>(assets).read(name);
         if (!bytes) return 1;
         Result<sdl::DecodedPng> png = sdl::decode_png(*bytes);
         if (!png) return 1;
