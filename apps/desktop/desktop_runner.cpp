@@ -10,7 +10,7 @@
 #include <string>
 
 #include "apps/desktop/exit_status.h"
-#include "apps/player/file_replacement.h"
+#include "apps/script/file_replacement.h"
 #include "apps/player/photo_album.h"
 #include "apps/player/settings_file.h"
 #include "apps/player/user_folders.h"
