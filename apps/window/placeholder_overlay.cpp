@@ -6,7 +6,10 @@
 #include "apps/window/bitmap_font.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 
-namespace tiara::sdl {
+namespace tiara::app {
+
+using sdl::SdlRenderer;
+
 namespace {
 
 // Design-space rectangles (origin bottom left) of each slot on the 768 x 1024 design.
@@ -147,4 +150,4 @@ void PlaceholderOverlay::draw_within(SdlRenderer& renderer, double now, const SD
     }
 }
 
-}  // namespace tiara::sdl
+}  // namespace tiara::app

@@ -55,10 +55,11 @@ public:
 
     // Makes the engine and launches the game in `window`, its assets read from `assets`, or
     // without one from the folder options.assets. `storage` is where the player's controls keep
-    // settings and photos. Null when the game fails to launch.
-    static std::unique_ptr<WindowSession> start(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window,
-                                                HostForward host_forward = {}, PlayerStorage storage = {},
-                                                std::unique_ptr<AssetSource> assets = nullptr);
+    // settings and photos. Fails when the game fails to launch, saying why (launch_application).
+    static Result<std::unique_ptr<WindowSession>> start(const AppOptions& options,
+                                                        std::unique_ptr<sdl::SdlWindow> window,
+                                                        HostForward host_forward = {}, PlayerStorage storage = {},
+                                                        std::unique_ptr<AssetSource> assets = nullptr);
     ~WindowSession();
     WindowSession(const WindowSession&) = delete;
     WindowSession& operator=(const WindowSession&) = delete;
@@ -87,7 +88,7 @@ private:
     struct Engine;
 
     WindowSession(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window, HostForward host_forward);
-    bool launch(PlayerStorage storage, std::unique_ptr<AssetSource> assets);
+    Result<void> launch(PlayerStorage storage, std::unique_ptr<AssetSource> assets);
     void handle(const SDL_Event& event);
     // Whether the game must wait for files: a sound it started, or an image the frame would show.
     // Starts the sounds whose files have come.
@@ -101,7 +102,7 @@ private:
     Uint64 start_ = 0;
     std::unique_ptr<sdl::SdlWindow> window_;
     // Made before the engine: the host observer draws on it while the engine's scenes go.
-    sdl::PlaceholderOverlay overlay_;
+    PlaceholderOverlay overlay_;
     std::unique_ptr<Engine> engine_;
     HostForward host_forward_;
     sdl::SdlAudio* audio_ = nullptr;  // owned by the engine's Director

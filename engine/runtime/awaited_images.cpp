@@ -1,4 +1,4 @@
-#include "engine/render/awaited_images.h"
+#include "engine/runtime/awaited_images.h"
 
 #include <algorithm>
 
