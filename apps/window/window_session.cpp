@@ -4,9 +4,9 @@
 #include <iostream>
 
 #include "apps/script/script_runner.h"
-#include "engine/runtime/awaited_images.h"
 #include "engine/render/recorded_frame.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/awaited_images.h"
 #include "engine/runtime/director.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
