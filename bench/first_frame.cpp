@@ -11,7 +11,7 @@
 
 #include "apps/window/window_session.h"
 #include "bench/loading_screen_images.h"
-#include "engine/backends/sdl/png_codec.h"
+#include "engine/textures/png_codec.h"
 #include "engine/backends/sdl/sdl_handles.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "apps/script/script_runner.h"
 #include "bench/loading_screen_images.h"
 #include "engine/backends/headless/headless_driver.h"
-#include "engine/backends/sdl/png_codec.h"
+#include "engine/textures/png_codec.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/runtime/director.h"

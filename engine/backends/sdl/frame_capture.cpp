@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/backends/sdl/png_codec.h"
+#include "engine/textures/png_codec.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/runtime/director.h"

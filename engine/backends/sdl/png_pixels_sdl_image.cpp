@@ -1,4 +1,4 @@
-#include "engine/backends/sdl/png_pixels.h"
+#include "engine/textures/png_pixels.h"
 
 #include <SDL_image.h>
 

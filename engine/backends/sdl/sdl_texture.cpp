@@ -3,7 +3,7 @@
 #include <atomic>
 #include <vector>
 
-#include "engine/backends/sdl/png_codec.h"
+#include "engine/textures/png_codec.h"
 
 namespace tiara::sdl {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/backends/sdl/frame_capture.h"
-#include "engine/backends/sdl/png_codec.h"
+#include "engine/textures/png_codec.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/particles/particle_system.h"

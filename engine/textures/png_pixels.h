@@ -8,7 +8,7 @@
 
 #include <SDL.h>
 
-#include "engine/backends/sdl/png_codec.h"
+#include "engine/textures/png_codec.h"
 
 namespace tiara::sdl {
 

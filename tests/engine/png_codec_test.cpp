@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/frame_capture.h"
-#include "engine/backends/sdl/png_codec.h"
+#include "engine/textures/png_codec.h"
 #include "engine/runtime/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"

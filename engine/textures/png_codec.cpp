@@ -1,11 +1,11 @@
-#include "engine/backends/sdl/png_codec.h"
+#include "engine/textures/png_codec.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 
-#include "engine/backends/sdl/png_pixels.h"
+#include "engine/textures/png_pixels.h"
 #include "engine/textures/image_limit.h"
 #include "engine/textures/png_header.h"
 
