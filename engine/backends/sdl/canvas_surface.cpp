@@ -6,8 +6,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include "engine/backends/sdl/surface_pixels.h"
 #include "engine/render/soft/canvas_pixels.h"
-#include "engine/render/soft/compositor.h"
 
 namespace tiara::sdl {
 namespace {
@@ -77,14 +77,14 @@ bool CanvasSurface::make(SDL_Point size) {
 
 void CanvasSurface::present(const std::vector<SDL_Rect>& rects) {
     SDL_RenderFlush(renderer_.get());
-    const PixelTarget from = PixelTarget::of(*surface_);
+    const soft::PixelTarget from = pixels_of(*surface_);
     const SDL_Rect whole{0, 0, surface_->w, surface_->h};
     std::vector<SDL_Rect> put;
     put.reserve(rects.size());
     for (const SDL_Rect& r : rects) {
         SDL_Rect area;
         if (!SDL_IntersectRect(&r, &whole, &area)) continue;
-        copy_to_canvas_order(from, area, canvas_pixels_.data());
+        soft::copy_to_canvas_order(from, to_soft(area), canvas_pixels_.data());
         put.push_back(area);
     }
     if (!put.empty())

@@ -5,8 +5,8 @@
 
 #include "engine/render/soft/cover_split.h"
 #include "engine/render/soft/frame_damage.h"
+#include "engine/render/soft/compositor.h"
 #include "engine/backends/sdl/letterbox.h"
-#include "engine/render/soft/rect_area.h"
 #include "engine/backends/sdl/sdl_texture.h"
 #include "engine/core/log.h"
 #include "engine/runtime/director.h"
@@ -14,6 +14,14 @@
 #include "engine/textures/texture_cache.h"
 
 namespace tiara::sdl {
+
+using soft::CoverPiece;
+using soft::Paint;
+using soft::PixelTarget;
+using soft::Sampling;
+using soft::SoftImage;
+using soft::Tint;
+
 namespace {
 
 constexpr float axis_epsilon = 0.01f;
@@ -29,10 +37,10 @@ bool near(float a, float b) { return std::fabs(a - b) < axis_epsilon; }
 // The output pixels whose centres a shape with these corners can cover, within `clip`; empty
 // when there are none. The bounds are cut to the clip before they become whole numbers: the
 // corners of a particle far larger than the output (a file's huge sizes) lie beyond any int.
-SDL_Rect pixels_under(const SDL_FPoint* corners, int count, const SDL_Rect& clip) {
+soft::PixelRect pixels_under(const Vec2* corners, int count, const soft::PixelRect& clip) {
     float min_x = corners[0].x, max_x = corners[0].x, min_y = corners[0].y, max_y = corners[0].y;
     for (int i = 0; i < count; ++i) {
-        if (!std::isfinite(corners[i].x) || !std::isfinite(corners[i].y)) return SDL_Rect{0, 0, 0, 0};
+        if (!std::isfinite(corners[i].x) || !std::isfinite(corners[i].y)) return soft::PixelRect{};
         min_x = std::min(min_x, corners[i].x), max_x = std::max(max_x, corners[i].x);
         min_y = std::min(min_y, corners[i].y), max_y = std::max(max_y, corners[i].y);
     }
@@ -40,8 +48,8 @@ SDL_Rect pixels_under(const SDL_FPoint* corners, int count, const SDL_Rect& clip
     const float top = std::max(std::floor(min_y), static_cast<float>(clip.y));
     const float right = std::min(std::ceil(max_x), static_cast<float>(clip.x + clip.w));
     const float bottom = std::min(std::ceil(max_y), static_cast<float>(clip.y + clip.h));
-    if (left >= right || top >= bottom) return SDL_Rect{0, 0, 0, 0};
-    return SDL_Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+    if (left >= right || top >= bottom) return soft::PixelRect{};
+    return soft::PixelRect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
                     static_cast<int>(bottom - top)};
 }
 
@@ -116,7 +124,7 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
     const Output now{viewport, target, output.w, output.h};
     const bool same_output = drawn_ && !invalidated_ && now == last_output_;
     const bool was_composited = composited_;
-    std::vector<SDL_Rect> drawn_over;
+    std::vector<soft::PixelRect> drawn_over;
     std::swap(drawn_over, drawn_over_);
     invalidated_ = false;
     damage_.clear();
@@ -125,26 +133,28 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
     // only for that renderer, drawing at its own scale onto that very surface.
     PixelTarget out;
     if (target && !accelerated_ && scale_x == 1 && scale_y == 1 && target->w == output.w && target->h == output.h)
-        out = PixelTarget::of(*target);
+        out = pixels_of(*target);
     paints_.clear();
     composited_ = out.pixels && make_paints(paints_);
     if (composited_) {
         if (same_output && was_composited) {
-            damage_ = frame_damage(last_paints_, paints_, output);
+            damage_ = soft::frame_damage(last_paints_, paints_, to_soft(output));
             if (!drawn_over.empty()) {
-                for (const SDL_Rect& r : drawn_over)
-                    if (SDL_Rect on{0, 0, 0, 0}; SDL_IntersectRect(&r, &output, &on)) damage_.push_back(on);
-                damage_ = merge_damage(std::move(damage_), output);
+                for (const soft::PixelRect& r : drawn_over)
+                    if (soft::PixelRect on; soft::intersect(r, to_soft(output), on)) damage_.push_back(on);
+                damage_ = soft::merge_damage(std::move(damage_), to_soft(output));
             }
         } else {
-            damage_ = {output};
+            damage_ = {to_soft(output)};
         }
         composite(out, paints_, same_output && was_composited ? last_paints_ : std::vector<Paint>{});
         std::swap(paints_, last_paints_);
     } else if (!same_output || was_composited || !drawn_over.empty() || frame_ != last_frame_) {
         draw_through_sdl();
-        damage_ = {output};
+        damage_ = {to_soft(output)};
     }
+    sdl_damage_.clear();
+    for (const soft::PixelRect& r : damage_) sdl_damage_.push_back(to_sdl(r));
     std::swap(frame_, last_frame_);
     last_output_ = now;
     drawn_ = true;
@@ -171,27 +181,28 @@ void SdlRenderer::composite(const PixelTarget& out, const std::vector<Paint>& pa
     if (damage_.empty()) return;
     // The paints the backdrop shows are copied from it; what they hide is of no account.
     std::int64_t mended = 0;
-    for (const SDL_Rect& r : damage_) mended += area(r);
+    for (const soft::PixelRect& r : damage_) mended += soft::area(r);
     stats_.pixels = mended;
-    const std::size_t below = backdrop_.update(before, paints, mended, clip_, out.width, out.height, clear_colour);
+    const soft::PixelRect clip = to_soft(clip_);
+    const std::size_t below = backdrop_.update(before, paints, mended, clip, out.width, out.height, clear_colour);
     stats_.backdrop = static_cast<int>(below);
     covers_.clear();
-    std::vector<SDL_Rect> rects;
+    std::vector<soft::PixelRect> rects;
     for (std::size_t i = below; i < paints.size(); ++i) {
         rects.clear();
         paints[i].covers(rects);
-        for (const SDL_Rect& r : rects) covers_.push_back({r, i});
+        for (const soft::PixelRect& r : rects) covers_.push_back({r, i});
     }
-    for (const SDL_Rect& damaged : damage_) {
-        SDL_Rect area{0, 0, 0, 0};
-        const bool inside = SDL_IntersectRect(&damaged, &clip_, &area);
-        if (!inside || !SDL_RectEquals(&area, &damaged)) fill(out, damaged, damaged, bars, false);
+    for (const soft::PixelRect& damaged : damage_) {
+        soft::PixelRect area;
+        const bool inside = soft::intersect(damaged, clip, area);
+        if (!inside || area != damaged) fill(out, damaged, damaged, bars, false);
         if (!inside) continue;
         for (const CoverPiece& piece : split_by_covers(covers_, area)) {
             if (piece.cleared && below > 0) backdrop_.copy(out, piece.area);
             else if (piece.cleared) fill(out, piece.area, piece.area, clear_colour, false);
             for (std::size_t i = piece.cleared ? below : piece.first; i < paints.size(); ++i)
-                if (SDL_HasIntersection(&paints[i].bounds, &piece.area)) paints[i].draw(out, piece.area);
+                if (soft::overlaps(paints[i].bounds, piece.area)) paints[i].draw(out, piece.area);
         }
     }
 }
@@ -212,21 +223,22 @@ bool SdlRenderer::paint_quad(const Quad& q, std::vector<Paint>& paints) {
         pl.axis_aligned && pl.flip == SDL_FLIP_NONE ? unscaled_destination(pl.src, pl.dst) : std::nullopt;
     if (unscaled) {
         p.kind = Paint::Kind::copy;
-        p.source = pl.src;
+        p.source = to_soft(pl.src);
         p.x = unscaled->x;
         p.y = unscaled->y;
         p.opacity = q.opacity;
-        SDL_IntersectRect(&*unscaled, &clip_, &p.bounds);
+        soft::intersect(to_soft(*unscaled), to_soft(clip_), p.bounds);
     } else {
         p.kind = Paint::Kind::sample;
         p.tint.a = q.opacity;
-        SDL_FPoint c[4] = {pl.corners[0], pl.corners[1], pl.corners[2], pl.corners[3]};
+        Vec2 c[4];
+        for (int i = 0; i < 4; ++i) c[i] = {pl.corners[i].x, pl.corners[i].y};
         // An upright image lands on whole pixels, as SDL's own copies do: one whose scale creeps
         // by less than a pixel a frame then shows the same picture until it has grown a pixel.
         if (pl.axis_aligned)
-            for (SDL_FPoint& corner : c) corner = {std::round(corner.x), std::round(corner.y)};
+            for (Vec2& corner : c) corner = {std::round(corner.x), std::round(corner.y)};
         if (!Sampling::between(c[0], c[1], c[3], pl.tx0, pl.ty0, pl.tx1, pl.ty1, p.sampling)) return true;
-        p.bounds = pixels_under(c, 4, clip_);
+        p.bounds = pixels_under(c, 4, to_soft(clip_));
     }
     if (p.bounds.w <= 0 || p.bounds.h <= 0) {
         ++stats_.culled;
@@ -265,14 +277,14 @@ bool SdlRenderer::paint_triangles(const Texture* texture, const ParticleVertex* 
         const float step = 2 * float(M_PI) / turn_steps;
         const float turn = std::round(std::atan2(corners[1].y - corners[0].y, corners[1].x - corners[0].x) / step) * step;
         const float ax = std::cos(turn) * side / 2, ay = std::sin(turn) * side / 2;  // half the bottom edge
-        const SDL_FPoint square[4] = {{cx - ax + ay, cy - ay - ax}, {cx + ax + ay, cy + ay - ax},
+        const Vec2 square[4] = {{cx - ax + ay, cy - ay - ax}, {cx + ax + ay, cy + ay - ax},
                                       {cx + ax - ay, cy + ay + ax}, {cx - ax - ay, cy - ay + ax}};
         Paint p;
         p.image = image;
         p.image_id = image_id;
         p.tint = Tint{bl.color.r, bl.color.g, bl.color.b, bl.color.a};
         p.additive = additive;
-        p.bounds = pixels_under(square, 4, clip_);
+        p.bounds = pixels_under(square, 4, to_soft(clip_));
         if (p.bounds.w <= 0 || p.bounds.h <= 0) continue;
         if (image) {
             p.kind = Paint::Kind::sample;
@@ -281,16 +293,16 @@ bool SdlRenderer::paint_triangles(const Texture* texture, const ParticleVertex* 
             // Only the part of the image that is not transparent is read, and only the pixels that
             // can show it are drawn and count as changed: its pixels all stay as the whole
             // square gives them.
-            const SDL_Rect& seen = image->visible();
+            const soft::PixelRect& seen = image->visible();
             if (seen.w < image->width() || seen.h < image->height()) {
                 p.sampling.u_min = std::int64_t{seen.x} << 16, p.sampling.u_max = std::int64_t{seen.x + seen.w} << 16;
                 p.sampling.v_min = std::int64_t{seen.y} << 16, p.sampling.v_max = std::int64_t{seen.y + seen.h} << 16;
                 // Along the bottom edge the image's x, up the left edge its y from the bottom.
-                const SDL_FPoint o = square[0], ex{square[1].x - o.x, square[1].y - o.y}, ey{square[3].x - o.x, square[3].y - o.y};
+                const Vec2 o = square[0], ex{square[1].x - o.x, square[1].y - o.y}, ey{square[3].x - o.x, square[3].y - o.y};
                 const float s0 = float(seen.x) / w, s1 = float(seen.x + seen.w) / w;
                 const float t0 = (h - float(seen.y + seen.h)) / h, t1 = (h - float(seen.y)) / h;
-                auto at = [&](float s, float t) { return SDL_FPoint{o.x + ex.x * s + ey.x * t, o.y + ex.y * s + ey.y * t}; };
-                const SDL_FPoint part[4] = {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)};
+                auto at = [&](float s, float t) { return Vec2{o.x + ex.x * s + ey.x * t, o.y + ex.y * s + ey.y * t}; };
+                const Vec2 part[4] = {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)};
                 p.bounds = pixels_under(part, 4, p.bounds);
                 if (p.bounds.w <= 0 || p.bounds.h <= 0) continue;
             }

@@ -21,6 +21,7 @@
 #include "engine/render/soft/cover_split.h"
 #include "engine/render/soft/paint.h"
 #include "engine/backends/sdl/sdl_handles.h"
+#include "engine/backends/sdl/surface_pixels.h"
 #include "engine/backends/sdl/sdl_texture.h"
 #include "engine/render/recorded_frame.h"
 #include "engine/render/render_target.h"
@@ -65,9 +66,9 @@ public:
     void retarget(SDL_Renderer* renderer);
     // The next draw_scene draws `area` (output pixels) again, changed or not: something was
     // drawn over it. Through SDL, that is the whole output.
-    void invalidate(const SDL_Rect& area) { drawn_over_.push_back(area); }
+    void invalidate(const SDL_Rect& area) { drawn_over_.push_back(to_soft(area)); }
     // Where the last draw_scene changed the output (output pixels); empty when it drew nothing.
-    const std::vector<SDL_Rect>& damage() const { return damage_; }
+    const std::vector<SDL_Rect>& damage() const { return sdl_damage_; }
     // Whether the last draw_scene composited onto the target's pixels rather than through SDL.
     bool composited() const { return composited_; }
 
@@ -123,13 +124,14 @@ private:
     // The frame through SDL: cleared, then every draw.
     void draw_through_sdl();
     // The frame as paints; false if a draw cannot be painted.
-    bool make_paints(std::vector<Paint>& paints);
-    bool paint_quad(const Quad& quad, std::vector<Paint>& paints);
+    bool make_paints(std::vector<soft::Paint>& paints);
+    bool paint_quad(const Quad& quad, std::vector<soft::Paint>& paints);
     bool paint_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count, bool additive,
-                         std::vector<Paint>& paints);
+                         std::vector<soft::Paint>& paints);
     // Draws `paints` where `damage` says, onto `out`; `before` are the paints the output showed
     // until now (none if it showed something else).
-    void composite(const PixelTarget& out, const std::vector<Paint>& paints, const std::vector<Paint>& before);
+    void composite(const soft::PixelTarget& out, const std::vector<soft::Paint>& paints,
+                   const std::vector<soft::Paint>& before);
 
     SDL_Renderer* renderer_;
     // Expires with this object; textures decoded by it check it before freeing themselves.
@@ -141,20 +143,21 @@ private:
     float scale_ = 1;
     bool accelerated_ = false;
     TexturePtr checker_;
-    SoftImage checker_image_;
+    soft::SoftImage checker_image_;
     std::vector<SDL_Vertex> vertices_;
     Stats stats_;
 
     RecordedFrame frame_, last_frame_;
-    std::vector<Paint> paints_, last_paints_;
-    std::vector<Cover> covers_;  // what the paints of the frame hide
-    Backdrop backdrop_;
+    std::vector<soft::Paint> paints_, last_paints_;
+    std::vector<soft::Cover> covers_;  // what the paints of the frame hide
+    soft::Backdrop backdrop_;
     Output last_output_;
     bool drawn_ = false;  // last_frame_ / last_paints_ show what the output holds
     bool invalidated_ = false;
-    std::vector<SDL_Rect> drawn_over_;
+    std::vector<soft::PixelRect> drawn_over_;
     bool composited_ = false;
-    std::vector<SDL_Rect> damage_;
+    std::vector<soft::PixelRect> damage_;
+    std::vector<SDL_Rect> sdl_damage_;  // damage_ for SDL's calls
 };
 
 }  // namespace tiara::sdl

@@ -17,6 +17,16 @@ void copy_pixels(const SDL_Surface& source, const SDL_Rect& rect, void* to, int 
     SDL_ConvertPixels(rect.w, rect.h, source.format->format, from, source.pitch, SdlTexture::pixel_format, to, pitch);
 }
 
+// `rect` of `source` as the software renderer's image; empty if the copy cannot be made.
+soft::SoftImage soft_copy(const SDL_Surface& source, const SDL_Rect& rect) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h));
+    const auto* from = static_cast<const Uint8*>(source.pixels) + rect.y * source.pitch + rect.x * source.format->BytesPerPixel;
+    if (pixels.empty() || SDL_ConvertPixels(rect.w, rect.h, source.format->format, from, source.pitch,
+                                            SDL_PIXELFORMAT_ARGB8888, pixels.data(), rect.w * 4) != 0)
+        return {};
+    return soft::SoftImage::from_pixels(rect.w, rect.h, std::move(pixels));
+}
+
 }  // namespace
 
 SDL_Rect opaque_bounds(const SDL_Surface& s) {
@@ -91,7 +101,7 @@ Result<std::unique_ptr<SdlTexture>> SdlTexture::decode(SDL_Renderer* renderer, s
     if (t->visible()) {
         if (soft) {
             // Sorting the pixels into runs tells whether all of them are opaque.
-            t->soft_ = SoftImage::copy_of(*surface, t->trim_);
+            t->soft_ = soft_copy(*surface, t->trim_);
             t->opaque_ = solid || t->soft_->opaque();
             if (t->soft_->empty()) kept = Error(std::string("cannot copy: ") + SDL_GetError());
         } else {

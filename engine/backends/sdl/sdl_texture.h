@@ -48,7 +48,7 @@ public:
     // The kept rectangle as a texture; null when not visible or when it cannot be made.
     SDL_Texture* texture() const;
     // The kept rectangle for the software compositor; null unless decoded soft and visible.
-    const SoftImage* soft() const { return soft_ && !soft_->empty() ? &*soft_ : nullptr; }
+    const soft::SoftImage* soft() const { return soft_ && !soft_->empty() ? &*soft_ : nullptr; }
     // Decoded image size in pixels.
     int width() const { return width_; }
     int height() const { return height_; }
@@ -76,7 +76,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::weak_ptr<const void> owner_;
     mutable TexturePtr texture_;
-    std::optional<SoftImage> soft_;
+    std::optional<soft::SoftImage> soft_;
     int width_ = 0, height_ = 0;
     SDL_Rect trim_{0, 0, 0, 0};
     bool opaque_ = false;

@@ -8,7 +8,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace tiara::sdl {
+namespace tiara::soft {
 namespace {
 
 constexpr double fixed_one = 65536.0;
@@ -94,11 +94,9 @@ std::uint32_t tinted(std::uint32_t p, const Tint& t) {
            (scale_channel((p >> 8) & 0xFFu, t.g) << 8) | scale_channel(p & 0xFFu, t.b);
 }
 
-bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) { return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE; }
-
-SDL_Rect on_output(const PixelTarget& out, const SDL_Rect& clip) {
-    SDL_Rect r{0, 0, 0, 0};
-    const SDL_Rect all{0, 0, out.width, out.height};
+PixelRect on_output(const PixelTarget& out, const PixelRect& clip) {
+    PixelRect r{0, 0, 0, 0};
+    const PixelRect all{0, 0, out.width, out.height};
     intersect(all, clip, r);
     return r;
 }
@@ -107,20 +105,7 @@ std::int64_t to_fixed(double v) { return static_cast<std::int64_t>(std::floor(v 
 
 }  // namespace
 
-PixelTarget PixelTarget::of(SDL_Surface& s) {
-    PixelTarget t;
-    const SDL_PixelFormat& f = *s.format;
-    if (f.BytesPerPixel != 4 || f.Rmask != 0x00FF0000u || f.Gmask != 0x0000FF00u || f.Bmask != 0x000000FFu ||
-        s.pitch % 4 != 0 || SDL_MUSTLOCK(&s))
-        return t;
-    t.pixels = static_cast<std::uint32_t*>(s.pixels);
-    t.pitch = s.pitch / 4;
-    t.width = s.w;
-    t.height = s.h;
-    return t;
-}
-
-bool Sampling::between(const SDL_FPoint& bl, const SDL_FPoint& br, const SDL_FPoint& tl, float x0, float y0, float x1,
+bool Sampling::between(const Vec2& bl, const Vec2& br, const Vec2& tl, float x0, float y0, float x1,
                        float y1, Sampling& out) {
     const double ex_x = br.x - bl.x, ex_y = br.y - bl.y, ey_x = tl.x - bl.x, ey_y = tl.y - bl.y;
     const double det = ex_x * ey_y - ex_y * ey_x;
@@ -144,12 +129,12 @@ bool Sampling::operator==(const Sampling& o) const {
            u_max == o.u_max && v_min == o.v_min && v_max == o.v_max;
 }
 
-void copy_image(const PixelTarget& out, const SDL_Rect& clip, const SoftImage& image, const SDL_Rect& source, int x,
+void copy_image(const PixelTarget& out, const PixelRect& clip, const SoftImage& image, const PixelRect& source, int x,
                 int y, std::uint8_t opacity) {
-    SDL_Rect src{0, 0, 0, 0};
-    if (!intersect(source, SDL_Rect{0, 0, image.width(), image.height()}, src)) return;
-    const SDL_Rect dst{x + src.x - source.x, y + src.y - source.y, src.w, src.h};
-    SDL_Rect to{0, 0, 0, 0};
+    PixelRect src{0, 0, 0, 0};
+    if (!intersect(source, PixelRect{0, 0, image.width(), image.height()}, src)) return;
+    const PixelRect dst{x + src.x - source.x, y + src.y - source.y, src.w, src.h};
+    PixelRect to{0, 0, 0, 0};
     if (!intersect(dst, on_output(out, clip), to)) return;
     // Image pixel (ix, iy) lands on output pixel (ix + shift_x, iy + shift_y).
     const int shift_x = dst.x - src.x, shift_y = dst.y - src.y;
@@ -304,8 +289,8 @@ void sample_upright_row(std::uint32_t* row, std::int64_t first, std::int64_t las
 
 }  // namespace
 
-SDL_Rect Sampling::cover(const SDL_Rect& part, const SDL_Rect& area) const {
-    const SDL_Rect none{0, 0, 0, 0};
+PixelRect Sampling::cover(const PixelRect& part, const PixelRect& area) const {
+    const PixelRect none{0, 0, 0, 0};
     // The samples inside: u in [u0, u1], v in [v0, v1].
     const std::int64_t u0 = std::max(std::int64_t{part.x} << 16, u_min), u1 = std::min(std::int64_t{part.x + part.w} << 16, u_max) - 1;
     const std::int64_t v0 = std::max(std::int64_t{part.y} << 16, v_min), v1 = std::min(std::int64_t{part.y + part.h} << 16, v_max) - 1;
@@ -341,13 +326,13 @@ SDL_Rect Sampling::cover(const SDL_Rect& part, const SDL_Rect& area) const {
         left = std::max(left, x0), right = std::min(right, x1), top = std::max(top, y0), bottom = std::min(bottom, y1);
     }
     if (left > right || top > bottom) return none;
-    return SDL_Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left + 1),
+    return PixelRect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left + 1),
                     static_cast<int>(bottom - top + 1)};
 }
 
-void sample_image(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& area, const SoftImage& image,
+void sample_image(const PixelTarget& out, const PixelRect& clip, const PixelRect& area, const SoftImage& image,
                   const Sampling& m, Tint tint, bool additive) {
-    SDL_Rect to{0, 0, 0, 0};
+    PixelRect to{0, 0, 0, 0};
     if (image.empty() || !intersect(area, on_output(out, clip), to)) return;
     // Image pixels outside the image are never read, whatever the sampling says.
     const std::int64_t u_low = std::max<std::int64_t>(m.u_min, 0), v_low = std::max<std::int64_t>(m.v_min, 0);
@@ -381,8 +366,8 @@ void sample_image(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& 
     }
 }
 
-void fill(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& area, Tint c, bool additive) {
-    SDL_Rect to{0, 0, 0, 0};
+void fill(const PixelTarget& out, const PixelRect& clip, const PixelRect& area, Tint c, bool additive) {
+    PixelRect to{0, 0, 0, 0};
     if (!intersect(area, on_output(out, clip), to)) return;
     const std::uint32_t p = (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
     for (int oy = to.y; oy < to.y + to.h; ++oy) {
@@ -395,4 +380,4 @@ void fill(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& area, Ti
     }
 }
 
-}  // namespace tiara::sdl
+}  // namespace tiara::soft
