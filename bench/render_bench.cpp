@@ -238,11 +238,11 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 void BM_DecodeLoadingScreenImages(benchmark::State& state) {
     const std::set<std::string> names = bench::loading_screen_images();
     FolderAssetSource assets(TIARA_ASSET_DIR);
-    std::vector<SurfacePtr> decoded;
+    std::vector<DecodedPng> decoded;
     for (auto _ : state) {
         for (const std::string& name : names) {
             auto bytes = static_cast<const AssetSource&>(assets).read(name);
-            decoded.emplace_back(decode_png(*bytes).value().surface);
+            decoded.push_back(decode_png(*bytes).value());
         }
         state.PauseTiming();
         decoded.clear();

@@ -9,7 +9,7 @@
 #include "engine/textures/image_limit.h"
 #include "engine/textures/png_header.h"
 
-namespace tiara::sdl {
+namespace tiara {
 namespace {
 
 // Writes all of `bytes` to a new file at `path`; the Error is the system's reason. Closing is
@@ -36,12 +36,12 @@ Result<DecodedPng> decode_png(const Bytes& bytes) {
     return decode_pixels(bytes);
 }
 
-Result<void> write_png(const SDL_Surface& surface, const std::string& path) {
-    const Result<Bytes> file = encode_png(surface);
+Result<void> write_png(const ArgbPixels& frame, const std::string& path) {
+    const Result<Bytes> file = encode_png(frame);
     if (!file) return file.error();
     const Result<void> written = write_file(*file, path);
     if (!written) return Error("cannot write '" + path + "': " + written.error().message());
     return {};
 }
 
-}  // namespace tiara::sdl
+}  // namespace tiara

@@ -2,31 +2,41 @@
 // a truncated stream, a disk that is full) comes back as text for our one-line messages instead
 // of reaching standard error on its own, and so that an image beyond the image limit
 // (engine/textures/image_limit.h) is refused from its header before any pixel memory is taken.
+// Pixels are plain bytes and words: the software renderer and SDL's both take them as they are.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
-#include <SDL.h>
-
-#include "engine/backends/sdl/sdl_handles.h"
 #include "engine/core/result.h"
 #include "engine/textures/asset_source.h"
 
-namespace tiara::sdl {
+namespace tiara {
 
 struct DecodedPng {
-    // 24-bit RGB for an image without any transparency, otherwise 32-bit with alpha in
-    // SdlTexture's pixel format; never null.
-    SurfacePtr surface;
-    std::string warnings;  // what libpng noted about the image it still decoded, "; " between
+    int width = 0, height = 0;
+    // Without any transparency, 3 bytes a pixel: R, G, B. Otherwise 4: B, G, R, A, which a
+    // little-endian machine (x86, ARM, WebAssembly) reads as the word 0xAARRGGBB.
+    bool alpha = false;
+    std::vector<std::uint8_t> pixels;  // row after row, no padding
+    std::string warnings;              // what libpng noted about the image it still decoded, "; " between
+
+    int pitch() const { return width * (alpha ? 4 : 3); }
+};
+
+// 32-bit pixels, each the word 0xAARRGGBB, rows `pitch` pixels apart: a frame to write.
+struct ArgbPixels {
+    const std::uint32_t* pixels = nullptr;
+    int width = 0, height = 0, pitch = 0;
 };
 
 // The Error is libpng's message ("IDAT: CRC error") or the image limit's.
 Result<DecodedPng> decode_png(const Bytes& bytes);
 
-// `surface` (any format) as the bytes of an 8-bit RGBA PNG file.
-Result<Bytes> encode_png(const SDL_Surface& surface);
+// `frame` as the bytes of an 8-bit RGBA PNG file.
+Result<Bytes> encode_png(const ArgbPixels& frame);
 // encode_png into a file at `path`.
-Result<void> write_png(const SDL_Surface& surface, const std::string& path);
+Result<void> write_png(const ArgbPixels& frame, const std::string& path);
 
-}  // namespace tiara::sdl
+}  // namespace tiara

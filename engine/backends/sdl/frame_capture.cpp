@@ -13,6 +13,10 @@ struct FrameCapture::Impl {
     RendererPtr renderer;
     std::unique_ptr<SdlRenderer> drawer;
     Result<void> made;  // whether the surface and renderer were made
+
+    ArgbPixels frame() const {
+        return {static_cast<const std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+    }
 };
 
 FrameCapture::FrameCapture(Size size) : impl_(std::make_unique<Impl>()) {
@@ -58,13 +62,13 @@ Color FrameCapture::pixel(int x, int y) const {
 Result<void> FrameCapture::write_png(Director& director, const std::string& path) {
     if (!impl_->made) return impl_->made;
     render(director);
-    return sdl::write_png(*impl_->surface, path);
+    return tiara::write_png(impl_->frame(), path);
 }
 
 Result<Bytes> FrameCapture::png(Director& director) {
     if (!impl_->made) return impl_->made.error();
     render(director);
-    return encode_png(*impl_->surface);
+    return encode_png(impl_->frame());
 }
 
 }  // namespace tiara::sdl

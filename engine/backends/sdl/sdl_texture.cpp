@@ -8,8 +8,6 @@
 namespace tiara::sdl {
 namespace {
 
-bool has_32bit_alpha(const SDL_Surface& s) { return s.format->BytesPerPixel == 4 && s.format->Amask != 0; }
-
 // Copies `rect` of `source` to `to` (rows `pitch` bytes apart) in the pixel format.
 void copy_pixels(const SDL_Surface& source, const SDL_Rect& rect, void* to, int pitch) {
     const Uint8* from = static_cast<const Uint8*>(source.pixels) + rect.y * source.pitch +
@@ -82,20 +80,14 @@ Result<std::unique_ptr<SdlTexture>> SdlTexture::decode(SDL_Renderer* renderer, s
     Result<DecodedPng> png = decode_png(bytes);
     if (!png) return Error("cannot decode: " + png.error().message());
     t->warnings_ = std::move(png->warnings);
-    SurfacePtr surface = std::move(png->surface);
-    // An image without alpha, palette or colour key (a background) is opaque throughout.
-    const Uint32 format = surface->format->format;
-    const bool solid =
-        !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(surface.get());
-    // Palette, grey and colour-keyed images become 32-bit with alpha first; others are converted
-    // while their kept rectangle is copied out.
-    if (!solid && !has_32bit_alpha(*surface)) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), pixel_format, 0));
-        if (!surface) return Error(std::string("cannot convert: ") + SDL_GetError());
-    }
+    // The decoded pixels seen as a surface, not copied: 24-bit RGB for an image without any
+    // transparency (a background, opaque throughout), else 32-bit in the pixel format.
+    const bool solid = !png->alpha;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(png->pixels.data(), png->width, png->height, solid ? 24 : 32,
+                                                          png->pitch(), solid ? Uint32{SDL_PIXELFORMAT_RGB24} : pixel_format));
+    if (!surface) return Error(std::string("cannot convert: ") + SDL_GetError());
     t->width_ = surface->w;
     t->height_ = surface->h;
-    if (SDL_MUSTLOCK(surface.get())) SDL_LockSurface(surface.get());
     t->trim_ = trim && !solid ? opaque_bounds(*surface) : SDL_Rect{0, 0, surface->w, surface->h};
     Result<void> kept;
     if (t->visible()) {
@@ -109,7 +101,6 @@ Result<std::unique_ptr<SdlTexture>> SdlTexture::decode(SDL_Renderer* renderer, s
             kept = t->make_texture(*surface, t->trim_);
         }
     }
-    if (SDL_MUSTLOCK(surface.get())) SDL_UnlockSurface(surface.get());
     if (!kept) return kept.error();
     return t;
 }

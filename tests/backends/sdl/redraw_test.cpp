@@ -29,10 +29,10 @@ namespace {
 
 // A w x h PNG whose pixel (x, y) is colour(x, y).
 Bytes png(int w, int h, const std::function<Uint32(int, int)>& colour) {
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    std::vector<std::uint32_t> pixels;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) static_cast<Uint32*>(s->pixels)[y * w + x] = colour(x, y);
-    return *encode_png(*s);
+        for (int x = 0; x < w; ++x) pixels.push_back(colour(x, y));
+    return *encode_png({pixels.data(), w, h, w});
 }
 
 const char* const sparks = R"(<plist><dict>
