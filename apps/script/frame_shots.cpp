@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "apps/script/script_runner.h"
-#include "engine/backends/sdl/frame_capture.h"
+#include "engine/backends/headless/frame_capture.h"
 #include "engine/core/message_text.h"
 
 namespace tiara::app {
 
 void write_shots(ScriptRunner& runner, const std::string& dir) {
-    auto capture = std::make_shared<sdl::FrameCapture>();
+    auto capture = std::make_shared<FrameCapture>();
     runner.set_shot_handler([&runner, capture, dir](const std::string& name) {
         const Result<void> written = capture->write_png(runner.driver().director(), dir + "/" + name + ".png");
         if (!written)

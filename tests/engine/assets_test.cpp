@@ -110,6 +110,7 @@ struct Decoded : Texture::RendererData {
     Decoded(std::size_t size, bool& released) : size(size), released(released) {}
     ~Decoded() override { released = true; }
     std::size_t bytes() const override { return size; }
+    bool failed() const override { return false; }
     std::size_t size;
     bool& released;
 };

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/sdl/frame_capture.h"
+#include "engine/backends/headless/frame_capture.h"
 #include "engine/textures/png_codec.h"
 #include "engine/runtime/director.h"
 #include "engine/scene/scene.h"
@@ -214,7 +214,7 @@ TEST(PngCodec, ARendererReportsEachInOneLineOfItsOwn) {
     d.run_with_scene(std::move(scene));
     d.step_frame();
 
-    sdl::FrameCapture capture({96, 128});
+    FrameCapture capture({96, 128});
     ::testing::internal::CaptureStderr();
     capture.render(d);
     capture.render(d);

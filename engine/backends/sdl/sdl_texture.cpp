@@ -1,6 +1,5 @@
 #include "engine/backends/sdl/sdl_texture.h"
 
-#include <atomic>
 #include <vector>
 
 #include "engine/textures/png_codec.h"
@@ -13,16 +12,6 @@ void copy_pixels(const SDL_Surface& source, const SDL_Rect& rect, void* to, int 
     const Uint8* from = static_cast<const Uint8*>(source.pixels) + rect.y * source.pitch +
                         rect.x * source.format->BytesPerPixel;
     SDL_ConvertPixels(rect.w, rect.h, source.format->format, from, source.pitch, SdlTexture::pixel_format, to, pitch);
-}
-
-// `rect` of `source` as the software renderer's image; empty if the copy cannot be made.
-soft::SoftImage soft_copy(const SDL_Surface& source, const SDL_Rect& rect) {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h));
-    const auto* from = static_cast<const Uint8*>(source.pixels) + rect.y * source.pitch + rect.x * source.format->BytesPerPixel;
-    if (pixels.empty() || SDL_ConvertPixels(rect.w, rect.h, source.format->format, from, source.pitch,
-                                            SDL_PIXELFORMAT_ARGB8888, pixels.data(), rect.w * 4) != 0)
-        return {};
-    return soft::SoftImage::from_pixels(rect.w, rect.h, std::move(pixels));
 }
 
 }  // namespace
@@ -62,21 +51,17 @@ bool all_opaque(const SDL_Surface& s, const SDL_Rect& r) {
     return true;
 }
 
-SdlTexture::SdlTexture(SDL_Renderer* renderer, std::weak_ptr<const void> owner)
-    : renderer_(renderer), owner_(std::move(owner)) {
-    static std::atomic<std::uint64_t> decodes{0};
-    id_ = ++decodes;
-}
+SdlTexture::SdlTexture(std::weak_ptr<const void> owner) : owner_(std::move(owner)) {}
 
 std::unique_ptr<SdlTexture> SdlTexture::failed_image(std::weak_ptr<const void> owner) {
-    std::unique_ptr<SdlTexture> t(new SdlTexture(nullptr, std::move(owner)));
+    std::unique_ptr<SdlTexture> t(new SdlTexture(std::move(owner)));
     t->failed_ = true;
     return t;
 }
 
 Result<std::unique_ptr<SdlTexture>> SdlTexture::decode(SDL_Renderer* renderer, std::weak_ptr<const void> owner,
-                                                       const Bytes& bytes, bool trim, bool soft) {
-    std::unique_ptr<SdlTexture> t(new SdlTexture(renderer, std::move(owner)));
+                                                       const Bytes& bytes, bool trim) {
+    std::unique_ptr<SdlTexture> t(new SdlTexture(std::move(owner)));
     Result<DecodedPng> png = decode_png(bytes);
     if (!png) return Error("cannot decode: " + png.error().message());
     t->warnings_ = std::move(png->warnings);
@@ -89,50 +74,26 @@ Result<std::unique_ptr<SdlTexture>> SdlTexture::decode(SDL_Renderer* renderer, s
     t->width_ = surface->w;
     t->height_ = surface->h;
     t->trim_ = trim && !solid ? opaque_bounds(*surface) : SDL_Rect{0, 0, surface->w, surface->h};
-    Result<void> kept;
     if (t->visible()) {
-        if (soft) {
-            // Sorting the pixels into runs tells whether all of them are opaque.
-            t->soft_ = soft_copy(*surface, t->trim_);
-            t->opaque_ = solid || t->soft_->opaque();
-            if (t->soft_->empty()) kept = Error(std::string("cannot copy: ") + SDL_GetError());
-        } else {
-            t->opaque_ = solid || all_opaque(*surface, t->trim_);
-            kept = t->make_texture(*surface, t->trim_);
-        }
+        t->opaque_ = solid || all_opaque(*surface, t->trim_);
+        const Result<void> made = t->make_texture(renderer, *surface, t->trim_);
+        if (!made) return made.error();
     }
-    if (!kept) return kept.error();
     return t;
 }
 
-bool SdlTexture::adopt(SDL_Renderer* renderer, const std::shared_ptr<const void>& owner) {
-    if (belongs_to(owner)) return true;
-    if (!owner_.expired() || (visible() && !soft_)) return false;
-    static_cast<void>(texture_.release());
-    renderer_ = renderer;
-    owner_ = owner;
-    return true;
-}
-
-SDL_Texture* SdlTexture::texture() const {
-    // Only a decode's failure is reported; this one just leaves the placeholder drawn.
-    if (!texture_ && soft() && !failed() && !upload(soft_->row(0), soft_->width() * 4, soft_->width(), soft_->height()))
-        failed_ = true;
-    return texture_.get();
-}
-
-Result<void> SdlTexture::make_texture(const SDL_Surface& pixels, const SDL_Rect& rect) const {
+Result<void> SdlTexture::make_texture(SDL_Renderer* renderer, const SDL_Surface& pixels, const SDL_Rect& rect) {
     if (pixels.format->format == pixel_format)
-        return upload(static_cast<const Uint8*>(pixels.pixels) + rect.y * pixels.pitch + rect.x * 4, pixels.pitch, rect.w,
-                      rect.h);
+        return upload(renderer, static_cast<const Uint8*>(pixels.pixels) + rect.y * pixels.pitch + rect.x * 4,
+                      pixels.pitch, rect.w, rect.h);
     std::vector<std::uint32_t> copy(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h));
     copy_pixels(pixels, rect, copy.data(), rect.w * 4);
-    return upload(copy.data(), rect.w * 4, rect.w, rect.h);
+    return upload(renderer, copy.data(), rect.w * 4, rect.w, rect.h);
 }
 
-Result<void> SdlTexture::upload(const void* pixels, int pitch, int width, int height) const {
+Result<void> SdlTexture::upload(SDL_Renderer* renderer, const void* pixels, int pitch, int width, int height) {
     // Static: the pixels never change, and a streaming texture keeps a second copy for updates.
-    texture_.reset(SDL_CreateTexture(renderer_, pixel_format, SDL_TEXTUREACCESS_STATIC, width, height));
+    texture_.reset(SDL_CreateTexture(renderer, pixel_format, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture_ || SDL_UpdateTexture(texture_.get(), nullptr, pixels, pitch) != 0) {
         texture_.reset();
         return Error(std::string("cannot create texture: ") + SDL_GetError());
@@ -142,9 +103,7 @@ Result<void> SdlTexture::upload(const void* pixels, int pitch, int width, int he
 }
 
 std::size_t SdlTexture::bytes() const {
-    std::size_t held = soft_ ? soft_->bytes() : 0;
-    if (texture_) held += static_cast<std::size_t>(trim_.w) * static_cast<std::size_t>(trim_.h) * 4;
-    return held;
+    return texture_ ? static_cast<std::size_t>(trim_.w) * static_cast<std::size_t>(trim_.h) * 4 : 0;
 }
 
 SdlTexture::~SdlTexture() {

@@ -32,6 +32,13 @@ SoftImage SoftImage::from_pixels(int width, int height, std::vector<std::uint32_
     return image;
 }
 
+SoftImage SoftImage::checker() {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < checker_cells; ++y)
+        for (int x = 0; x < checker_cells; ++x) pixels.push_back((x + y) % 2 == 0 ? 0xFFFF00FFu : 0xFF000000u);
+    return from_pixels(checker_cells, checker_cells, std::move(pixels));
+}
+
 void SoftImage::find_runs() {
     opaque_ = true;
     row_runs_.assign(1, 0);

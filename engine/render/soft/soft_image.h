@@ -21,6 +21,10 @@ public:
 
     // A `width` x `height` image of the given ARGB pixels, row after row.
     static SoftImage from_pixels(int width, int height, std::vector<std::uint32_t> pixels);
+    // What is drawn for an image that cannot be: a loud magenta and black checker of
+    // checker_cells a side, stretched over the image's place.
+    static constexpr int checker_cells = 8;
+    static SoftImage checker();
 
     int width() const { return width_; }
     int height() const { return height_; }

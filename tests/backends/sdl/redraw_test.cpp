@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/actions/actions.h"
-#include "engine/backends/sdl/frame_capture.h"
+#include "engine/backends/headless/frame_capture.h"
 #include "engine/textures/png_codec.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
@@ -269,12 +269,12 @@ TEST_F(RedrawTest, WhatStaysBeneathIsCopiedAsDrawingItWouldShowIt) {
 }
 
 // A canvas resized by the page gets a new surface and software renderer: the renderer draws
-// through the new one whole, from the images it had decoded (textures made through the old
-// renderer went with it), and shows what a renderer new to the scene shows.
+// onto the new one whole, from the images it had decoded, and shows what a renderer new to the
+// scene shows.
 TEST_F(RedrawTest, ANewRendererForANewSizeKeepsTheDecodedImages) {
     particles_->set_visible(false);
-    Screen screen(false);
-    ASSERT_TRUE(screen.draw());  // through SDL: textures are made through the old renderer
+    Screen screen(true);
+    ASSERT_TRUE(screen.draw());
     const Texture* backdrop = Director::instance().textures().get("backdrop.png");
     const Texture::RendererData* decoded = backdrop->renderer_data();
     ASSERT_NE(decoded, nullptr);

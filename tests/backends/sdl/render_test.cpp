@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/sdl/frame_capture.h"
+#include "engine/backends/headless/frame_capture.h"
 #include "engine/backends/sdl/letterbox.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
@@ -263,24 +263,73 @@ TEST_F(RenderTest, PngBytesDecodeToTheFrameAsAScreenshotFileHasIt) {
     EXPECT_EQ(written, bytes);
 }
 
+// Draws the scene onto a width x height surface (the design fitted show-all) either way the
+// window's renderer can: composited onto the surface's pixels by the software renderer, or
+// through SDL's software renderer; each draw checks that it went the way asked.
+class BothWays {
+public:
+    explicit BothWays(int width = 768, int height = 1024)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          sdl_(SDL_CreateSoftwareRenderer(surface_.get())), renderer_(sdl_.get()) {}
+    void draw(bool composited) {
+        renderer_.invalidate();
+        const Rect fit = View::show_all_viewport({768, 1024}, {float(surface_->w), float(surface_->h)});
+        renderer_.draw_scene(Director::instance(), {fit.x, fit.y, fit.width, fit.height},
+                             composited ? surface_.get() : nullptr);
+        SDL_RenderFlush(sdl_.get());
+        EXPECT_EQ(renderer_.composited(), composited);
+    }
+    // At output pixel (x, y).
+    Color at(int x, int y) const {
+        Color c;
+        const Uint32 v = static_cast<const Uint32*>(surface_->pixels)[y * surface_->w + x];
+        SDL_GetRGBA(v, surface_->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
+    // At design point p of a 768 x 1024 output.
+    Color pixel(Vec2 p) const { return at(int(p.x), 1024 - int(p.y)); }
+    const SdlRenderer& renderer() const { return renderer_; }
+    std::vector<Uint32> pixels() const {
+        const auto* p = static_cast<const Uint32*>(surface_->pixels);
+        return {p, p + surface_->w * surface_->h};
+    }
+
+private:
+    SurfacePtr surface_;
+    RendererPtr sdl_;
+    SdlRenderer renderer_;
+};
+
+// The window's renderer fills the letterbox bars in their colour, either way it draws; a capture
+// shows the game alone, black beside it.
 TEST_F(RenderTest, LetterboxKeepsTheDesignAreaAndClipsOutside) {
-    FrameCapture wide({1024, 1024});  // design scaled by 1, 128 px bars left and right
-    add("full.png", {10, 500});       // half of it lies left of the design area
-    wide.render(Director::instance());
-    EXPECT_TRUE(same(wide.pixel(128 + 5, 524), blue));
-    EXPECT_TRUE(same(wide.pixel(128 - 5, 524), bars));
-    EXPECT_TRUE(same(wide.pixel(1024 - 5, 524), bars));
-    EXPECT_TRUE(same(wide.pixel(512, 100), black)) << "the design area keeps the plain clear";
+    add("full.png", {10, 500});  // half of it lies left of the design area
+    for (const bool composited : {true, false}) {
+        SCOPED_TRACE(composited ? "composited" : "through SDL");
+        BothWays wide(1024, 1024);  // design scaled by 1, 128 px bars left and right
+        wide.draw(composited);
+        EXPECT_TRUE(same(wide.at(128 + 5, 524), blue));
+        EXPECT_TRUE(same(wide.at(128 - 5, 524), bars));
+        EXPECT_TRUE(same(wide.at(1024 - 5, 524), bars));
+        EXPECT_TRUE(same(wide.at(512, 100), black)) << "the design area keeps the plain clear";
+    }
+    FrameCapture capture({1024, 1024});
+    capture.render(Director::instance());
+    EXPECT_TRUE(same(capture.pixel(128 + 5, 524), blue));
+    EXPECT_TRUE(same(capture.pixel(128 - 5, 524), black));
 }
 
 TEST_F(RenderTest, LetterboxBarsAboveAndBelowATallOutput) {
-    FrameCapture tall({384, 1024});  // design scaled by 0.5, 256 px bars above and below
     add("full.png", {384, 512});
-    tall.render(Director::instance());
-    EXPECT_TRUE(same(tall.pixel(192, 256 - 5), bars));
-    EXPECT_TRUE(same(tall.pixel(192, 768 + 5), bars));
-    EXPECT_TRUE(same(tall.pixel(192, 512), blue));
-    EXPECT_TRUE(same(tall.pixel(192, 256 + 5), black));
+    for (const bool composited : {true, false}) {
+        SCOPED_TRACE(composited ? "composited" : "through SDL");
+        BothWays tall(384, 1024);  // design scaled by 0.5, 256 px bars above and below
+        tall.draw(composited);
+        EXPECT_TRUE(same(tall.at(192, 256 - 5), bars));
+        EXPECT_TRUE(same(tall.at(192, 768 + 5), bars));
+        EXPECT_TRUE(same(tall.at(192, 512), blue));
+        EXPECT_TRUE(same(tall.at(192, 256 + 5), black));
+    }
 }
 
 TEST_F(RenderTest, ClearIsLeftOutOnlyWhereAnOpaqueImageCoversTheWholeOutput) {
@@ -322,14 +371,14 @@ TEST_F(RenderTest, ClearIsLeftOutOnlyWhereAnOpaqueImageCoversTheWholeOutput) {
     }
     // Letterboxed, the bars are cleared (opaque, in their colour) although the image covers the
     // design area.
-    FrameCapture wide({1024, 1024});
     cover->set_position({384, 512});
     cover->set_scale(1);
     cover->set_opacity(255);
-    wide.render(Director::instance());
-    EXPECT_EQ(wide.pixel(5, 500).a, 255);
-    EXPECT_TRUE(same(wide.pixel(5, 500), bars));
-    EXPECT_TRUE(same(wide.pixel(128 + 5, 500), blue));
+    BothWays wide(1024, 1024);
+    wide.draw(true);
+    EXPECT_EQ(wide.at(5, 500).a, 255);
+    EXPECT_TRUE(same(wide.at(5, 500), bars));
+    EXPECT_TRUE(same(wide.at(128 + 5, 500), blue));
 }
 
 // Counts what reaches the SDL renderer.
@@ -364,34 +413,6 @@ public:
     void draw(RenderTarget& target, const Affine&) const override {
         for (const Batch& b : batches) target.draw_triangles(b.texture, b.vertices.data(), b.vertices.size(), b.additive);
     }
-};
-
-// Draws the scene onto a surface either way the renderer can: composited onto the surface's
-// pixels, or through SDL's software renderer.
-class BothWays {
-public:
-    void draw(bool composited) {
-        renderer_.invalidate();
-        renderer_.draw_scene(Director::instance(), {0, 0, 768, 1024}, composited ? surface_.get() : nullptr);
-        SDL_RenderFlush(sdl_.get());
-    }
-    // At design point p.
-    Color pixel(Vec2 p) const {
-        Color c;
-        const Uint32 v = static_cast<const Uint32*>(surface_->pixels)[(1024 - int(p.y)) * surface_->w + int(p.x)];
-        SDL_GetRGBA(v, surface_->format, &c.r, &c.g, &c.b, &c.a);
-        return c;
-    }
-    const SdlRenderer& renderer() const { return renderer_; }
-    std::vector<Uint32> pixels() const {
-        const auto* p = static_cast<const Uint32*>(surface_->pixels);
-        return {p, p + surface_->w * surface_->h};
-    }
-
-private:
-    SurfacePtr surface_{SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_ARGB8888)};
-    RendererPtr sdl_{SDL_CreateSoftwareRenderer(surface_.get())};
-    SdlRenderer renderer_{sdl_.get()};
 };
 
 TEST_F(RenderTest, ParticlesBlendNormallyOrAdditivelyWithOrWithoutTexture) {
