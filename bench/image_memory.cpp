@@ -40,7 +40,7 @@ public:
         draw_frame();
         note(q.texture);
     }
-    void draw_triangles(const Texture* t, const ParticleVertex*, std::size_t, bool) override {
+    void draw_particles(const Texture* t, const ParticleSprite*, std::size_t, bool) override {
         draw_frame();
         note(t);
     }

@@ -355,13 +355,18 @@ TEST_F(Particles, LargeValuesThatAddUpBeyondAFloatNeverReachTheRenderer) {
                             "rotationStartVariance"})
         keys += std::string("<key>") + key + "</key><real>3e38</real>";
     assets_.put("wild.plist", "<plist><dict>" + keys + "<key>angleVariance</key><real>180</real></dict></plist>");
-    struct Vertices : RenderTarget {
+    struct Sprites : RenderTarget {
         void draw_quad(const Quad&) override {}
-        void draw_triangles(const Texture*, const ParticleVertex* v, std::size_t count, bool) override {
-            for (std::size_t i = 0; i < count; ++i)
-                if (!std::isfinite(v[i].position.x) || !std::isfinite(v[i].position.y)) ++non_finite;
+        void draw_particles(const Texture*, const ParticleSprite* p, std::size_t count, bool) override {
+            for (std::size_t i = 0; i < count; ++i) {
+                const ParticleSprite& s = p[i];
+                if (!std::isfinite(s.centre.x) || !std::isfinite(s.centre.y) || !std::isfinite(s.size) ||
+                    !std::isfinite(s.rotation))
+                    ++non_finite;
+                ++drawn;
+            }
         }
-        int non_finite = 0;
+        int non_finite = 0, drawn = 0;
     } target;
     Layer* layer = run_layer_scene();
     layer->add_child(ParticleSystem::create("wild.plist"))->set_position(384, 512);
@@ -370,6 +375,7 @@ TEST_F(Particles, LargeValuesThatAddUpBeyondAFloatNeverReachTheRenderer) {
         director().draw(target);
     }
     EXPECT_EQ(target.non_finite, 0);
+    EXPECT_GT(target.drawn, 0) << "no particle was drawn at all";
 }
 
 TEST(ParticleFiles, AFileBeyondTheLimitIsRefusedUnreadAndGivesTheDefaults) {

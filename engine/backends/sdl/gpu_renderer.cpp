@@ -1,5 +1,8 @@
 #include "engine/backends/sdl/gpu_renderer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "engine/backends/sdl/letterbox.h"
@@ -28,9 +31,9 @@ SDL_FPoint to_sdl(Vec2 p) { return SDL_FPoint{p.x, p.y}; }
 struct GpuRenderer::Drawer : RenderTarget {
     explicit Drawer(GpuRenderer& r) : renderer(r) {}
     void draw_quad(const Quad& quad) override { renderer.draw_quad(quad); }
-    void draw_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count,
+    void draw_particles(const Texture* texture, const ParticleSprite* particles, std::size_t count,
                         bool additive) override {
-        renderer.draw_triangles(texture, vertices, count, additive);
+        renderer.draw_particles(texture, particles, count, additive);
     }
     GpuRenderer& renderer;
 };
@@ -146,10 +149,9 @@ void GpuRenderer::draw_quad(const Quad& q) {
     SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
 }
 
-void GpuRenderer::draw_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count,
+void GpuRenderer::draw_particles(const Texture* texture, const ParticleSprite* particles, std::size_t count,
                                  bool additive) {
-    if (count < 3) return;
-    // No texture: flat-coloured triangles.
+    // No texture: flat-coloured squares.
     SDL_Texture* tex = nullptr;
     if (texture) {
         const SdlTexture* data = texture->placeholder() ? nullptr : prepare(*texture, false);
@@ -160,26 +162,37 @@ void GpuRenderer::draw_triangles(const Texture* texture, const ParticleVertex* v
             if (!tex) return;
         }
     }
-    const SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     vertices_.clear();
     const Rect& viewport = mapping_.viewport();
     const float left = viewport.x, right = viewport.x + viewport.width, top = viewport.y, bottom = viewport.y + viewport.height;
-    for (std::size_t i = 0; i + 2 < count; i += 3) {
-        SDL_Vertex v[3];
-        for (std::size_t k = 0; k < 3; ++k) {
-            const ParticleVertex& pv = vertices[i + k];
-            v[k] = SDL_Vertex{to_sdl(mapping_.to_pixels(pv.position)), SDL_Color{pv.color.r, pv.color.g, pv.color.b, pv.color.a},
-                              SDL_FPoint{pv.u, 1 - pv.v}};
-        }
-        const bool off = (v[0].position.x < left && v[1].position.x < left && v[2].position.x < left) ||
-                         (v[0].position.x > right && v[1].position.x > right && v[2].position.x > right) ||
-                         (v[0].position.y < top && v[1].position.y < top && v[2].position.y < top) ||
-                         (v[0].position.y > bottom && v[1].position.y > bottom && v[2].position.y > bottom) ||
-                         (v[0].color.a == 0 && v[1].color.a == 0 && v[2].color.a == 0);
-        if (!off) vertices_.insert(vertices_.end(), v, v + 3);
+    // A triangle wholly beside one edge of the viewport, or wholly transparent, is left out.
+    const auto shows = [&](const SDL_Vertex (&v)[3]) {
+        return !((v[0].position.x < left && v[1].position.x < left && v[2].position.x < left) ||
+                 (v[0].position.x > right && v[1].position.x > right && v[2].position.x > right) ||
+                 (v[0].position.y < top && v[1].position.y < top && v[2].position.y < top) ||
+                 (v[0].position.y > bottom && v[1].position.y > bottom && v[2].position.y > bottom) ||
+                 v[0].color.a == 0);
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        const ParticleSprite& particle = particles[i];
+        Vec2 corners[4];
+        particle.corners(corners);
+        // A square beyond a float's range has no place on the output.
+        if (!std::all_of(std::begin(corners), std::end(corners), [](Vec2 c) { return std::isfinite(c.x) && std::isfinite(c.y); }))
+            continue;
+        const SDL_Color colour{particle.color.r, particle.color.g, particle.color.b, particle.color.a};
+        // The whole image over the square, as two triangles: bl, br, tr and bl, tr, tl.
+        SDL_Vertex v[4];
+        const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        for (int k = 0; k < 4; ++k) v[k] = SDL_Vertex{to_sdl(mapping_.to_pixels(corners[k])), colour, uv[k]};
+        const SDL_Vertex first[3] = {v[0], v[1], v[2]}, second[3] = {v[0], v[2], v[3]};
+        const bool drawn = shows(first) | shows(second);
+        if (shows(first)) vertices_.insert(vertices_.end(), std::begin(first), std::end(first));
+        if (shows(second)) vertices_.insert(vertices_.end(), std::begin(second), std::end(second));
+        stats_.particles += drawn;
     }
     if (vertices_.empty()) return;
-    stats_.triangles += static_cast<int>(vertices_.size() / 3);
+    const SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (tex) {
         SDL_SetTextureAlphaMod(tex, 255);
         SDL_SetTextureBlendMode(tex, blend);

@@ -1,5 +1,5 @@
 // Draws recorded frames through an SDL_Renderer: upright images with SDL's copies, turned or
-// sheared ones and particles as textured triangles. This is how the window's GPU renderer draws
+// sheared ones as textured triangles, each particle as two. This is how the window's GPU renderer draws
 // (WebGL in a browser); SDL's software renderer draws this way too where the compositor cannot
 // write its surface. The design area is mapped onto the viewport as the software renderer maps
 // it (soft::OutputMapping, soft::place_quad), so that an image lands on the same pixels either
@@ -30,7 +30,7 @@ public:
         int quads = 0;      // quads handed over
         int culled = 0;     // of those, skipped as off-screen or fully transparent
         int geometry = 0;   // drawn as triangles (turned or sheared)
-        int triangles = 0;  // particle triangles drawn
+        int particles = 0;  // particles drawn
     };
 
     // `renderer` is not owned and must outlive this object (or be replaced through retarget).
@@ -57,7 +57,7 @@ private:
     const SdlTexture* prepare(const Texture& texture, bool trim);
     SDL_Texture* checker();
     void draw_quad(const Quad& quad);
-    void draw_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count, bool additive);
+    void draw_particles(const Texture* texture, const ParticleSprite* particles, std::size_t count, bool additive);
 
     SDL_Renderer* renderer_;
     // Expires with this object or its renderer; textures decoded by it check it before freeing

@@ -64,7 +64,7 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
         soft_.draw(frame_, director.textures(), design, view, out);
         for (const soft::PixelRect& r : soft_.damage()) damage_.push_back(to_sdl(r));
         const soft::SoftRenderer::Stats& s = soft_.stats();
-        stats_.quads = s.quads, stats_.culled = s.culled, stats_.triangles = s.triangles;
+        stats_.quads = s.quads, stats_.culled = s.culled, stats_.particles = s.particles;
         stats_.pixels = s.pixels, stats_.backdrop = s.backdrop;
         composited_ = true;
         invalidated_ = drawn_over_ = false;
@@ -77,7 +77,7 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
         gpu_.draw(frame_, director.textures(), mapping_);
         damage_ = {output};
         const GpuRenderer::Stats& s = gpu_.stats();
-        stats_.quads = s.quads, stats_.culled = s.culled, stats_.geometry = s.geometry, stats_.triangles = s.triangles;
+        stats_.quads = s.quads, stats_.culled = s.culled, stats_.geometry = s.geometry, stats_.particles = s.particles;
     }
     std::swap(frame_, last_frame_);
     last_output_ = now;

@@ -31,7 +31,7 @@ public:
         int quads = 0;            // quads handed over
         int culled = 0;           // of those, skipped as off-screen or fully transparent
         int geometry = 0;         // drawn through SDL as triangles (turned or sheared)
-        int triangles = 0;        // particle triangles drawn or painted
+        int particles = 0;        // particles drawn or painted
         std::int64_t pixels = 0;  // output pixels of the damage composited
         int backdrop = 0;         // leading paints copied from the backdrop (see backdrop.h)
     };

@@ -43,9 +43,9 @@ PixelRect pixels_under(const Vec2* corners, int count, const PixelRect& clip) {
 struct SoftRenderer::Painter : RenderTarget {
     explicit Painter(SoftRenderer& r) : renderer(r) {}
     void draw_quad(const Quad& quad) override { renderer.paint_quad(quad); }
-    void draw_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count,
+    void draw_particles(const Texture* texture, const ParticleSprite* particles, std::size_t count,
                         bool additive) override {
-        renderer.paint_triangles(texture, vertices, count, additive);
+        renderer.paint_particles(texture, particles, count, additive);
     }
     SoftRenderer& renderer;
 };
@@ -189,7 +189,8 @@ void SoftRenderer::paint_quad(const Quad& q) {
     paints_.push_back(p);
 }
 
-void SoftRenderer::paint_triangles(const Texture* texture, const ParticleVertex* v, std::size_t count, bool additive) {
+void SoftRenderer::paint_particles(const Texture* texture, const ParticleSprite* particles, std::size_t count,
+                                   bool additive) {
     const SoftImage* image = nullptr;
     std::uint64_t image_id = 0;
     if (texture) {
@@ -199,30 +200,25 @@ void SoftRenderer::paint_triangles(const Texture* texture, const ParticleVertex*
         else if (data && !data->failed()) return;  // fully transparent image
         else image = &checker_;
     }
-    // Particles come as squares of two triangles each: bl, br, tr, bl, tr, tl, showing the whole
-    // image in one colour.
-    if (count % 6 != 0) return;
-    for (std::size_t i = 0; i < count; i += 6) {
-        const ParticleVertex &bl = v[i], &br = v[i + 1], &tr = v[i + 2], &tl = v[i + 5];
-        const bool square_layout = v[i + 3].position == bl.position && v[i + 4].position == tr.position &&
-                                   bl.u == 0 && bl.v == 0 && br.u == 1 && br.v == 0 && tl.u == 0 && tl.v == 1;
-        if (!square_layout) return;
-        if (bl.color.a == 0) continue;
-        const Vec2 corners[4] = {mapping_.to_pixels(bl.position), mapping_.to_pixels(br.position),
-                                 mapping_.to_pixels(tr.position), mapping_.to_pixels(tl.position)};
+    const float step = 2 * pi / turn_steps;
+    for (std::size_t i = 0; i < count; ++i) {
+        const ParticleSprite& particle = particles[i];
+        if (particle.color.a == 0) continue;
         // Drawn at a whole-pixel centre and size, turned by a whole number of turn steps: a
-        // particle drifting slowly shows the same picture for several frames.
-        const float cx = std::round((corners[0].x + corners[2].x) / 2), cy = std::round((corners[0].y + corners[2].y) / 2);
-        const float side = std::round(std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y));
-        const float step = 2 * float(M_PI) / turn_steps;
-        const float turn = std::round(std::atan2(corners[1].y - corners[0].y, corners[1].x - corners[0].x) / step) * step;
+        // particle drifting slowly shows the same picture for several frames. The turn is the
+        // bottom edge's on the output, whose y runs down.
+        const Vec2 centre = mapping_.to_pixels(particle.centre);
+        const float cx = std::round(centre.x), cy = std::round(centre.y);
+        const float side = std::round(particle.size * mapping_.scale());
+        const float rad = -particle.rotation * pi / 180.0f;
+        const float turn = std::round(std::atan2(-std::sin(rad), std::cos(rad)) / step) * step;
         const float ax = std::cos(turn) * side / 2, ay = std::sin(turn) * side / 2;  // half the bottom edge
         const Vec2 square[4] = {{cx - ax + ay, cy - ay - ax}, {cx + ax + ay, cy + ay - ax},
                                 {cx + ax - ay, cy + ay + ax}, {cx - ax - ay, cy - ay + ax}};
         Paint p;
         p.image = image;
         p.image_id = image_id;
-        p.tint = Tint{bl.color.r, bl.color.g, bl.color.b, bl.color.a};
+        p.tint = Tint{particle.color.r, particle.color.g, particle.color.b, particle.color.a};
         p.additive = additive;
         p.bounds = pixels_under(square, 4, mapping_.clip());
         if (p.bounds.empty()) continue;
@@ -249,7 +245,7 @@ void SoftRenderer::paint_triangles(const Texture* texture, const ParticleVertex*
         } else {
             p.kind = Paint::Kind::fill;  // untextured: the square's upright bounds, flat
         }
-        stats_.triangles += 2;
+        ++stats_.particles;
         paints_.push_back(p);
     }
 }

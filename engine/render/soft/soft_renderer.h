@@ -34,7 +34,7 @@ public:
     struct Stats {
         int quads = 0;            // quads handed over
         int culled = 0;           // of those, skipped as off-screen or fully transparent
-        int triangles = 0;        // particle triangles painted
+        int particles = 0;        // particles painted
         std::int64_t pixels = 0;  // output pixels of the damage drawn
         int backdrop = 0;         // leading paints copied from the backdrop
     };
@@ -73,7 +73,7 @@ private:
     // The decoded image for `texture`, decoding it if needed; null draws the placeholder.
     const SoftTexture* prepare(const Texture& texture, bool trim);
     void paint_quad(const Quad& quad);
-    void paint_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count, bool additive);
+    void paint_particles(const Texture* texture, const ParticleSprite* particles, std::size_t count, bool additive);
     // Draws paints_ where damage_ says, onto `out`; `before` are the paints the output showed
     // until now (none if it showed something else).
     void composite(const PixelTarget& out, const std::vector<Paint>& before);

@@ -17,6 +17,7 @@
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/render_target.h"
 #include "engine/runtime/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/progress_bar.h"
@@ -45,6 +46,14 @@ const char* const sparks = R"(<plist><dict>
   <key>startSize</key><real>24</real>
   <key>rotationEnd</key><real>360</real>
 </dict></plist>)";
+
+// Hands over one fixed particle, as a particle system at rest would.
+class Spark : public Node {
+public:
+    const Texture* texture = nullptr;
+    ParticleSprite particle{{500, 700}, 40, 10, {255, 200, 120, 255}};
+    void draw(RenderTarget& target, const Affine&) const override { target.draw_particles(texture, &particle, 1, false); }
+};
 
 // An output surface and a renderer that keeps drawing onto it.
 struct Screen {
@@ -101,6 +110,8 @@ protected:
         auto particles = ParticleSystem::create("sparks.plist");
         particles->set_position({200, 250});
         particles_ = scene_->add_child(std::move(particles));
+        spark_ = scene_->add_child(std::make_unique<Spark>());
+        spark_->texture = d.textures().get("spark.png");
         d.step_frame();
     }
     void TearDown() override { Director::destroy_current(); }
@@ -132,6 +143,7 @@ protected:
     ProgressBar* bar_ = nullptr;
     MenuItem* item_ = nullptr;
     ParticleSystem* particles_ = nullptr;
+    Spark* spark_ = nullptr;
 };
 
 TEST_F(RedrawTest, EveryChangeIsDrawnAndNothingElse) {
@@ -157,6 +169,10 @@ TEST_F(RedrawTest, EveryChangeIsDrawnAndNothingElse) {
         {"bar filled", [this] { bar_->set_percentage(41); }},
         {"button image swapped", [this] { item_->set_normal_image("other.png"); }},
         {"particles shown", [this] { particles_->set_visible(true); }},
+        {"a particle moved", [this] { spark_->particle.centre.x += 3; }},
+        {"a particle grown", [this] { spark_->particle.size += 4; }},
+        {"a particle turned", [this] { spark_->particle.rotation += 30; }},
+        {"a particle recoloured", [this] { spark_->particle.color.g = 90; }},
         {"action run", [this] {
              picture_->run_action(actions::move_to(1, {360, 600}));
              Director::instance().step_frame();

@@ -401,17 +401,17 @@ TEST_F(RenderTest, OffScreenAndTransparentQuadsAreSkipped) {
     EXPECT_NE(Director::instance().textures().get("full.png")->renderer_data(), nullptr);
 }
 
-// Hands over fixed particle batches, as a particle system does.
+// Hands over fixed particles, as particle systems do.
 class Batches : public Node {
 public:
     struct Batch {
         const Texture* texture;
-        std::vector<ParticleVertex> vertices;
+        std::vector<ParticleSprite> particles;
         bool additive;
     };
     std::vector<Batch> batches;
     void draw(RenderTarget& target, const Affine&) const override {
-        for (const Batch& b : batches) target.draw_triangles(b.texture, b.vertices.data(), b.vertices.size(), b.additive);
+        for (const Batch& b : batches) target.draw_particles(b.texture, b.particles.data(), b.particles.size(), b.additive);
     }
 };
 
@@ -419,11 +419,8 @@ TEST_F(RenderTest, ParticlesBlendNormallyOrAdditivelyWithOrWithoutTexture) {
     assets_.put("dim_red.png", png(768, 1024, {0, 0, 768, 1024}, {100, 0, 0, 255}));
     add("dim_red.png", {384, 512});
     const Texture* tex = Director::instance().textures().get("full.png");
-    auto quad = [](float x, Color c) {
-        const ParticleVertex bl{{x, 100}, 0, 0, c}, br{{x + 40, 100}, 1, 0, c}, tr{{x + 40, 140}, 1, 1, c},
-            tl{{x, 140}, 0, 1, c};
-        return std::vector<ParticleVertex>{bl, br, tr, bl, tr, tl};
-    };
+    // A 40 x 40 square from (x, 100).
+    auto quad = [](float x, Color c) { return std::vector<ParticleSprite>{{{x + 20, 120}, 40, 0, c}}; };
     Batches* batches = scene_->add_child(std::make_unique<Batches>());
     batches->batches = {{tex, quad(100, {255, 255, 255, 255}), false},
                         {tex, quad(300, {255, 255, 255, 255}), true},
@@ -435,9 +432,9 @@ TEST_F(RenderTest, ParticlesBlendNormallyOrAdditivelyWithOrWithoutTexture) {
         out.draw(composited);
         EXPECT_TRUE(same(out.pixel({120, 120}), blue, 4));                // blue replaces the red
         EXPECT_TRUE(same(out.pixel({320, 120}), {100, 0, 255, 255}, 4));  // blue adds to the red
-        EXPECT_TRUE(same(out.pixel({520, 120}), {0, 255, 0, 255}, 4));    // untextured: the vertex colour
-        EXPECT_TRUE(same(out.pixel({620, 120}), {50, 0, 128, 255}, 4));   // half the vertex alpha
-        EXPECT_EQ(out.renderer().stats().triangles, 8);
+        EXPECT_TRUE(same(out.pixel({520, 120}), {0, 255, 0, 255}, 4));    // untextured: the particle's colour
+        EXPECT_TRUE(same(out.pixel({620, 120}), {50, 0, 128, 255}, 4));   // half the particle's alpha
+        EXPECT_EQ(out.renderer().stats().particles, 4);
     }
 }
 
@@ -447,10 +444,7 @@ TEST_F(RenderTest, AParticleFarLargerThanTheOutputCoversIt) {
     const Texture* tex = Director::instance().textures().get("full.png");
     const Color white{255, 255, 255, 255};
     Batches* batches = scene_->add_child(std::make_unique<Batches>());
-    const float half = 3e10f;
-    const ParticleVertex bl{{384 - half, 512 - half}, 0, 0, white}, br{{384 + half, 512 - half}, 1, 0, white},
-        tr{{384 + half, 512 + half}, 1, 1, white}, tl{{384 - half, 512 + half}, 0, 1, white};
-    batches->batches = {{tex, {bl, br, tr, bl, tr, tl}, false}};
+    batches->batches = {{tex, {{{384, 512}, 6e10f, 0, white}}, false}};
     // Composited: SDL's own drawing of such a square is SDL's affair.
     BothWays out;
     out.draw(true);
@@ -463,15 +457,13 @@ TEST_F(RenderTest, TurnedParticlesKeepTheirTurn) {
     const Color white{255, 255, 255, 255};
     Batches* batches = scene_->add_child(std::make_unique<Batches>());
     for (float degrees : {30.0f, -30.0f, 90.0f, 200.0f}) {
-        // A 100 x 100 particle square centred at (400, 500), turned anticlockwise, laid out as the
-        // particle system emits it; `at` maps the square's own coordinates to design points.
+        // A 100 x 100 particle centred at (400, 500), turned anticlockwise (a particle's rotation
+        // is clockwise); `at` maps the square's own coordinates to design points.
         const float rad = degrees * float(M_PI) / 180;
         auto at = [&](float x, float y) {
             return Vec2{400 + x * std::cos(rad) - y * std::sin(rad), 500 + x * std::sin(rad) + y * std::cos(rad)};
         };
-        const ParticleVertex bl{at(-50, -50), 0, 0, white}, br{at(50, -50), 1, 0, white},
-            tr{at(50, 50), 1, 1, white}, tl{at(-50, 50), 0, 1, white};
-        batches->batches = {{tex, {bl, br, tr, bl, tr, tl}, false}};
+        batches->batches = {{tex, {{{400, 500}, 100, -degrees, white}}, false}};
         for (const bool composited : {true, false}) {
             SCOPED_TRACE(std::to_string(degrees) + (composited ? " composited" : " through SDL"));
             BothWays out;
@@ -505,18 +497,10 @@ TEST_F(RenderTest, AParticleImageWithClearEdgesDrawsAsItsWholeSquareWould) {
     assets_.put("dim_red.png", png(768, 1024, {0, 0, 768, 1024}, {100, 0, 0, 255}));
     add("dim_red.png", {384, 512});
     Batches* batches = scene_->add_child(std::make_unique<Batches>());
-    std::vector<ParticleVertex> squares;
+    std::vector<ParticleSprite> squares;
     const Color white{255, 255, 255, 255};
-    for (int i = 0; i < 12; ++i) {
-        const float rad = float(i) * 0.55f, half = 20 + 6.3f * float(i);
-        const Vec2 centre{70.3f + 55.7f * float(i), 150.6f + 61.1f * float(i)};
-        auto at = [&](float x, float y) {
-            return Vec2{centre.x + x * std::cos(rad) - y * std::sin(rad), centre.y + x * std::sin(rad) + y * std::cos(rad)};
-        };
-        const ParticleVertex bl{at(-half, -half), 0, 0, white}, br{at(half, -half), 1, 0, white},
-            tr{at(half, half), 1, 1, white}, tl{at(-half, half), 0, 1, white};
-        squares.insert(squares.end(), {bl, br, tr, bl, tr, tl});
-    }
+    for (int i = 0; i < 12; ++i)
+        squares.push_back({{70.3f + 55.7f * float(i), 150.6f + 61.1f * float(i)}, 40 + 12.6f * float(i), 31.5f * float(i), white});
     std::vector<Uint32> drawn[2];
     for (const bool black_edges : {false, true}) {
         batches->batches = {{Director::instance().textures().get(black_edges ? "black_edges.png" : "clear_edges.png"),
