@@ -186,10 +186,10 @@ void GpuRenderer::draw_particles(const Texture* texture, const ParticleSprite* p
         const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
         for (int k = 0; k < 4; ++k) v[k] = SDL_Vertex{to_sdl(mapping_.to_pixels(corners[k])), colour, uv[k]};
         const SDL_Vertex first[3] = {v[0], v[1], v[2]}, second[3] = {v[0], v[2], v[3]};
-        const bool drawn = shows(first) | shows(second);
-        if (shows(first)) vertices_.insert(vertices_.end(), std::begin(first), std::end(first));
-        if (shows(second)) vertices_.insert(vertices_.end(), std::begin(second), std::end(second));
-        stats_.particles += drawn;
+        const bool first_shows = shows(first), second_shows = shows(second);
+        if (first_shows) vertices_.insert(vertices_.end(), std::begin(first), std::end(first));
+        if (second_shows) vertices_.insert(vertices_.end(), std::begin(second), std::end(second));
+        if (first_shows || second_shows) ++stats_.particles;
     }
     if (vertices_.empty()) return;
     const SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstring>
 
-#if defined(__SSE2__)
+// Four pixels at a time where the compiler targets SSE2 (x86), unless the build asks for the
+// scalar loops (TIARA_SOFT_SSE2 off), which are what WebAssembly runs.
+#if defined(__SSE2__) && !defined(TIARA_SOFT_SCALAR)
+#define TIARA_SOFT_FOUR_AT_A_TIME 1
 #include <emmintrin.h>
 #endif
 
@@ -42,7 +45,7 @@ std::uint32_t add(std::uint32_t d, std::uint32_t s, std::uint32_t a) {
 // c * by / 255, rounded, as divide_pair_by_255 rounds.
 std::uint32_t scale_channel(std::uint32_t c, std::uint32_t by) { return divide_pair_by_255(c * by) & 0xFFu; }
 
-#if defined(__SSE2__)
+#if defined(TIARA_SOFT_FOUR_AT_A_TIME)
 // Four pixels at a time, giving exactly the values of the functions above. Pixels are handled
 // two to a register as 16-bit channels.
 namespace four {
@@ -71,7 +74,7 @@ inline void store(std::uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_ca
 // opaque.
 void blend_span(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t opacity) {
     int i = 0;
-#if defined(__SSE2__)
+#if defined(TIARA_SOFT_FOUR_AT_A_TIME)
     const __m128i by = _mm_set1_epi16(static_cast<short>(opacity));
     auto two = [&](__m128i s, __m128i d) {
         __m128i a = four::alphas(s);
@@ -104,6 +107,14 @@ PixelRect on_output(const PixelTarget& out, const PixelRect& clip) {
 std::int64_t to_fixed(double v) { return static_cast<std::int64_t>(std::floor(v * fixed_one)); }
 
 }  // namespace
+
+int pixels_at_a_time() {
+#if defined(TIARA_SOFT_FOUR_AT_A_TIME)
+    return 4;
+#else
+    return 1;
+#endif
+}
 
 bool Sampling::between(const Vec2& bl, const Vec2& br, const Vec2& tl, float x0, float y0, float x1,
                        float y1, Sampling& out) {
@@ -186,7 +197,7 @@ void sample_row(std::uint32_t* row, int first, int last, std::int64_t u, std::in
         return p;
     };
     int ox = first;
-#if defined(__SSE2__)
+#if defined(TIARA_SOFT_FOUR_AT_A_TIME)
     const std::int64_t u_end = std::int64_t{image.width() - 1}, v_end = std::int64_t{image.height() - 1};
     const __m128i by = _mm_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
     const __m128i alpha_bits = _mm_set1_epi32(static_cast<int>(opaque_alpha)), zero = _mm_setzero_si128();

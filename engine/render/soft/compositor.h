@@ -45,6 +45,10 @@ struct Tint {
     bool operator==(const Tint& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
 };
 
+// 4 where this build blends and samples four pixels at a time (SSE2), 1 where it runs the
+// scalar loops (WebAssembly, or a build with TIARA_SOFT_SSE2 off). Both give the same pixels.
+int pixels_at_a_time();
+
 // `source` of `image` (image pixels) copied to the output with its top-left corner at (x, y),
 // its alpha scaled by `opacity`.
 void copy_image(const PixelTarget& out, const PixelRect& clip, const SoftImage& image, const PixelRect& source, int x,

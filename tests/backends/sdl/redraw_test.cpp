@@ -58,10 +58,11 @@ public:
 // An output surface and a renderer that keeps drawing onto it.
 struct Screen {
     explicit Screen(bool composited) : composited(composited) {}
-    // The next frame, drawn where it changed; whether anything was drawn.
+    // The next frame, drawn where it changed, the way asked; whether anything was drawn.
     bool draw() {
         renderer.draw_scene(Director::instance(), {0, 0, 768, 1024}, composited ? surface.get() : nullptr);
         SDL_RenderFlush(sdl.get());
+        EXPECT_EQ(renderer.composited(), composited);
         return !renderer.damage().empty();
     }
     bool composited;

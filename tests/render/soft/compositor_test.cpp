@@ -126,6 +126,39 @@ TEST(CompositorTest, SampledPixelsAreThoseOfTheArithmetic) {
     }
 }
 
+TEST(CompositorTest, CopiedPixelsAreThoseOfTheArithmetic) {
+    // An image of every alpha copied at its own size, whole and faded: what sampling it one image
+    // pixel to one output pixel gives, partly off the output's edge.
+    std::mt19937 random(11);
+    const SoftImage image = random_image(61, 45, random);
+    for (const std::uint8_t opacity : {std::uint8_t{255}, std::uint8_t{97}}) {
+        SCOPED_TRACE(static_cast<int>(opacity));
+        for (const auto& [x, y] : {std::pair{13, 21}, std::pair{out_w - 30, -7}}) {
+            std::vector<std::uint32_t> pixels = random_backdrop(random);
+            const std::vector<std::uint32_t> before = pixels;
+            const PixelTarget out{pixels.data(), out_w, out_w, out_h};
+            const PixelRect all{0, 0, out_w, out_h};
+            copy_image(out, all, image, PixelRect{0, 0, image.width(), image.height()}, x, y, opacity);
+            Sampling one_to_one;
+            const float left = float(x), top = float(y), w = float(image.width()), h = float(image.height());
+            ASSERT_TRUE(Sampling::between({left, top + h}, {left + w, top + h}, {left, top}, 0, 0, w, h, one_to_one));
+            int wrong = 0;
+            for (int oy = 0; oy < out_h; ++oy)
+                for (int ox = 0; ox < out_w; ++ox) {
+                    const std::size_t i = static_cast<std::size_t>(oy * out_w + ox);
+                    if (pixels[i] != expected(before[i], ox, oy, image, one_to_one, Tint{255, 255, 255, opacity}, false) &&
+                        wrong++ == 0)
+                        ADD_FAILURE() << "first wrong pixel at (" << ox << ", " << oy << ")";
+                }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+}
+
+// The build draws the way it was configured to: four pixels at a time with SSE2, or the scalar
+// loops WebAssembly runs (both compared with the arithmetic above).
+TEST(CompositorTest, DrawsAsManyPixelsAtATimeAsTheBuildAsks) { EXPECT_EQ(pixels_at_a_time(), TIARA_PIXELS_AT_A_TIME); }
+
 // A w x h image, opaque where `solid` says, half transparent elsewhere.
 SoftImage image_of(int w, int h, bool (*solid)(int, int)) {
     std::vector<std::uint32_t> pixels;
