@@ -27,17 +27,6 @@ SDL_FPoint to_sdl(Vec2 p) { return SDL_FPoint{p.x, p.y}; }
 
 }  // namespace
 
-// Hands a recorded frame's draws to the renderer.
-struct GpuRenderer::Drawer : RenderTarget {
-    explicit Drawer(GpuRenderer& r) : renderer(r) {}
-    void draw_quad(const Quad& quad) override { renderer.draw_quad(quad); }
-    void draw_particles(const Texture* texture, const ParticleSprite* particles, std::size_t count,
-                        bool additive) override {
-        renderer.draw_particles(texture, particles, count, additive);
-    }
-    GpuRenderer& renderer;
-};
-
 GpuRenderer::GpuRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), token_(std::make_shared<int>(0)), accelerated_(accelerated(renderer)) {}
 
@@ -54,7 +43,7 @@ void GpuRenderer::retarget(SDL_Renderer* renderer) {
 void GpuRenderer::draw(const RecordedFrame& frame, TextureCache& textures, const soft::OutputMapping& mapping) {
     cache_ = &textures;
     mapping_ = mapping;
-    stats_ = Stats{};
+    stats_ = RenderStats{};
     cache_->begin_frame();
     const SDL_Rect clip = to_sdl(mapping.clip());
     // SDL_RenderClear ignores the clip rectangle: the letterbox bars are cleared too.
@@ -62,8 +51,7 @@ void GpuRenderer::draw(const RecordedFrame& frame, TextureCache& textures, const
     SDL_RenderClear(renderer_);
     paint_letterbox(renderer_, clip);
     SDL_RenderSetClipRect(renderer_, &clip);
-    Drawer drawer(*this);
-    frame.replay(drawer);
+    frame.replay(*this);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

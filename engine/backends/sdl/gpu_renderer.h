@@ -14,6 +14,7 @@
 
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/render/recorded_frame.h"
+#include "engine/render/render_stats.h"
 #include "engine/render/soft/placement.h"
 
 namespace tiara {
@@ -24,15 +25,9 @@ namespace tiara::sdl {
 
 class SdlTexture;
 
-class GpuRenderer {
+// Replays recorded frames into itself, drawing each draw through SDL.
+class GpuRenderer : private RenderTarget {
 public:
-    struct Stats {
-        int quads = 0;      // quads handed over
-        int culled = 0;     // of those, skipped as off-screen or fully transparent
-        int geometry = 0;   // drawn as triangles (turned or sheared)
-        int particles = 0;  // particles drawn
-    };
-
     // `renderer` is not owned and must outlive this object (or be replaced through retarget).
     explicit GpuRenderer(SDL_Renderer* renderer);
     // Textures still attached to engine Textures see the token expire; the SDL renderer itself
@@ -48,16 +43,16 @@ public:
     void retarget(SDL_Renderer* renderer);
     SDL_Renderer* sdl() const { return renderer_; }
     // Counts of the last draw.
-    const Stats& stats() const { return stats_; }
+    const RenderStats& stats() const { return stats_; }
 
 private:
-    struct Drawer;
 
     // The decoded image for `texture`, decoding it if needed; null draws the placeholder.
     const SdlTexture* prepare(const Texture& texture, bool trim);
     SDL_Texture* checker();
-    void draw_quad(const Quad& quad);
-    void draw_particles(const Texture* texture, const ParticleSprite* particles, std::size_t count, bool additive);
+    void draw_quad(const Quad& quad) override;
+    void draw_particles(const Texture* texture, const ParticleSprite* particles, std::size_t count,
+                        bool additive) override;
 
     SDL_Renderer* renderer_;
     // Expires with this object or its renderer; textures decoded by it check it before freeing
@@ -68,7 +63,7 @@ private:
     soft::OutputMapping mapping_;
     TexturePtr checker_;
     std::vector<SDL_Vertex> vertices_;
-    Stats stats_;
+    RenderStats stats_;
 };
 
 }  // namespace tiara::sdl

@@ -51,7 +51,7 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
     SDL_RenderGetScale(renderer, &scale_x, &scale_y);
     SDL_GetRendererOutputSize(renderer, &output.w, &output.h);
     damage_.clear();
-    stats_ = Stats{};
+    stats_ = RenderStats{};
 
     // Compositing writes the surface's pixels as SDL's own software renderer would lay them out:
     // only for that renderer, drawing at its own scale onto that very surface.
@@ -63,9 +63,7 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
         if (!composited_) soft_.invalidate();
         soft_.draw(frame_, director.textures(), design, view, out);
         for (const soft::PixelRect& r : soft_.damage()) damage_.push_back(to_sdl(r));
-        const soft::SoftRenderer::Stats& s = soft_.stats();
-        stats_.quads = s.quads, stats_.culled = s.culled, stats_.particles = s.particles;
-        stats_.pixels = s.pixels, stats_.backdrop = s.backdrop;
+        stats_ = soft_.stats();
         composited_ = true;
         invalidated_ = drawn_over_ = false;
         return;
@@ -76,8 +74,7 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
     if (!unchanged) {
         gpu_.draw(frame_, director.textures(), mapping_);
         damage_ = {output};
-        const GpuRenderer::Stats& s = gpu_.stats();
-        stats_.quads = s.quads, stats_.culled = s.culled, stats_.geometry = s.geometry, stats_.particles = s.particles;
+        stats_ = gpu_.stats();
     }
     std::swap(frame_, last_frame_);
     last_output_ = now;

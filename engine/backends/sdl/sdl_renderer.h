@@ -15,6 +15,7 @@
 #include "engine/backends/sdl/gpu_renderer.h"
 #include "engine/core/geometry.h"
 #include "engine/render/recorded_frame.h"
+#include "engine/render/render_stats.h"
 #include "engine/render/soft/placement.h"
 #include "engine/render/soft/soft_renderer.h"
 
@@ -26,16 +27,6 @@ namespace tiara::sdl {
 
 class SdlRenderer {
 public:
-    // Of the last draw_scene, by whichever way it drew.
-    struct Stats {
-        int quads = 0;            // quads handed over
-        int culled = 0;           // of those, skipped as off-screen or fully transparent
-        int geometry = 0;         // drawn through SDL as triangles (turned or sheared)
-        int particles = 0;        // particles drawn or painted
-        std::int64_t pixels = 0;  // output pixels of the damage composited
-        int backdrop = 0;         // leading paints copied from the backdrop (see backdrop.h)
-    };
-
     // `renderer` is not owned and must outlive this object (or be replaced through retarget).
     explicit SdlRenderer(SDL_Renderer* renderer);
     SdlRenderer(const SdlRenderer&) = delete;
@@ -66,7 +57,8 @@ public:
     const soft::OutputMapping& mapping() const { return mapping_; }
     SDL_Renderer* sdl() const { return gpu_.sdl(); }
 
-    const Stats& stats() const { return stats_; }
+    // Of the last draw_scene, by whichever way it drew; all 0 when it drew nothing.
+    const RenderStats& stats() const { return stats_; }
     // The memory held besides the images: the software renderer's backdrop picture.
     std::size_t held_bytes() const { return soft_.held_bytes(); }
 
@@ -81,7 +73,7 @@ private:
     GpuRenderer gpu_;
     soft::SoftRenderer soft_;
     soft::OutputMapping mapping_;
-    Stats stats_;
+    RenderStats stats_;
     RecordedFrame frame_, last_frame_;
     Output last_output_;
     bool drawn_ = false;  // through SDL: last_frame_ shows what the output holds

@@ -39,17 +39,6 @@ PixelRect pixels_under(const Vec2* corners, int count, const PixelRect& clip) {
 
 }  // namespace
 
-// Hands a recorded frame's draws to the renderer's painting.
-struct SoftRenderer::Painter : RenderTarget {
-    explicit Painter(SoftRenderer& r) : renderer(r) {}
-    void draw_quad(const Quad& quad) override { renderer.paint_quad(quad); }
-    void draw_particles(const Texture* texture, const ParticleSprite* particles, std::size_t count,
-                        bool additive) override {
-        renderer.paint_particles(texture, particles, count, additive);
-    }
-    SoftRenderer& renderer;
-};
-
 bool SoftRenderer::Output::operator==(const Output& o) const {
     return viewport == o.viewport && pixels == o.pixels && pitch == o.pitch && width == o.width && height == o.height;
 }
@@ -60,7 +49,7 @@ void SoftRenderer::draw(const RecordedFrame& frame, TextureCache& textures, Size
                         const PixelTarget& out) {
     cache_ = &textures;
     mapping_ = OutputMapping(design, viewport);
-    stats_ = Stats{};
+    stats_ = RenderStats{};
     cache_->begin_frame();
 
     const PixelRect output{0, 0, out.width, out.height};
@@ -71,8 +60,7 @@ void SoftRenderer::draw(const RecordedFrame& frame, TextureCache& textures, Size
     invalidated_ = false;
 
     paints_.clear();
-    Painter painter(*this);
-    frame.replay(painter);
+    frame.replay(*this);
     if (same_output) {
         damage_ = frame_damage(last_paints_, paints_, output);
         if (!drawn_over.empty()) {
@@ -142,7 +130,7 @@ const SoftTexture* SoftRenderer::prepare(const Texture& texture, bool trim) {
     return data;
 }
 
-void SoftRenderer::paint_quad(const Quad& q) {
+void SoftRenderer::draw_quad(const Quad& q) {
     ++stats_.quads;
     std::optional<Placement> placed;
     const SoftTexture* data = nullptr;
@@ -189,8 +177,8 @@ void SoftRenderer::paint_quad(const Quad& q) {
     paints_.push_back(p);
 }
 
-void SoftRenderer::paint_particles(const Texture* texture, const ParticleSprite* particles, std::size_t count,
-                                   bool additive) {
+void SoftRenderer::draw_particles(const Texture* texture, const ParticleSprite* particles, std::size_t count,
+                                  bool additive) {
     const SoftImage* image = nullptr;
     std::uint64_t image_id = 0;
     if (texture) {

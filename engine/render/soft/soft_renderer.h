@@ -13,6 +13,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/render/recorded_frame.h"
+#include "engine/render/render_stats.h"
 #include "engine/render/soft/backdrop.h"
 #include "engine/render/soft/compositor.h"
 #include "engine/render/soft/cover_split.h"
@@ -29,16 +30,9 @@ namespace tiara::soft {
 
 class SoftTexture;
 
-class SoftRenderer {
+// Replays recorded frames into itself, painting each draw.
+class SoftRenderer : private RenderTarget {
 public:
-    struct Stats {
-        int quads = 0;            // quads handed over
-        int culled = 0;           // of those, skipped as off-screen or fully transparent
-        int particles = 0;        // particles painted
-        std::int64_t pixels = 0;  // output pixels of the damage drawn
-        int backdrop = 0;         // leading paints copied from the backdrop
-    };
-
     // Outside the design area the output shows `bars`.
     explicit SoftRenderer(Tint bars);
 
@@ -56,12 +50,11 @@ public:
     // The mapping of the last draw.
     const OutputMapping& mapping() const { return mapping_; }
 
-    const Stats& stats() const { return stats_; }
+    const RenderStats& stats() const { return stats_; }
     // The memory held besides the images: the backdrop's picture.
     std::size_t held_bytes() const { return backdrop_.bytes(); }
 
 private:
-    struct Painter;
     // What the output was drawn for last; another one means drawing it all again.
     struct Output {
         Rect viewport;
@@ -72,8 +65,9 @@ private:
 
     // The decoded image for `texture`, decoding it if needed; null draws the placeholder.
     const SoftTexture* prepare(const Texture& texture, bool trim);
-    void paint_quad(const Quad& quad);
-    void paint_particles(const Texture* texture, const ParticleSprite* particles, std::size_t count, bool additive);
+    void draw_quad(const Quad& quad) override;
+    void draw_particles(const Texture* texture, const ParticleSprite* particles, std::size_t count,
+                        bool additive) override;
     // Draws paints_ where damage_ says, onto `out`; `before` are the paints the output showed
     // until now (none if it showed something else).
     void composite(const PixelTarget& out, const std::vector<Paint>& before);
@@ -82,7 +76,7 @@ private:
     TextureCache* cache_ = nullptr;
     OutputMapping mapping_;
     SoftImage checker_ = SoftImage::checker();
-    Stats stats_;
+    RenderStats stats_;
 
     std::vector<Paint> paints_, last_paints_;
     std::vector<Cover> covers_;  // what the paints of the frame hide
