@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/sdl_renderer.h"
 
 #include "engine/backends/sdl/letterbox.h"
+#include "engine/backends/sdl/renderer_output.h"
 #include "engine/backends/sdl/surface_pixels.h"
 #include "engine/runtime/director.h"
 
@@ -8,11 +9,6 @@ namespace tiara::sdl {
 namespace {
 
 constexpr soft::Tint bars{letterbox_colour.r, letterbox_colour.g, letterbox_colour.b, letterbox_colour.a};
-
-bool software(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_ACCELERATED);
-}
 
 }  // namespace
 
@@ -56,7 +52,7 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
     // Compositing writes the surface's pixels as SDL's own software renderer would lay them out:
     // only for that renderer, drawing at its own scale onto that very surface.
     soft::PixelTarget out;
-    if (target && software(renderer) && scale_x == 1 && scale_y == 1 && target->w == output.w && target->h == output.h)
+    if (target && is_software(renderer) && scale_x == 1 && scale_y == 1 && target->w == output.w && target->h == output.h)
         out = pixels_of(*target);
     if (out.pixels) {
         // What SDL drew there before is not what the software renderer drew.

@@ -7,7 +7,6 @@
 // outside it but the letterbox bars.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include <SDL.h>

@@ -14,8 +14,8 @@ void copy_pixels(const SDL_Surface& source, const SDL_Rect& rect, void* to, int 
     SDL_ConvertPixels(rect.w, rect.h, source.format->format, from, source.pitch, SdlTexture::pixel_format, to, pitch);
 }
 
-}  // namespace
-
+// The rectangle around the pixels whose alpha is not zero, in a 32-bit surface with alpha;
+// empty (w == 0) when every pixel is transparent.
 SDL_Rect opaque_bounds(const SDL_Surface& s) {
     const Uint32 amask = s.format->Amask;
     auto row = [&](int y) { return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch); };
@@ -41,6 +41,7 @@ SDL_Rect opaque_bounds(const SDL_Surface& s) {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
+// Whether every pixel of `r` in a 32-bit surface with alpha is fully opaque.
 bool all_opaque(const SDL_Surface& s, const SDL_Rect& r) {
     const Uint32 amask = s.format->Amask;
     for (int y = r.y; y < r.y + r.h; ++y) {
@@ -50,6 +51,8 @@ bool all_opaque(const SDL_Surface& s, const SDL_Rect& r) {
     }
     return true;
 }
+
+}  // namespace
 
 SdlTexture::SdlTexture(std::weak_ptr<const void> owner) : owner_(std::move(owner)) {}
 

@@ -65,10 +65,4 @@ private:
     std::string warnings_;
 };
 
-// The rectangle around the pixels whose alpha is not zero, in a 32-bit surface with alpha;
-// empty (w == 0) when every pixel is transparent.
-SDL_Rect opaque_bounds(const SDL_Surface& surface);
-// Whether every pixel of `rect` in a 32-bit surface with alpha is fully opaque.
-bool all_opaque(const SDL_Surface& surface, const SDL_Rect& rect);
-
 }  // namespace tiara::sdl

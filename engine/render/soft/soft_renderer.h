@@ -47,8 +47,6 @@ public:
     void invalidate(const PixelRect& area) { drawn_over_.push_back(area); }
     // Where the last draw changed the output; empty when it drew nothing.
     const std::vector<PixelRect>& damage() const { return damage_; }
-    // The mapping of the last draw.
-    const OutputMapping& mapping() const { return mapping_; }
 
     const RenderStats& stats() const { return stats_; }
     // The memory held besides the images: the backdrop's picture.
