@@ -26,7 +26,8 @@ void SdlRenderer::invalidate() {
 
 void SdlRenderer::invalidate(const SDL_Rect& area) {
     drawn_over_ = true;
-    soft_.invalidate(to_soft(area));
+    // Drawn through SDL, the next frame is drawn whole, composited or not.
+    if (composited_) soft_.invalidate(to_soft(area));
 }
 
 void SdlRenderer::retarget(SDL_Renderer* renderer) {
