@@ -42,7 +42,7 @@ int decode() {
     std::vector<DecodedPng> decoded;
     const double began = seconds_now();
     for (const std::string& name : names) {
-        std::optional<Bytes> bytes = static_cast<const AssetSource&>(assets).read(name);
+        Result<Bytes> bytes = static_cast<const AssetSource&>(assets).read(name);
         if (!bytes) return 1;
         Result<DecodedPng> png = decode_png(*bytes);
         if (!png) return 1;

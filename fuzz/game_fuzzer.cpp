@@ -61,11 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const tiara::app::ScriptCommand input = player.next(driver);
         played.push_back(tiara::app::script_line(input));
         runner.play(input);
-        const std::string broken = invariants.check(driver.dump(), tiara::app::state_lines());
-        if (broken.empty()) continue;
+        const tiara::Result<void> held = invariants.check(driver.dump(), tiara::app::state_lines());
+        if (held) continue;
         std::string lines;
         for (const std::string& line : played) lines += "  " + line + "\n";
-        tiara::fuzz::require(false, broken + "\nafter these inputs:\n" + lines);
+        tiara::fuzz::require(false, held.error().message() + "\nafter these inputs:\n" + lines);
     }
     return 0;
 }

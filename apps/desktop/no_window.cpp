@@ -3,12 +3,13 @@
 #include <iostream>
 
 #include "apps/desktop/desktop_runner.h"
+#include "apps/desktop/exit_status.h"
 
 namespace tiara::app {
 
 int run_desktop(const AppOptions&) {
     std::cerr << "tiara: this build has no window (built without SDL); use --headless --script FILE\n";
-    return 1;
+    return ExitStatus::no_launch;
 }
 
 }  // namespace tiara::app

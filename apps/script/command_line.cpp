@@ -1,7 +1,11 @@
 #include "apps/script/command_line.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -57,7 +61,7 @@ Result<void> check_folder(const char* what, const std::string& path) {
     if (fs::is_regular_file(status)) fault = "is a file, not a folder";
     else if (status.type() == fs::file_type::not_found) fault = "does not exist";
     else if (status.type() == fs::file_type::none) fault = "cannot be read (" + ec.message() + ")";
-    return Error(std::string(what) + " " + quote_token(path) + " " + fault);
+    return Error(std::string(what) + " " + quote_path(path) + " " + fault);
 }
 
 }  // namespace
@@ -90,6 +94,9 @@ Result<CommandLine> CommandLine::parse(const std::vector<std::string>& args) {
         else if (flag == "--window") {
             const auto size = parse_window(value);
             if (!size) return Error("--window needs WxH in whole pixels, such as 768x1024, not " + quote_token(value));
+            if (size->width > largest_window_side || size->height > largest_window_side)
+                return Error("--window is at most " + std::to_string(largest_window_side) + " pixels a side, not " +
+                             quote_token(value));
             o.window = *size;
         }
     }
@@ -124,7 +131,7 @@ Result<std::string> resolve_asset_dir(const std::string& requested, const std::s
     }
     if (check_folder(what, "assets")) return "assets";
     if (!built_in.empty() && check_folder(what, built_in)) return built_in;
-    return Error("no asset folder: neither './assets' nor " + quote_token(built_in) +
+    return Error("no asset folder: neither './assets' nor " + quote_path(built_in) +
                  " exists; name one with --assets DIR");
 }
 
@@ -134,10 +141,16 @@ Result<void> check_shots_dir(const std::string& shots) {
 }
 
 Result<void> check_record_file(const std::string& record) {
+    if (record.empty()) return {};
     std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::path(record).parent_path();
-    if (record.empty() || folder.empty() || std::filesystem::is_directory(folder, ec)) return {};
-    return Error("cannot write the recording '" + record + "': the folder '" + folder.string() + "' does not exist");
+    const std::filesystem::path given = std::filesystem::path(record).parent_path();
+    const std::string folder = given.empty() ? "." : given.string();
+    Result<void> usable = check_folder("the folder", folder);
+    if (usable && std::filesystem::is_directory(record, ec)) usable = Error("it is a folder");
+    else if (usable && access(folder.c_str(), W_OK) != 0)
+        usable = Error("the folder " + quote_path(folder) + " cannot be written (" + std::strerror(errno) + ")");
+    if (usable) return {};
+    return Error("cannot write the recording " + quote_path(record) + ": " + usable.error().message());
 }
 
 }  // namespace tiara::app

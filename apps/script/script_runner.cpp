@@ -86,7 +86,7 @@ void ScriptRunner::play(const ScriptCommand& c) {
         case Kind::dump: out_ << driver_->dump(); break;
         case Kind::state: out_ << state_lines(); break;
         case Kind::shot:
-            if (shot_) shot_(c.name);
+            if (shot_ && !shot_(c.name)) ++failed_shots_;
             break;
         default: break;
     }

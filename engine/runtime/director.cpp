@@ -105,20 +105,14 @@ const ParticleDefinition& Director::particle_definition(const std::string& file)
     auto it = particle_definitions_.find(file);
     if (it != particle_definitions_.end()) return it->second;
     ParticleDefinition def = ParticleDefinition::fallback();
-    // One byte beyond the limit is enough to know a file is too large, without reading it all.
-    if (const std::optional<Bytes> bytes = assets_->read(file, ParticleDefinition::max_file_bytes + 1)) {
-        if (bytes->size() > ParticleDefinition::max_file_bytes) {
-            log_problem("particles", file,
-                        "larger than " + std::to_string(ParticleDefinition::max_file_bytes / 1024) +
-                            " KB, the most a definition may be; using a small default emitter");
-        } else if (const auto parsed = parse_particle_definition(std::string(bytes->begin(), bytes->end()))) {
-            def = parsed->definition;
-            if (!parsed->warning.empty()) log_problem("particles", file, parsed->warning);
-        } else {
-            log_problem("particles", file, parsed.error().message() + "; using a small default emitter");
-        }
+    const Result<Bytes> bytes = assets_->read_whole(file, ParticleDefinition::max_file_bytes);
+    if (!bytes) {
+        log_problem("particles", file, bytes.error().message() + "; using a small default emitter");
+    } else if (const auto parsed = parse_particle_definition(std::string(bytes->begin(), bytes->end()))) {
+        def = parsed->definition;
+        if (!parsed->warning.empty()) log_problem("particles", file, parsed->warning);
     } else {
-        log_problem("particles", file, "file not found; using a small default emitter");
+        log_problem("particles", file, parsed.error().message() + "; using a small default emitter");
     }
     return particle_definitions_.emplace(file, std::move(def)).first->second;
 }

@@ -1,8 +1,9 @@
-// PNG files read and written with libpng directly, so that what libpng has to say (a CRC error,
-// a truncated stream, a disk that is full) comes back as text for our one-line messages instead
-// of reaching standard error on its own, and so that an image beyond the image limit
+// PNG files read and written with libpng directly, so that what libpng has to say (a truncated
+// stream, a chunk too large) comes back as text for our one-line messages instead of reaching
+// standard error on its own, and so that an image beyond the image limit
 // (engine/textures/image_limit.h) is refused from its header before any pixel memory is taken.
-// Pixels are plain bytes and words: the software renderer and SDL's both take them as they are.
+// Writing the bytes into a file is the runners' (apps/player/file_replacement.h). Pixels are
+// plain bytes and words: the software renderer and SDL's both take them as they are.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +37,5 @@ Result<DecodedPng> decode_png(const Bytes& bytes);
 
 // `frame` as the bytes of an 8-bit RGBA PNG file.
 Result<Bytes> encode_png(const ArgbPixels& frame);
-// encode_png into a file at `path`.
-Result<void> write_png(const ArgbPixels& frame, const std::string& path);
 
 }  // namespace tiara

@@ -33,11 +33,6 @@ Color FrameCapture::pixel(int x, int y) const {
             static_cast<std::uint8_t>(v >> 24)};
 }
 
-Result<void> FrameCapture::write_png(Director& director, const std::string& path) {
-    render(director);
-    return tiara::write_png(frame(), path);
-}
-
 Result<Bytes> FrameCapture::png(Director& director) {
     render(director);
     return encode_png(frame());

@@ -1,5 +1,5 @@
 // Renders frames of the running scene without a display, through the software renderer into
-// pixels of its own, and writes them as PNG: the scripted mode's screenshots, the player's photos
+// pixels of its own, and encodes them as PNG: the scripted mode's screenshots, the player's photos
 // and the render tests. Only the game's scene is drawn: nothing a runner draws over it, and
 // outside the design area (an output of another shape) the plain black of the cleared frame.
 // Runs are deterministic: the same scene gives the same bytes.
@@ -29,8 +29,6 @@ public:
     void render(Director& director);
     // The colour at output pixel (x, y), origin top left, of the last render.
     Color pixel(int x, int y) const;
-    // render, then the frame as PNG at `path`.
-    Result<void> write_png(Director& director, const std::string& path);
     // render, then the frame as the bytes of a PNG file.
     Result<Bytes> png(Director& director);
 

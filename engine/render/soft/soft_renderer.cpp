@@ -118,8 +118,8 @@ const SoftTexture* SoftRenderer::prepare(const Texture& texture, bool trim) {
     // What another renderer decoded, or this one trimmed, is decoded again; a failure or libpng's
     // warnings were reported the first time.
     const Texture::RendererData* before = texture.renderer_data();
-    const std::optional<Bytes> bytes = cache_->read_file(texture.name());
-    auto decoded = SoftTexture::decode(bytes ? *bytes : Bytes{}, trim);
+    const Result<Bytes> bytes = cache_->read_file(texture.name());
+    Result<std::unique_ptr<SoftTexture>> decoded = bytes ? SoftTexture::decode(*bytes, trim) : bytes.error();
     if (!decoded && !(before && before->failed()))
         log_problem("image", texture.name(), decoded.error().message() + "; drawing a placeholder");
     else if (decoded && !before && !(*decoded)->warnings().empty())

@@ -37,14 +37,14 @@ TEST(Screenshots, ShowWhatSdlDrawsOfTheSameFrame) {
     RendererPtr software(SDL_CreateSoftwareRenderer(surface.get()));
     SdlRenderer through_sdl(software.get());
     int shots = 0;
-    runner.set_shot_handler([&](const std::string& name) {
+    runner.set_shot_handler([&](const std::string& name) -> Result<void> {
         SCOPED_TRACE(name);
         Director& director = runner.driver().director();
         capture.render(director);
         through_sdl.invalidate();
         through_sdl.draw_scene(director, {0, 0, 768, 1024});
         SDL_RenderFlush(software.get());
-        ASSERT_FALSE(through_sdl.composited());
+        EXPECT_FALSE(through_sdl.composited());
         // A pixel of the shot matches where SDL's picture has its colour at it or next to it.
         const auto sdl_at = [&](int x, int y) {
             const Uint32 p = static_cast<const Uint32*>(surface->pixels)[y * 768 + x];
@@ -65,6 +65,7 @@ TEST(Screenshots, ShowWhatSdlDrawsOfTheSameFrame) {
             }
         EXPECT_LE(differing, most_differing * 768 * 1024) << differing << " pixels differ";
         ++shots;
+        return {};
     });
     ASSERT_TRUE(runner.run(*script)) << log.str();
     EXPECT_EQ(shots, 12);
