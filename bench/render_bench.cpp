@@ -116,7 +116,7 @@ struct GameState {
         const app::Script script = app::Script::load(path).value();
         // The game's process-wide values start afresh, whatever state ran before in this process.
         game_state::restore_start_values();
-        driver.start();
+        bench::start_or_exit(driver);
         for (const app::ScriptCommand& c : script.commands()) {
             if (c.line >= stop_line) break;
             app::play_input(driver, c);
@@ -268,7 +268,7 @@ void BM_Particles(benchmark::State& state, int count, float size) {
 void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         auto driver = std::make_unique<HeadlessDriver>(HeadlessDriver::Options{tiara_native_start, TIARA_ASSET_DIR, {design_w, design_h}});
-        driver->start();
+        bench::start_or_exit(*driver);
         driver->step(1);
         auto out = std::make_unique<Output>();
         auto renderer = std::make_unique<SdlRenderer>(out->renderer.get());

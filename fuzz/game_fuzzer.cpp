@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game_state::restore_start_values();
     std::ostream nowhere(nullptr);
     tiara::app::ScriptRunner runner({tiara_native_start, TIARA_ASSET_DIR, {768, 1024}}, nowhere);
-    tiara::fuzz::require(runner.start(), "the game failed to launch");
+    const tiara::Result<void> started = runner.start();
+    tiara::fuzz::require(started.ok(), started ? "" : started.error().message());
     tiara::HeadlessDriver& driver = runner.driver();
     if (const auto screen = start_screens[data[0] % std::size(start_screens)]) {
         driver.director().replace_scene(screen());

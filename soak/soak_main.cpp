@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "apps/player/file_replacement.h"
+#include "apps/script/file_replacement.h"
 #include "engine/core/message_text.h"
 #include "soak/soak_run.h"
 #include "soak/targets.h"

@@ -25,8 +25,8 @@ SoakReport run_soak(const SoakOptions& options) {
     while (report.failure.empty() && report.seconds < options.seconds) {
         game_state::restore_start_values();
         app::ScriptRunner runner({tiara_native_start, options.asset_dir, {768, 1024}}, nowhere);
-        if (!runner.start()) {
-            report.failure = "the game failed to launch";
+        if (const Result<void> started = runner.start(); !started) {
+            report.failure = started.error().message();
             break;
         }
         HeadlessDriver& driver = runner.driver();

@@ -1,8 +1,9 @@
 #!/bin/sh
 # CI's fuzz smoke: builds the fuzz preset (clang) and runs each libFuzzer harness for
-# FUZZ_SECONDS (default 60) from its committed seeds, the four side by side. Skipped, with
-# status 0, where clang++ with libFuzzer is not installed. A harness that finds a fault fails the smoke and its
-# input is kept in build/fuzz/findings/ (replay: build/fuzz/fuzz/NAME_fuzzer FILE).
+# FUZZ_SECONDS (default 60) from its committed seeds, the four side by side. Where clang++ with
+# libFuzzer is not installed (tools/install_deps.sh installs it) the smoke is skipped with status
+# 0, except under CI (CI set), where that fails. A harness that finds a fault fails the smoke and
+# its input is kept in build/fuzz/findings/ (replay: build/fuzz/fuzz/NAME_fuzzer FILE).
 # Longer runs: docs/testing.md.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,6 +14,10 @@ trap 'rm -rf "$work"' EXIT
 # clang with libFuzzer's runtime (Debian: clang and libclang-rt-dev).
 echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' >"$work/probe.cpp"
 if ! clang++ -fsanitize=fuzzer,address,undefined "$work/probe.cpp" -o "$work/probe" >/dev/null 2>&1; then
+    if [ -n "${CI:-}" ]; then
+        echo "fuzz smoke: no clang++ with libFuzzer, which tools/install_deps.sh installs" >&2
+        exit 1
+    fi
     echo "fuzz smoke: no clang++ with libFuzzer here; skipped"
     exit 0
 fi

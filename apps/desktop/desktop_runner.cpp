@@ -10,7 +10,7 @@
 #include <string>
 
 #include "apps/desktop/exit_status.h"
-#include "apps/player/file_replacement.h"
+#include "apps/script/file_replacement.h"
 #include "apps/player/photo_album.h"
 #include "apps/player/settings_file.h"
 #include "apps/player/user_folders.h"
@@ -40,12 +40,13 @@ int run_desktop(const AppOptions& options) {
     const PhotoAlbum album(folders.pictures.empty() ? std::string() : folders.pictures + "/tiara");
     PlayerStorage storage{std::make_unique<SettingsFile>(SettingsFile::path_in(folders.config_home)),
                           [album](const Bytes& png) { return album.add(png, std::time(nullptr)); }};
-    std::unique_ptr<WindowSession> session =
+    Result<std::unique_ptr<WindowSession>> started =
         WindowSession::start(options, std::move(window).value(), {}, std::move(storage));
-    if (!session) {
-        std::cerr << "tiara: the game failed to launch\n";
+    if (!started) {
+        std::cerr << "tiara: " << started.error().message() << '\n';
         return ExitStatus::no_launch;
     }
+    const std::unique_ptr<WindowSession> session = std::move(started).value();
     if (recording) session->controls().record(recording->stream());
     while (session->frame()) session->wait_for_next_frame();
     if (!recording) return ExitStatus::ended;

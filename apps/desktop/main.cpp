@@ -47,8 +47,8 @@ int run_headless(const tiara::app::AppOptions& options) {
     } else {
         tiara::app::write_shots(runner, options.shots);
     }
-    if (!runner.run(*script)) {
-        std::cerr << "tiara: the game failed to launch\n";
+    if (const tiara::Result<void> ran = runner.run(*script); !ran) {
+        std::cerr << "tiara: " << ran.error().message() << '\n';
         return ExitStatus::no_launch;
     }
     return runner.failed_shots() > 0 ? ExitStatus::not_written : ExitStatus::ended;

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "apps/player/file_replacement.h"
+#include "apps/script/file_replacement.h"
 #include "engine/core/message_text.h"
 
 namespace tiara::app {

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <memory>
 
-#include "apps/player/file_replacement.h"
+#include "apps/script/file_replacement.h"
 #include "apps/script/script_runner.h"
 #include "engine/backends/headless/frame_capture.h"
 #include "engine/core/message_text.h"

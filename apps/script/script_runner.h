@@ -43,12 +43,12 @@ public:
     host::DesktopHost& host() { return *host_; }
 
     // Launches the game and plays the commands in order, until the last one or until the game
-    // ends the application. Returns false if the game failed to launch.
-    bool run(const Script& script);
+    // ends the application. Fails if the game failed to launch.
+    Result<void> run(const Script& script);
 
     // run() in parts, for programs that choose each command as the game goes (the soak):
-    // launches the game (false if that failed), then plays one command at a time.
-    bool start();
+    // launches the game (failing if it could not), then plays one command at a time.
+    Result<void> start();
     void play(const ScriptCommand& command);
 
     std::ostream& out_;

@@ -6,7 +6,7 @@
 #include "apps/window/bitmap_font.h"
 #include "engine/render/soft/placement.h"
 
-namespace tiara::sdl {
+namespace tiara::app {
 namespace {
 
 // Design-space rectangles (origin bottom left) of each slot on the 768 x 1024 design.
@@ -148,4 +148,4 @@ void PlaceholderOverlay::draw_within(SDL_Renderer* sdl, const soft::OutputMappin
     }
 }
 
-}  // namespace tiara::sdl
+}  // namespace tiara::app

@@ -11,7 +11,7 @@
 
 #include "engine/render/soft/placement.h"
 
-namespace tiara::sdl {
+namespace tiara::app {
 
 class PlaceholderOverlay {
 public:
@@ -55,4 +55,4 @@ private:
     unsigned changes_ = 0;
 };
 
-}  // namespace tiara::sdl
+}  // namespace tiara::app

@@ -2,7 +2,7 @@
 // stream, a chunk too large) comes back as text for our one-line messages instead of reaching
 // standard error on its own, and so that an image beyond the image limit
 // (engine/textures/image_limit.h) is refused from its header before any pixel memory is taken.
-// Writing the bytes into a file is the runners' (apps/player/file_replacement.h). Pixels are
+// Writing the bytes into a file is the runners' (apps/script/file_replacement.h). Pixels are
 // plain bytes and words: the software renderer and SDL's both take them as they are.
 #pragma once
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/particles/particle_definition_cache.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/scene.h"
@@ -452,17 +453,16 @@ TEST(ParticleFiles, AFileBeyondTheLimitIsRefusedUnreadAndGivesTheDefaults) {
     files.put("at_limit.plist", at_limit);
     files.put("beyond.plist", at_limit + "\n");
     CountingSource counting(files);
-    Director& director = Director::make_current(counting);
+    ParticleDefinitionCache definitions(counting);
 
     ::testing::internal::CaptureStderr();
-    const ParticleDefinition accepted = director.particle_definition("at_limit.plist");
-    const ParticleDefinition refused = director.particle_definition("beyond.plist");
+    const ParticleDefinition accepted = definitions.get("at_limit.plist");
+    const ParticleDefinition refused = definitions.get("beyond.plist");
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(accepted.max_particles, 40);
     EXPECT_EQ(refused.max_particles, ParticleDefinition::fallback().max_particles);
     EXPECT_EQ(err, "tiara: particles 'beyond.plist': is larger than 1 MiB; using a small default emitter\n");
     EXPECT_EQ(counting.largest, limit + 1);  // never the whole of a larger file
-    Director::destroy_current();
 }
 
 TEST_F(Particles, DurationOverrideAndFallbackForABrokenFile) {

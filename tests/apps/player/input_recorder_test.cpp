@@ -188,8 +188,8 @@ Outcome record_and_replay(const std::function<void(Desk&)>& play) {
     std::ostringstream replayed;
     {
         ScriptRunner replay({tiara_native_start, TIARA_ASSET_DIR, {768, 1024}}, replayed);
-        if (replay_script.ok()) replay.run(*replay_script);
-        else replayed << replay_script.error().message();
+        if (!replay_script.ok()) replayed << replay_script.error().message();
+        else if (const tiara::Result<void> ran = replay.run(*replay_script); !ran) replayed << ran.error().message();
     }
     game_state::restore_start_values();
     o.replayed = replayed.str();

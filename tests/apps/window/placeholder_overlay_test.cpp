@@ -13,8 +13,11 @@
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/render/soft/placement.h"
 
-namespace tiara::sdl {
+namespace tiara::app {
 namespace {
+
+using sdl::RendererPtr;
+using sdl::SurfacePtr;
 
 using Slot = PlaceholderOverlay::Slot;
 
@@ -137,4 +140,4 @@ TEST(PlaceholderOverlay, TellsWhereItDrawsAndWhenThatChanges) {
 }
 
 }  // namespace
-}  // namespace tiara::sdl
+}  // namespace tiara::app

@@ -1,4 +1,4 @@
-#include "apps/player/file_replacement.h"
+#include "apps/script/file_replacement.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "apps/player/file_replacement.h"
+#include "apps/script/file_replacement.h"
 #include "tests/apps/full_disk.h"
 #include "tests/apps/temp_folder_test.h"
 
