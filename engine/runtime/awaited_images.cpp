@@ -18,10 +18,15 @@ public:
         ask(quad.texture, box);
     }
 
-    void draw_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count,
+    void draw_particles(const Texture* texture, const ParticleSprite* particles, std::size_t count,
                         bool /*additive*/) override {
         Box box;
-        for (std::size_t i = 0; i < count; ++i) box.add(vertices[i].position);
+        for (std::size_t i = 0; i < count; ++i) {
+            // A turned square lies within half its diagonal of its centre.
+            const float reach = particles[i].size * 0.7072f;
+            box.add({particles[i].centre.x - reach, particles[i].centre.y - reach});
+            box.add({particles[i].centre.x + reach, particles[i].centre.y + reach});
+        }
         ask(texture, box);
     }
 
