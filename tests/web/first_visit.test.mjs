@@ -13,7 +13,7 @@ import { fileURLToPath } from 'node:url';
 import { buildDir, lacks, launch } from './browser.mjs';
 import { desktop, GamePage, otherBackgrounds, phone, shotDir, sleep } from './game_page.mjs';
 import { misbehave, serve } from './serve.mjs';
-import { ageSite, buildList, copySite, editLists, rebuiltSite } from './site_fixture.mjs';
+import { ageSite, buildList, copySite, editLists, rebuiltSite, replaceFile } from './site_fixture.mjs';
 
 const assetsDir = fileURLToPath(new URL('../../assets', import.meta.url));
 const mounts = { '/reference-assets/': assetsDir };
@@ -370,6 +370,17 @@ describe('broken transfers', () => {
         const offline = await open(server);
         await offline.game.firstFrame();
         assert.deepEqual(offline.game.errors, []);
+    });
+
+    test('an engine that never draws leaves no full bar for ever: a message says so, with "Try again"', async (t) => {
+        const site = copySite('silent');
+        replaceFile(site, buildList(site).engine.script.url, Buffer.from('// an engine that never starts\n'));
+        const server = await serving(t, site);
+        const { open } = await player(t);
+        const { page } = await open(server);
+        await retryShown(page);
+        assert.match(await message(page), /^The game did not start\./);
+        assert.equal(await page.$eval('#retry', (retry) => retry.textContent), 'Try again');
     });
 
     test('files that do not belong to the page refuse to start, in one clear message', async (t) => {
