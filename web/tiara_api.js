@@ -14,7 +14,6 @@
     const listeners = new Map(eventNames.map((name) => [name, []]));
     const holders = new Set();
     const sitePause = 'the site';
-    const pauseWatchers = [];
     // Once the engine runs: { setPaused(bool), setMuted(bool) }.
     let engine = null;
     let wantedMuted = null;  // a switch asked for before the engine ran
@@ -36,9 +35,7 @@
     }
 
     function pausedChanged() {
-        const paused = holders.size > 0;
-        if (engine) engine.setPaused(paused);
-        for (const watcher of pauseWatchers) watcher(paused);
+        if (engine) engine.setPaused(holders.size > 0);
     }
 
     function hold(holder) {
@@ -95,8 +92,6 @@
         hold,
         release,
         callSite,
-        // `watcher(paused)` on every change of the game being held.
-        watchPause(watcher) { pauseWatchers.push(watcher); },
         // The engine runs: what was asked for before now applies.
         attach(running) {
             engine = running;

@@ -108,15 +108,14 @@
         if (event.key === 'Backspace') event.preventDefault();
     }, true);
 
-    // A hidden page's sound, or a held game's (an ad over it), stops altogether: the game has
-    // paused it; this stops the device too.
-    function updateAudioDevice() {
+    // A hidden page's sound stops altogether: the game has paused it; this stops the device too.
+    // (A held game's paused mixer plays silence: the device runs on, and nothing queued in it is
+    // heard late when it resumes.)
+    document.addEventListener('visibilitychange', () => {
         const context = Module.SDL2 && Module.SDL2.audioContext;
         if (!context) return;
-        (document.hidden || tiara.paused ? context.suspend() : context.resume()).catch(() => {});
-    }
-    document.addEventListener('visibilitychange', updateAudioDevice);
-    tiaraPage.watchPause(updateAudioDevice);
+        (document.hidden ? context.suspend() : context.resume()).catch(() => {});
+    });
 
     function reload() { location.reload(); }
 

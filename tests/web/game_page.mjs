@@ -125,6 +125,12 @@ export class GamePage {
         await this.page.mouse.up();
     }
 
+    // One of the player's buttons beside the game, unfolding them first where they are folded.
+    async pressPlayerButton(id) {
+        if (await this.page.locator('#player-fold').isVisible()) await this.page.click('#player-fold');
+        await this.page.click('#' + id);
+    }
+
     // The colour [r, g, b] the page shows at a CSS pixel.
     async pixel(x, y) {
         const shot = await this.page.screenshot({ clip: { x, y, width: 1, height: 1 } });
@@ -160,6 +166,26 @@ export class GamePage {
             else assert.ok(fractions[i] < absentBelow, `${name}: ${image} is shown (${fractions[i]})`);
         });
     }
+}
+
+// In the page, before the engine: the peak of every sample the sound device is handed since the
+// last reset (window.outputPeak), read after the engine's own handler has filled them.
+export function listenToOutput() {
+    window.outputPeak = 0;
+    const native = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, 'onaudioprocess');
+    Object.defineProperty(ScriptProcessorNode.prototype, 'onaudioprocess', {
+        configurable: true,
+        get() { return native.get.call(this); },
+        set(fill) {
+            native.set.call(this, (event) => {
+                fill(event);
+                const output = event.outputBuffer;
+                for (let c = 0; c < output.numberOfChannels; ++c) {
+                    for (const sample of output.getChannelData(c)) window.outputPeak = Math.max(window.outputPeak, Math.abs(sample));
+                }
+            });
+        },
+    });
 }
 
 export function shotDir() {
