@@ -211,15 +211,20 @@ def turn_phone():
     circle(x, 0, -29, 3)
     set_colour(x, OUTLINE)
     x.fill()
+    # A quarter turn round the phone, anticlockwise, its head along the way it turns.
+    start, end, r = 0.2, 1.5, 45
     x.new_sub_path()
-    x.arc(0, 0, 46, 0.35, 1.45)
+    x.arc(0, 0, r, start, end - 0.12)
     set_colour(x, OUTLINE)
-    x.set_line_width(9)
+    x.set_line_width(10)
     x.stroke_preserve()
     set_colour(x, PINK)
     x.set_line_width(5)
     x.stroke()
-    poly(x, [(2, 54), (16, 38), (-4, 34)])
+    px, py = r * math.cos(end - 0.15), r * math.sin(end - 0.15)
+    tx, ty = -math.sin(end), math.cos(end)
+    nx, ny = math.cos(end), math.sin(end)
+    poly(x, [(px + 13 * tx, py + 13 * ty), (px + 9 * nx, py + 9 * ny), (px - 9 * nx, py - 9 * ny)])
     fill_stroke(x, PINK, OUTLINE, 2.5)
     return c
 
