@@ -94,6 +94,20 @@ export class GamePage {
         await this.page.waitForTimeout(1000);
     }
 
+    // From the section chooser into a section by its button at design (x, y), as a child would.
+    async openSection(x, y, screen) {
+        await this.tap(x, y);
+        await this.waitForScreen(screen);
+        await this.page.waitForTimeout(1000);
+    }
+
+    // From the loading screen into the dress-up room, its badges shown.
+    async toDressup() {
+        await this.toHub();
+        await this.openSection(378, 212, 'dressup_section');
+        await this.page.waitForTimeout(500);
+    }
+
     // The renderer the engine says it draws with: "[0.000] window 768x1024 renderer software".
     drawnBy() { return this.log.map((line) => / renderer (\S+)/.exec(line)?.[1]).find(Boolean); }
 

@@ -133,10 +133,7 @@ describe('with an ad provider (the Ad Placement API)', () => {
             }).observe(document.getElementById('stage'), { subtree: true, attributes: true, attributeFilter: ['hidden'] });
         }));
         await game.firstFrame();
-        await game.toHub();
-        await game.tap(378, 212);
-        await game.waitForScreen('dressup_section');
-        await page.waitForTimeout(1500);
+        await game.toDressup();
 
         // Dress item 2 is locked: its first tap asks for the video, which shows; the second puts it on.
         await game.tap(727, 526);
@@ -186,6 +183,7 @@ describe('an ad script that misbehaves', () => {
         const { context, page, game } = await openGame(desktop, '', withAds(plan, 500, () => {
             window.tiara.adTimeout = 1;
             window.tiara.on('screen', () => { throw new Error('the site broke'); });
+            window.tiaraHost = () => { throw new Error('the hook broke'); };
         }));
         await game.firstFrame();
         // The launch ad never comes back: the game waits a second for it, then goes on.
@@ -225,9 +223,11 @@ describe('an ad script that misbehaves', () => {
         await page.waitForFunction(() => !window.tiara.paused);
 
         assert.equal(game.log.filter((line) => /did not end within 1 s/.test(line)).length, 2);
-        // The site's listener threw at every change of screen: a line each.
+        // The site's listener threw at every change of screen, its hook at every request: a line each.
         const screens = game.log.filter((line) => / screen /.test(line)).length;
         assert.equal(game.log.filter((line) => line.startsWith("tiara: a 'screen' listener threw")).length, screens);
+        const moreGames = (await breaks(page)).filter((b) => b.type === 'browse').length;
+        assert.equal(game.log.filter((line) => line.startsWith('tiaraHost threw on Show_More_Games')).length, moreGames);
         assert.ok(await gameTimeMoves(game) > 0.3);
         assert.deepEqual(game.errors, []);
         await context.close();
@@ -240,10 +240,7 @@ describe('without an ad provider', () => {
             await context.route('https://games.example/**', (route) => route.fulfill({ contentType: 'text/html', body: '<p>More games</p>' }));
         });
         await game.firstFrame();
-        await game.toHub();
-        await game.tap(378, 212);
-        await game.waitForScreen('dressup_section');
-        await page.waitForTimeout(1500);
+        await game.toDressup();
 
         // The first tap on locked dress item 2: the moment shows at once and the game waits under
         // it; a tap meanwhile on dress item 4 (freed by then) puts nothing on.
@@ -305,6 +302,42 @@ describe('without an ad provider', () => {
         // Dress 2 waits for its second tap; the tap under the moment put nothing on.
         const scene = await finalScene(page);
         assert.ok(!scene.some((line) => /Sprite Dress_Use \((2|4)\)\.png /.test(line)), 'a dress was put on');
+        assert.deepEqual(game.errors, []);
+        await context.close();
+    });
+
+    test('banners and boxes show in the page\'s slots where the site filled them, where a phone shows them', async () => {
+        const { context, page, game } = await openGame({ viewport: { width: 500, height: 900 } }, '',
+                                                       (page) => page.addInitScript(asSite, (() => {
+            window.tiara.on('started', () => { document.getElementById('tiara-banner').innerHTML = '<p>a banner</p>'; });
+        }).toString()));
+        await game.firstFrame();
+        const box = designBox({ width: 500, height: 900 });
+        const scale = box.width / 768;
+        const slot = (name) => page.evaluate((id) => {
+            const element = document.getElementById(id);
+            const r = element.getBoundingClientRect();
+            return { shown: !element.hidden, left: r.left, top: r.top, width: r.width, height: r.height };
+        }, 'tiara-' + name);
+        // The launch asked for the top banner before the site filled its slot: it shows once filled.
+        await page.waitForFunction(() => !document.getElementById('tiara-banner').hidden);
+        assert.deepEqual(await slot('banner'), { shown: true, left: box.left, top: box.top, width: 768 * scale, height: 96 * scale });
+        // The exit pop-up hides the banner and asks for the top box, whose slot the site left empty.
+        await game.toHub();
+        await game.openSection(187, 602, 'makeover_section');
+        await page.keyboard.press('Escape');
+        await page.waitForTimeout(500);
+        assert.equal((await slot('banner')).shown, false);
+        assert.equal((await slot('box')).shown, false);
+        await page.evaluate(() => { document.getElementById('tiara-box').innerHTML = '<p>a box</p>'; });
+        const shown = await slot('box');
+        assert.equal(shown.shown, true);
+        assert.ok(Math.abs(shown.left - (box.left + 234 * scale)) < 0.5 && Math.abs(shown.width - 300 * scale) < 0.5,
+                  `the box is at ${JSON.stringify(shown)}`);
+        // YES: the top banner again, the box gone.
+        await game.tap(179, 77);
+        await game.waitForScreen('level_screen', 2);
+        assert.deepEqual([(await slot('banner')).shown, (await slot('box')).shown], [true, false]);
         assert.deepEqual(game.errors, []);
         await context.close();
     });
