@@ -74,7 +74,6 @@ public:
     // drawn. The game goes on once neither the pause nor the background holds it, without
     // catching up the time between. Calling it twice with the same value changes nothing.
     void set_paused(bool paused);
-    bool paused() const { return paused_; }
     // The game's back key, as Escape gives it (a web page's history back); ignored while the game
     // is held.
     void press_back();
