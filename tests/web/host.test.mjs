@@ -12,8 +12,8 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { adStandIn } from './ad_stand_in.mjs';
-import { buildDir, headlessRunner, launch } from './browser.mjs';
-import { designBox, desktop, listenToOutput, openGame as openPage, phone, shotDir } from './game_page.mjs';
+import { buildDir, headlessRunner, lacks, launch } from './browser.mjs';
+import { designBox, desktop, listenToOutput, openGame as openPage, phone, shotDir, sleep } from './game_page.mjs';
 import { serve } from './serve.mjs';
 
 let server;
@@ -38,9 +38,9 @@ const openGame = (options, query, prepare) => openPage(browser, server.url, opti
 // The page with the stand-in ad script, the sound output measured, and `site(page)` (run once the
 // page's own interface exists, as a site's script after it would) before the engine starts.
 const withAds = (plan, adMs, site = () => {}) => async (page) => {
-    await page.addInitScript(listenToOutput);
-    await page.addInitScript(adStandIn, { plan, adMs });
-    await page.addInitScript(asSite, site.toString());
+    await page.evaluateOnNewDocument(listenToOutput);
+    await page.evaluateOnNewDocument(adStandIn, { plan, adMs });
+    await page.evaluateOnNewDocument(asSite, site.toString());
 };
 
 // In the page: runs a site's script once window.tiara is there.
@@ -53,23 +53,26 @@ const breaks = async (page) => (await adLog(page)).filter((entry) => entry.call 
 
 // Until the stand-in has logged `call` `count` times; returns those entries.
 async function waitForAdCall(page, call, count = 1, timeout = 10000) {
-    await page.waitForFunction(([c, n]) => window.adLog.filter((e) => e.call === c).length >= n, [call, count], { timeout });
+    await page.waitForFunction((c, n) => window.adLog.filter((e) => e.call === c).length >= n, { timeout }, call, count);
     return (await adLog(page)).filter((entry) => entry.call === call);
 }
 
 // The loudest sample the page plays over a second.
 async function loudestOverASecond(page) {
-    await page.waitForTimeout(300);
+    await sleep(300);
     await page.evaluate(() => { window.outputPeak = 0; });
-    await page.waitForTimeout(1000);
+    await sleep(1000);
     return page.evaluate(() => window.outputPeak);
 }
 
 const gameTimeMoves = async (game, seconds = 0.5) => {
     const from = await game.gameTime();
-    await game.page.waitForTimeout(seconds * 1000);
+    await sleep(seconds * 1000);
     return await game.gameTime() - from;
 };
+
+// Whether the element is drawn on the page.
+const shown = (page, selector) => page.$eval(selector, (element) => element.checkVisibility());
 
 const hostLines = (game, method) => game.log.filter((line) => line.endsWith('] host ' + method)).length;
 
@@ -106,7 +109,7 @@ describe('with an ad provider (the Ad Placement API)', () => {
         await game.tap(187, 602);
         const [, hubShown] = await waitForAdCall(page, 'adShows', 2);
         assert.deepEqual([hubShown.type, hubShown.name, hubShown.paused], ['next', 'Show_Interstitial_AD', true]);
-        await page.waitForTimeout(300);
+        await sleep(300);
         await page.keyboard.press('Escape');
         await game.tap(378, 212);
         const [, hubEnded] = await waitForAdCall(page, 'afterAd', 2);
@@ -115,7 +118,7 @@ describe('with an ad provider (the Ad Placement API)', () => {
         assert.equal(await page.evaluate(() => window.Module.SDL2.audioContext.state), 'running');
 
         await game.waitForScreen('makeover_section');
-        await page.waitForTimeout(1000);
+        await sleep(1000);
         assert.equal(game.screenCount('dressup_section'), 0, 'a tap during the ad opened a section');
         assert.equal(hostLines(game, 'Show_Interstitial_AD'), 1, 'a tap during the ad asked for another interstitial');
         assert.equal(hostLines(game, 'hide_Banner'), 0, 'a key during the ad opened the exit pop-up');
@@ -140,19 +143,19 @@ describe('with an ad provider (the Ad Placement API)', () => {
         const [rewardShown] = await waitForAdCall(page, 'adShows');
         assert.deepEqual([rewardShown.type, rewardShown.name, rewardShown.paused], ['reward', 'Show_Video', true]);
         await waitForAdCall(page, 'adBreakDone', 3);
-        await page.waitForTimeout(300);
+        await sleep(300);
         await game.tap(727, 526);
-        await page.waitForTimeout(500);
+        await sleep(500);
 
         // Hair item 2: no rewarded ad is ready, so the page's unlock moment answers the tap.
         await game.tap(67, 559);
-        await page.waitForTimeout(1300);
+        await sleep(1300);
         await game.tap(727, 526);
         await waitForAdCall(page, 'adBreakDone', 4);
         await page.waitForFunction(() => window.tiara.paused && !document.getElementById('unlock-moment').hidden);
-        await page.waitForFunction(() => !window.tiara.paused, null, { timeout: 3000 });
+        await page.waitForFunction(() => !window.tiara.paused, { timeout: 3000 });
         await game.tap(727, 526);
-        await page.waitForTimeout(500);
+        await sleep(500);
         assert.equal(await page.evaluate(() => window.unlockMoments), 1, 'the unlock moment came for a shown ad, or not for a missing one');
 
         // The more-games button.
@@ -188,14 +191,14 @@ describe('an ad script that misbehaves', () => {
         await game.firstFrame();
         // The launch ad never comes back: the game waits a second for it, then goes on.
         await waitForAdCall(page, 'adShows');
-        await page.waitForFunction(() => !window.tiara.paused, null, { timeout: 3000 });
+        await page.waitForFunction(() => !window.tiara.paused, { timeout: 3000 });
         assert.ok(await gameTimeMoves(game) > 0.3, 'the game stayed paused');
         await game.toHub();
         const more = () => game.tap(681, 89);
 
         // It throws: one console line, and the game is not held.
         await more();
-        await page.waitForTimeout(500);
+        await sleep(500);
         assert.equal(game.log.filter((line) => line.startsWith('tiara: adBreak threw: the ad script broke')).length, 1);
         assert.equal(await page.evaluate(() => window.tiara.paused), false);
 
@@ -205,7 +208,7 @@ describe('an ad script that misbehaves', () => {
         await waitForAdCall(page, 'adShows', 2);
         await page.evaluate(() => window.tiara.pause());
         await waitForAdCall(page, 'adBreakDone', 2);
-        await page.waitForTimeout(300);
+        await sleep(300);
         assert.equal(await page.evaluate(() => window.tiara.paused), true);
         assert.ok(await gameTimeMoves(game) < 0.02, 'the ad ending twice resumed a game the site paused');
         await page.evaluate(() => window.tiara.resume());
@@ -215,7 +218,7 @@ describe('an ad script that misbehaves', () => {
         // leaves that break holding the game until its own end.
         await more();
         await page.waitForFunction(() => window.tiara.paused);
-        await page.waitForFunction(() => !window.tiara.paused, null, { timeout: 3000 });
+        await page.waitForFunction(() => !window.tiara.paused, { timeout: 3000 });
         await more();
         await waitForAdCall(page, 'late');
         assert.equal(await page.evaluate(() => window.tiara.paused), true, 'the late end resumed the next break');
@@ -236,9 +239,9 @@ describe('an ad script that misbehaves', () => {
 
 describe('without an ad provider', () => {
     test('a rewarded video is a short unlock moment; MORE asks a grown-up before the site\'s address', async () => {
-        const { context, page, game } = await openGame(desktop, '?record', async (page, context) => {
-            await context.route('https://games.example/**', (route) => route.fulfill({ contentType: 'text/html', body: '<p>More games</p>' }));
-        });
+        const { context, page, game } = await openGame(desktop, '?record');
+        // The site's more-games page, on the test's server.
+        const moreGamesUrl = server.url + 'more-games?from=tiara';
         await game.firstFrame();
         await game.toDressup();
 
@@ -246,57 +249,55 @@ describe('without an ad provider', () => {
         // it; a tap meanwhile on dress item 4 (freed by then) puts nothing on.
         await game.tap(727, 526);
         await page.waitForFunction(() => !document.getElementById('unlock-moment').hidden && window.tiara.paused);
-        await page.waitForTimeout(400);
-        await page.screenshot({ path: `${shotDir()}/unlock_moment.png` });
+        await sleep(400);
+        await game.screenshot({ path: `${shotDir()}/unlock_moment.png` });
         assert.ok(await gameTimeMoves(game, 0.3) < 0.02, 'the clock ran under the unlock moment');
         await game.tap(727, 278);
-        await page.waitForFunction(() => document.getElementById('unlock-moment').hidden && !window.tiara.paused, null,
+        await page.waitForFunction(() => document.getElementById('unlock-moment').hidden && !window.tiara.paused,
                                    { timeout: 2500 });
 
-        const gate = page.locator('#parental-gate');
+        const gateShown = () => shown(page, '#parental-gate');
         const moreGames = async () => {
             await game.tap(608, 878);
-            await page.waitForTimeout(300);
+            await sleep(300);
         };
         // No address configured: MORE shows nothing. One that is not http(s): refused, one line.
         await moreGames();
-        assert.equal(await gate.isVisible(), false);
+        assert.equal(await gateShown(), false);
         await page.evaluate(() => { window.tiara.moreGamesUrl = 'javascript:alert(document.domain)'; });
         await moreGames();
-        assert.equal(await gate.isVisible(), false);
+        assert.equal(await gateShown(), false);
         assert.equal(game.log.filter((line) => line.includes('more-games address is not an http or https URL')).length, 1);
         assert.equal(await page.evaluate(() => window.tiara.paused), false);
 
-        await page.evaluate(() => { window.tiara.moreGamesUrl = 'https://games.example/more?from=tiara'; });
+        await page.evaluate((url) => { window.tiara.moreGamesUrl = url; }, moreGamesUrl);
         await moreGames();
-        assert.equal(await gate.isVisible(), true);
+        assert.equal(await gateShown(), true);
         assert.equal(await page.evaluate(() => window.tiara.paused), true);
-        await page.screenshot({ path: `${shotDir()}/parental_gate.png` });
+        await game.screenshot({ path: `${shotDir()}/parental_gate.png` });
         // A child's tap does not pass; the cross closes it and the game goes on.
-        let opened = 0;
-        context.on('page', () => ++opened);
+        const tabs = async () => (await context.pages()).length;
+        const before = await tabs();
         await page.click('#parental-gate .hold');
-        await page.waitForTimeout(500);
-        assert.equal(await gate.isVisible(), true);
+        await sleep(500);
+        assert.equal(await gateShown(), true);
         await page.click('#parental-gate .close');
-        assert.equal(await gate.isVisible(), false);
+        assert.equal(await gateShown(), false);
         assert.equal(await page.evaluate(() => window.tiara.paused), false);
-        assert.equal(opened, 0);
+        assert.equal(await tabs(), before);
 
         // A grown-up holds the button for three seconds: the address opens in a new tab that
         // cannot reach back into the game's page.
         await moreGames();
-        const hold = await page.locator('#parental-gate .hold').boundingBox();
+        const hold = await (await page.$('#parental-gate .hold')).boundingBox();
         await page.mouse.move(hold.x + hold.width / 2, hold.y + hold.height / 2);
         await page.mouse.down();
-        await page.waitForTimeout(3200);
-        const popup = context.waitForEvent('page');
+        await sleep(3200);
+        const opened = context.waitForTarget((target) => target.url() === moreGamesUrl, { timeout: 5000 });
         await page.mouse.up();
-        const tab = await popup;
-        await tab.waitForLoadState();
-        assert.equal(tab.url(), 'https://games.example/more?from=tiara');
+        const tab = await (await opened).page();
         assert.equal(await tab.evaluate(() => window.opener), null);
-        assert.equal(await gate.isVisible(), false);
+        assert.equal(await gateShown(), false);
         assert.equal(await page.evaluate(() => window.tiara.paused), false);
 
         // Dress 2 waits for its second tap; the tap under the moment put nothing on.
@@ -307,8 +308,8 @@ describe('without an ad provider', () => {
     });
 
     test('banners and boxes show in the page\'s slots where the site filled them, where a phone shows them', async () => {
-        const { context, page, game } = await openGame({ viewport: { width: 500, height: 900 } }, '',
-                                                       (page) => page.addInitScript(asSite, (() => {
+        const { context, page, game } = await openGame({ width: 500, height: 900 }, '',
+                                                       (page) => page.evaluateOnNewDocument(asSite, (() => {
             window.tiara.on('started', () => { document.getElementById('tiara-banner').innerHTML = '<p>a banner</p>'; });
         }).toString()));
         await game.firstFrame();
@@ -326,7 +327,7 @@ describe('without an ad provider', () => {
         await game.toHub();
         await game.openSection(187, 602, 'makeover_section');
         await page.keyboard.press('Escape');
-        await page.waitForTimeout(500);
+        await sleep(500);
         assert.equal((await slot('banner')).shown, false);
         assert.equal((await slot('box')).shown, false);
         await page.evaluate(() => { document.getElementById('tiara-box').innerHTML = '<p>a box</p>'; });
@@ -345,7 +346,7 @@ describe('without an ad provider', () => {
 
 describe('the page\'s programming interface and keys', () => {
     test('calls before the engine runs take effect as it starts; each event comes once; only the back keys are the game\'s', async () => {
-        const { context, page, game } = await openGame(desktop, '', (page) => page.addInitScript(asSite, (() => {
+        const { context, page, game } = await openGame(desktop, '', (page) => page.evaluateOnNewDocument(asSite, (() => {
             window.events = [];
             for (const name of ['started', 'screen', 'sound', 'ended']) {
                 window.tiara.on(name, (detail) => window.events.push(detail ? [name, detail] : [name]));
@@ -354,7 +355,7 @@ describe('the page\'s programming interface and keys', () => {
             window.tiara.mute();
         }).toString()));
         await game.firstFrame();
-        await page.waitForTimeout(1000);
+        await sleep(1000);
         assert.ok(await game.gameTime() < 0.05, 'the game did not wait for the site to resume it');
         assert.deepEqual(await page.evaluate(() => [window.tiara.paused, window.tiara.muted, window.tiara.started]), [true, true, true]);
         await page.evaluate(() => window.tiara.resume());
@@ -364,28 +365,28 @@ describe('the page\'s programming interface and keys', () => {
         await game.toHub();
 
         // Letters, Enter, Space and F1 leave the chooser where it is; paused, so does Escape.
-        for (const key of ['x', 'Enter', 'Space', 'F1']) await page.keyboard.press(key);
+        for (const key of ['x', 'Enter', ' ', 'F1']) await page.keyboard.press(key);
         await page.evaluate(() => window.tiara.pause());
         await page.keyboard.press('Escape');
-        await page.waitForTimeout(500);
+        await sleep(500);
         await page.evaluate(() => window.tiara.resume());
-        await page.waitForTimeout(500);
+        await sleep(500);
         assert.equal(game.screenCount('HelloWorld'), 1, 'a key that is not back left the chooser');
 
         // The browser's back is the game's back key, and the page stays.
         const address = page.url();
-        await page.goBack();
+        await page.evaluate(() => history.back());
         await game.waitForScreen('HelloWorld', 2);
         assert.equal(page.url(), address);
-        await page.waitForTimeout(1500);
+        await sleep(1500);
         await game.tap(545, 417);
         await game.waitForScreen('level_screen', 2);
-        await page.waitForTimeout(1000);
+        await sleep(1000);
         await page.keyboard.press('Escape');
         await game.waitForScreen('HelloWorld', 3);
-        await page.waitForTimeout(1000);
+        await sleep(1000);
         await page.keyboard.press('Backspace');
-        await page.locator('#retry').waitFor({ state: 'visible' });
+        await page.waitForSelector('#retry', { visible: true });
 
         assert.deepEqual(await page.evaluate(() => window.events), [
             ['started'], ['screen', { screen: 'lodingscreen' }], ['sound', { muted: false }],
@@ -481,8 +482,8 @@ describe('the page on the device', () => {
         const { context, page, game } = await openGame(desktop);
         await game.firstFrame();
         for (const viewport of [{ width: 820, height: 1180 }, { width: 768, height: 1024 }]) {
-            await page.setViewportSize(viewport);
-            await page.waitForTimeout(200);
+            await page.setViewport(viewport);
+            await sleep(200);
             const box = designBox(viewport);
             const name = `${viewport.width}x${viewport.height}`;
             const clear = (shown, what) => {
@@ -500,7 +501,7 @@ describe('the page on the device', () => {
             const unfolded = await shownButtons(page);
             assert.deepEqual(unfolded.map((b) => b.id), ['sound', 'camera', 'fullscreen'], name);
             clear(unfolded, 'unfolded');
-            await page.screenshot({ path: `${shotDir()}/player_unfolded_${name}.png` });
+            await game.screenshot({ path: `${shotDir()}/player_unfolded_${name}.png` });
             // Touching the game folds them again.
             await game.tap(384, 300);
             assert.deepEqual((await shownButtons(page)).map((b) => b.id), ['player-fold'], name);
@@ -509,18 +510,17 @@ describe('the page on the device', () => {
         await context.close();
     });
 
-    test('a phone held sideways shows a hint to turn it, beside the game', async () => {
-        const sideways = { ...phone, viewport: { width: 844, height: 390 } };
+    test('a phone held sideways shows a hint to turn it, beside the game', { skip: lacks('touch emulation') }, async () => {
+        const sideways = { ...phone, width: 844, height: 390 };
         const { context, page, game } = await openGame(sideways);
         await game.firstFrame();
-        const hint = page.locator('#turn-phone');
-        assert.equal(await hint.isVisible(), true);
-        const rect = await hint.boundingBox();
-        assert.ok(rect.x + rect.width <= designBox(sideways.viewport).left, 'the hint covers the game');
-        await page.screenshot({ path: `${shotDir()}/turn_phone.png` });
-        await page.setViewportSize(phone.viewport);
-        await page.waitForTimeout(200);
-        assert.equal(await hint.isVisible(), false);
+        assert.equal(await shown(page, '#turn-phone'), true);
+        const rect = await (await page.$('#turn-phone')).boundingBox();
+        assert.ok(rect.x + rect.width <= designBox(sideways).left, 'the hint covers the game');
+        await game.screenshot({ path: `${shotDir()}/turn_phone.png` });
+        await page.setViewport(phone);
+        await sleep(200);
+        assert.equal(await shown(page, '#turn-phone'), false);
         assert.deepEqual(game.errors, []);
         await context.close();
     });
