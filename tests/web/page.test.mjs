@@ -411,7 +411,7 @@ describe('bad input', () => {
             const said = linesLike(game, /^tiara: audio 'device': /);
             assert.equal(said.length, reported, JSON.stringify(said));
             if (reported) assert.match(said[0], /sound has not started .*; playing silently$/);
-            await page.click('#sound');
+            await game.pressPlayerButton('sound');
             assert.equal(await page.$eval('#sound', (button) => button.getAttribute('aria-pressed')), 'true');
             const frames = await page.evaluate(() => window.Module.tiaraFrames);
             await sleep(500);
@@ -466,7 +466,7 @@ describe('bad input', () => {
             const { context, page, game } = await openGame(desktop, '', (page) => page.evaluateOnNewDocument(prepare));
             await game.firstFrame();
             await game.firstInput();
-            await page.click('#sound');
+            await game.pressPlayerButton('sound');
             await sleep(500);
             const frames = await page.evaluate(() => window.Module.tiaraFrames);
             await sleep(500);
