@@ -30,8 +30,12 @@ int first_frame(double began) {
         std::fprintf(stderr, "first_frame: %s\n", window.error().message().c_str());
         return 1;
     }
-    std::unique_ptr<app::WindowSession> session = app::WindowSession::start(options, std::move(window).value());
-    if (!session || !session->frame()) return 1;
+    Result<std::unique_ptr<app::WindowSession>> session = app::WindowSession::start(options, std::move(window).value());
+    if (!session) {
+        std::fprintf(stderr, "first_frame: %s\n", session.error().message().c_str());
+        return 1;
+    }
+    if (!(*session)->frame()) return 1;
     std::printf("%.2f\n", (seconds_now() - began) * 1000);
     return 0;
 }
@@ -42,7 +46,7 @@ int decode() {
     std::vector<sdl::SurfacePtr> decoded;
     const double began = seconds_now();
     for (const std::string& name : names) {
-        std::optional<Bytes> bytes = static_cast<const AssetSource&>(assets).read(name);
+        Result<Bytes> bytes = static_cast<const AssetSource&>(assets).read(name);
         if (!bytes) return 1;
         Result<sdl::DecodedPng> png = sdl::decode_png(*bytes);
         if (!png) return 1;

@@ -116,7 +116,10 @@ int main() {
         }
         game_state::restore_start_values();  // each play-through starts from the game's start
         HeadlessDriver driver({tiara_native_start, TIARA_ASSET_DIR, {768, 1024}});
-        if (!driver.start()) return 1;
+        if (const Result<void> started = driver.start(); !started) {
+            std::fprintf(stderr, "image_memory: %s\n", started.error().message().c_str());
+            return 1;
+        }
         FrameDrawer drawer(driver.director());
         driver.set_render_target(&drawer);
         for (const app::ScriptCommand& c : script->commands())

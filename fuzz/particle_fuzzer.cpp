@@ -26,7 +26,7 @@ using tiara::fuzz::require;
 // The input as fuzz.plist; every other name from the game's assets (its particle images).
 class FuzzAssets : public tiara::AssetSource {
 public:
-    std::optional<tiara::Bytes> read(const std::string& name, std::size_t max_bytes) const override {
+    tiara::Result<tiara::Bytes> read(const std::string& name, std::size_t max_bytes) const override {
         if (name != "fuzz.plist") return folder_.read(name, max_bytes);
         return tiara::Bytes(definition.begin(), definition.begin() + static_cast<std::ptrdiff_t>(std::min(definition.size(), max_bytes)));
     }

@@ -205,8 +205,10 @@ int main(int argc, char** argv) {
 
     Run& run = the_run();
     tiara::app::PlayerStorage storage{std::make_unique<tiara::app::LocalStorageSettings>(settings_key), download_photo};
-    run.session = WindowSession::start(options, std::move(window).value(), forward_to_page, std::move(storage));
-    if (!run.session) return fail("the game failed to launch");
+    tiara::Result<std::unique_ptr<WindowSession>> started =
+        WindowSession::start(options, std::move(window).value(), forward_to_page, std::move(storage));
+    if (!started) return fail(started.error().message());
+    run.session = std::move(started).value();
     run.session->set_paused(run.paused);
     if (run.muted) run.session->controls().set_muted(*run.muted);
     if (!options.record.empty()) run.session->controls().record(run.recording);

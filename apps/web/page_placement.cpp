@@ -5,11 +5,11 @@
 namespace tiara::web {
 namespace {
 
-using Slot = sdl::PlaceholderOverlay::Slot;
+using Slot = app::PlaceholderOverlay::Slot;
 
 PagePlacement ad_break(const char* type) { return {"break", type, std::nullopt}; }
 PagePlacement show(const char* slot, Slot where) {
-    return {"show-slot", slot, sdl::PlaceholderOverlay::slot_rect(where)};
+    return {"show-slot", slot, app::PlaceholderOverlay::slot_rect(where)};
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include "apps/window/bitmap_font.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 
-namespace tiara::sdl {
+namespace tiara::app {
+
+using sdl::SdlRenderer;
+
 namespace {
 
 using Slot = PlaceholderOverlay::Slot;
@@ -169,4 +172,4 @@ void PlaceholderOverlay::draw_within(SdlRenderer& renderer, double now, const SD
     }
 }
 
-}  // namespace tiara::sdl
+}  // namespace tiara::app

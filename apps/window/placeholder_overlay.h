@@ -13,8 +13,10 @@
 #include "host/host_methods.h"
 
 namespace tiara::sdl {
-
 class SdlRenderer;
+}
+
+namespace tiara::app {
 
 class PlaceholderOverlay {
 public:
@@ -42,16 +44,16 @@ public:
 
     // Draws over the frame, in the design area the renderer maps to, only within `within`
     // (output pixels): elsewhere the output still shows it from before.
-    void draw(SdlRenderer& renderer, double now, const std::vector<SDL_Rect>& within) const;
+    void draw(sdl::SdlRenderer& renderer, double now, const std::vector<SDL_Rect>& within) const;
     // The output pixels draw() covers at `now`; none once nothing shows (an expired page
     // included).
-    std::vector<SDL_Rect> areas(const SdlRenderer& renderer, double now) const;
+    std::vector<SDL_Rect> areas(const sdl::SdlRenderer& renderer, double now) const;
     // Counts every change of what shows but a page's expiry, which areas() tells.
     unsigned changes() const { return changes_; }
 
 private:
     // The slots that reach into `clip`.
-    void draw_within(SdlRenderer& renderer, double now, const SDL_Rect& clip) const;
+    void draw_within(sdl::SdlRenderer& renderer, double now, const SDL_Rect& clip) const;
 
     struct Shown {
         std::string label;
@@ -62,4 +64,4 @@ private:
     unsigned changes_ = 0;
 };
 
-}  // namespace tiara::sdl
+}  // namespace tiara::app

@@ -82,10 +82,11 @@ Result<std::unique_ptr<sdl::SdlWindow>> WindowSession::open_window(const AppOpti
     return window;
 }
 
-std::unique_ptr<WindowSession> WindowSession::start(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window,
-                                                    HostForward host_forward, PlayerStorage storage) {
+Result<std::unique_ptr<WindowSession>> WindowSession::start(const AppOptions& options,
+                                                            std::unique_ptr<sdl::SdlWindow> window,
+                                                            HostForward host_forward, PlayerStorage storage) {
     std::unique_ptr<WindowSession> session(new WindowSession(options, std::move(window), std::move(host_forward)));
-    if (!session->launch(std::move(storage))) return nullptr;
+    if (Result<void> launched = session->launch(std::move(storage)); !launched) return launched.error();
     return session;
 }
 
@@ -99,7 +100,7 @@ double WindowSession::seconds() const {
     return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-bool WindowSession::launch(PlayerStorage storage) {
+Result<void> WindowSession::launch(PlayerStorage storage) {
     std::cout << std::unitbuf;
     engine_ = std::make_unique<Engine>(options_.assets);
     Director& director = Director::instance();
@@ -115,7 +116,7 @@ bool WindowSession::launch(PlayerStorage storage) {
     });
 
     director.set_view(View::create(title, window_->drawable_size()));
-    if (!launch_application(tiara_native_start)) return false;
+    if (Result<void> launched = launch_application(tiara_native_start); !launched) return launched;
 
     renderer_ = std::make_unique<sdl::SdlRenderer>(window_->renderer());
     pacer_ = std::make_unique<InputPacer>(director.events(), [&director] { return director.frame_count(); });
@@ -130,7 +131,7 @@ bool WindowSession::launch(PlayerStorage storage) {
     loop_->advance(seconds_on_clock());
     std::cout << "[0.000] window " << window_->window_size().width << "x" << window_->window_size().height
               << " renderer " << window_->renderer_name() << (window_->vsync() ? " vsync" : "") << '\n';
-    return true;
+    return {};
 }
 
 void WindowSession::handle(const SDL_Event& event) {
@@ -260,7 +261,7 @@ void WindowSession::wait_for_next_frame() const {
         return;
     }
     if (window_->vsync()) return;
-    const double interval = Director::instance().animation_interval() > 0 ? Director::instance().animation_interval() : 1.0 / 60;
+    const double interval = Director::instance().frame_interval();
     const double spent = seconds() - frame_began_;
     if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
 }

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/director.h"
+#include "engine/particles/particle_definition_cache.h"
 #include "engine/render/render_target.h"
+#include "engine/scene/stage.h"
 #include "engine/textures/texture.h"
+#include "engine/textures/texture_cache.h"
 
 namespace tiara {
 namespace {
@@ -27,7 +29,7 @@ bool finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& definition_file) {
     return std::unique_ptr<ParticleSystem>(
-        new ParticleSystem(definition_file, Director::instance().particle_definition(definition_file)));
+        new ParticleSystem(definition_file, Stage::instance().particle_definitions().get(definition_file)));
 }
 
 ParticleSystem::ParticleSystem(std::string file, ParticleDefinition definition)
@@ -35,7 +37,7 @@ ParticleSystem::ParticleSystem(std::string file, ParticleDefinition definition)
     set_anchor({0.5f, 0.5f});
     if (definition_.emission_rate < 0)
         definition_.emission_rate = static_cast<float>(definition_.max_particles) / std::max(definition_.lifespan, 0.01f);
-    if (!definition_.texture.empty()) texture_ = Director::instance().textures().get(definition_.texture);
+    if (!definition_.texture.empty()) texture_ = Stage::instance().textures().get(definition_.texture);
     particles_.reserve(static_cast<std::size_t>(definition_.max_particles));
     simulating_ = true;
 }

@@ -23,36 +23,52 @@ namespace fs = std::filesystem;
 
 // An image and the design point its centre is placed at, unscaled.
 struct Placed {
-    const char* image;
+    std::string image;
     float x, y;
 };
 
-constexpr Placed loading_bg{"Portrait_BG.png", 384, 512};
-constexpr Placed title_bg{"main_BG.png", 384, 512};
-constexpr Placed hub_bg{"level_BG.png", 384, 512};
-constexpr Placed face_bg{"makeover_BG.png", 384, 512};    // spa and makeup
-constexpr Placed tool_bar{"makeover_Panel.png", 384, 81};  // spa and makeup
-constexpr Placed makeup_panel{"comman_Panel.png", 712, 494.061615f};
-constexpr Placed dressup_bg{"dressup_bg.png", 384, 512};
-constexpr Placed popup_box{"Lt_exit_box.png", 367.999176f, 253.000137f};
+// tests/e2e/placements.tsv, which the browser tests read too: by name, and the backgrounds' names.
+struct Placements {
+    std::map<std::string, Placed> by_name;
+    std::vector<std::string> backgrounds;
+};
+
+const Placements& placements() {
+    static const Placements read = [] {
+        Placements out;
+        std::ifstream in(fs::path(E2E_DIR) / "placements.tsv");
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream fields(line);
+            std::string name, image, x, y, kind;
+            std::getline(fields, name, '\t');
+            std::getline(fields, image, '\t');
+            std::getline(fields, x, '\t');
+            std::getline(fields, y, '\t');
+            std::getline(fields, kind, '\t');
+            out.by_name[name] = {image, std::stof(x), std::stof(y)};
+            if (kind == "background") out.backgrounds.push_back(name);
+        }
+        return out;
+    }();
+    return read;
+}
 
 struct Expectation {
     const char* shot;
-    std::vector<Placed> shown;
-    std::vector<Placed> not_shown;
+    std::vector<std::string> shown;      // names in placements.tsv
+    std::vector<std::string> not_shown;
 };
 
-const std::vector<Placed> backgrounds = {loading_bg, title_bg, hub_bg, face_bg, dressup_bg};
-
 // The backgrounds of every other screen must not match.
-std::vector<Placed> other_backgrounds(const Placed& own) {
-    std::vector<Placed> others;
-    for (const Placed& p : backgrounds)
-        if (std::string(p.image) != own.image) others.push_back(p);
+std::vector<std::string> other_backgrounds(const std::string& own) {
+    std::vector<std::string> others;
+    for (const std::string& name : placements().backgrounds)
+        if (name != own) others.push_back(name);
     return others;
 }
 
-std::vector<Placed> plus(std::vector<Placed> a, const std::vector<Placed>& b) {
+std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -116,11 +132,19 @@ protected:
             ASSERT_TRUE(shot) << "no screenshot " << e.shot;
             ASSERT_EQ(shot->w, 768);
             ASSERT_EQ(shot->h, 1024);
-            for (const Placed& p : e.shown) EXPECT_GE(fraction(*shot, p), shown_at_least) << p.image << " is not shown";
-            for (const Placed& p : e.not_shown) EXPECT_LT(fraction(*shot, p), absent_below) << p.image << " is shown";
+            for (const std::string& name : e.shown)
+                EXPECT_GE(fraction(*shot, name), shown_at_least) << name << " is not shown";
+            for (const std::string& name : e.not_shown)
+                EXPECT_LT(fraction(*shot, name), absent_below) << name << " is shown";
         }
     }
-    double fraction(const SDL_Surface& shot, const Placed& p) {
+    double fraction(const SDL_Surface& shot, const std::string& name) {
+        const auto placed = placements().by_name.find(name);
+        if (placed == placements().by_name.end()) {
+            ADD_FAILURE() << name << " is not in placements.tsv";
+            return 0;
+        }
+        const Placed& p = placed->second;
         auto it = images_.find(p.image);
         if (it == images_.end()) it = images_.emplace(p.image, load_argb(fs::path(TIARA_ASSET_DIR) / p.image)).first;
         if (!it->second) {
@@ -138,18 +162,18 @@ TEST_F(PlaythroughTest, EveryScreenShowsItsOwnImages) {
     const fs::path shots = work_dir() / "screens";
     ASSERT_EQ(run_script(fs::path(E2E_DIR) / "screens.txt", shots), 0);
     const std::vector<Expectation> expectations = {
-        {"loading_start", {loading_bg}, other_backgrounds(loading_bg)},
-        {"loading", {loading_bg}, other_backgrounds(loading_bg)},
-        {"title", {title_bg}, other_backgrounds(title_bg)},
-        {"hub", {hub_bg}, other_backgrounds(hub_bg)},
-        {"spa", {face_bg, tool_bar}, plus(other_backgrounds(face_bg), {makeup_panel, popup_box})},
-        {"spa_exit_popup", {popup_box}, {}},
-        {"hub_again", {hub_bg}, plus(other_backgrounds(hub_bg), {popup_box})},
-        {"makeup", {face_bg, tool_bar, makeup_panel}, other_backgrounds(face_bg)},
-        {"dressup", {dressup_bg}, plus(other_backgrounds(dressup_bg), {popup_box})},
-        {"dressup_exit_popup", {popup_box}, {}},
-        {"dressup_after_no", {dressup_bg}, {popup_box}},
-        {"title_again", {title_bg}, other_backgrounds(title_bg)},
+        {"loading_start", {"loading"}, other_backgrounds("loading")},
+        {"loading", {"loading"}, other_backgrounds("loading")},
+        {"title", {"title"}, other_backgrounds("title")},
+        {"hub", {"hub"}, other_backgrounds("hub")},
+        {"spa", {"face", "toolBar"}, plus(other_backgrounds("face"), {"makeupPanel", "popup"})},
+        {"spa_exit_popup", {"popup"}, {}},
+        {"hub_again", {"hub"}, plus(other_backgrounds("hub"), {"popup"})},
+        {"makeup", {"face", "toolBar", "makeupPanel"}, other_backgrounds("face")},
+        {"dressup", {"dressup"}, plus(other_backgrounds("dressup"), {"popup"})},
+        {"dressup_exit_popup", {"popup"}, {}},
+        {"dressup_after_no", {"dressup"}, {"popup"}},
+        {"title_again", {"title"}, other_backgrounds("title")},
     };
     check(shots, expectations);
 }
@@ -179,23 +203,21 @@ TEST_F(PlaythroughTest, SectionPlaythroughsShowTheirSections) {
     };
     const std::vector<Run> runs = {
         {"spa_playthrough.txt",
-         {{"spa_start", {face_bg, tool_bar}, plus(other_backgrounds(face_bg), {makeup_panel})},
-          {"spa_done", {face_bg}, other_backgrounds(face_bg)},
-          {"spa_exit_popup", {popup_box}, {}}}},
+         {{"spa_start", {"face", "toolBar"}, plus(other_backgrounds("face"), {"makeupPanel"})},
+          {"spa_done", {"face"}, other_backgrounds("face")},
+          {"spa_exit_popup", {"popup"}, {}}}},
         {"makeup_playthrough.txt",
-         {{"makeup_start", {face_bg, tool_bar, makeup_panel}, other_backgrounds(face_bg)},
-          {"makeup_done", {face_bg, makeup_panel}, other_backgrounds(face_bg)},
-          {"dressup_with_makeup", {dressup_bg}, other_backgrounds(dressup_bg)}}},
+         {{"makeup_start", {"face", "toolBar", "makeupPanel"}, other_backgrounds("face")},
+          {"makeup_done", {"face", "makeupPanel"}, other_backgrounds("face")},
+          {"dressup_with_makeup", {"dressup"}, other_backgrounds("dressup")}}},
         {"dressup_playthrough.txt",
-         {{"dressup_start", {dressup_bg}, other_backgrounds(dressup_bg)},
-          {"dressup_final", {dressup_bg}, other_backgrounds(dressup_bg)}}},
+         {{"dressup_start", {"dressup"}, other_backgrounds("dressup")},
+          {"dressup_final", {"dressup"}, other_backgrounds("dressup")}}},
     };
-    int ran = 0;
     for (const Run& run : runs) {
         SCOPED_TRACE(run.script);
         const fs::path script = fs::path(SCRIPT_DIR) / run.script;
-        if (!fs::exists(script)) continue;  // a section whose script is not committed yet
-        ++ran;
+        ASSERT_TRUE(fs::is_regular_file(script)) << "no script " << script;
         const fs::path shots = work_dir() / run.script;
         ASSERT_EQ(run_script(script, shots), 0);
         // Every shot the script asks for was written.
@@ -209,7 +231,6 @@ TEST_F(PlaythroughTest, SectionPlaythroughsShowTheirSections) {
         }
         check(shots, run.expectations);
     }
-    EXPECT_GT(ran, 0);
 }
 
 }  // namespace

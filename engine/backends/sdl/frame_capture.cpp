@@ -55,12 +55,6 @@ Color FrameCapture::pixel(int x, int y) const {
     return c;
 }
 
-Result<void> FrameCapture::write_png(Director& director, const std::string& path) {
-    if (!impl_->made) return impl_->made;
-    render(director);
-    return sdl::write_png(*impl_->surface, path);
-}
-
 Result<Bytes> FrameCapture::png(Director& director) {
     if (!impl_->made) return impl_->made.error();
     render(director);

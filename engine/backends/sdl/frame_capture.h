@@ -1,5 +1,5 @@
 // Renders frames of the running scene without a display (SDL's software renderer onto a
-// surface) and writes them as PNG: the scripted mode's screenshots, the player's photos and the
+// surface) and encodes them as PNG: the scripted mode's screenshots, the player's photos and the
 // render tests. Only the game's scene is drawn: no letterbox, nothing a runner draws over it.
 // Runs are deterministic: the same scene gives the same bytes.
 #pragma once
@@ -20,7 +20,7 @@ namespace sdl {
 class FrameCapture {
 public:
     // An output of `size` pixels onto which the design area is fitted (show-all). Should its
-    // surface or renderer not be made, every write_png and png says why and render draws nothing.
+    // surface or renderer not be made, every png says why and render draws nothing.
     explicit FrameCapture(Size size = {768, 1024});
     ~FrameCapture();
     FrameCapture(const FrameCapture&) = delete;
@@ -30,8 +30,6 @@ public:
     void render(Director& director);
     // The colour at output pixel (x, y), origin top left, of the last render.
     Color pixel(int x, int y) const;
-    // render, then the surface as PNG at `path`.
-    Result<void> write_png(Director& director, const std::string& path);
     // render, then the surface as the bytes of a PNG file.
     Result<Bytes> png(Director& director);
 

@@ -1,8 +1,5 @@
 #include "engine/backends/sdl/png_codec.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <optional>
 
 #include "engine/backends/sdl/png_pixels.h"
@@ -10,22 +7,6 @@
 #include "engine/textures/png_header.h"
 
 namespace tiara::sdl {
-namespace {
-
-// Writes all of `bytes` to a new file at `path`; the Error is the system's reason. Closing is
-// checked too: a full disk often shows only there.
-Result<void> write_file(const Bytes& bytes, const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return Error(std::strerror(errno));
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const int write_errno = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!written) return Error(std::strerror(write_errno));
-    if (!closed) return Error(std::strerror(errno));
-    return {};
-}
-
-}  // namespace
 
 Result<DecodedPng> decode_png(const Bytes& bytes) {
     // The size is checked from the header before the library reads on to the first pixels.
@@ -34,14 +15,6 @@ Result<DecodedPng> decode_png(const Bytes& bytes) {
         if (!allowed) return allowed.error();
     }
     return decode_pixels(bytes);
-}
-
-Result<void> write_png(const SDL_Surface& surface, const std::string& path) {
-    const Result<Bytes> file = encode_png(surface);
-    if (!file) return file.error();
-    const Result<void> written = write_file(*file, path);
-    if (!written) return Error("cannot write '" + path + "': " + written.error().message());
-    return {};
 }
 
 }  // namespace tiara::sdl

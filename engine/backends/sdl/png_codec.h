@@ -1,7 +1,8 @@
-// PNG files read and written with libpng directly, so that what libpng has to say (a CRC error,
-// a truncated stream, a disk that is full) comes back as text for our one-line messages instead
-// of reaching standard error on its own, and so that an image beyond the image limit
+// PNG files read and written with libpng directly, so that what libpng has to say (a truncated
+// stream, a chunk too large) comes back as text for our one-line messages instead of reaching
+// standard error on its own, and so that an image beyond the image limit
 // (engine/textures/image_limit.h) is refused from its header before any pixel memory is taken.
+// Writing the bytes into a file is the runners' (apps/script/file_replacement.h).
 #pragma once
 
 #include <string>
@@ -26,7 +27,5 @@ Result<DecodedPng> decode_png(const Bytes& bytes);
 
 // `surface` (any format) as the bytes of an 8-bit RGBA PNG file.
 Result<Bytes> encode_png(const SDL_Surface& surface);
-// encode_png into a file at `path`.
-Result<void> write_png(const SDL_Surface& surface, const std::string& path);
 
 }  // namespace tiara::sdl

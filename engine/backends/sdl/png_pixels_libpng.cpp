@@ -3,8 +3,13 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include "engine/textures/image_limit.h"
+#include "engine/textures/regular_file.h"
 
 namespace tiara::sdl {
 namespace {
@@ -20,6 +25,8 @@ struct Job {
     std::string warnings;
     SurfacePtr surface;
     std::vector<png_bytep> rows;
+    std::size_t decoder_bytes = 0;  // what libpng holds of its own, within decoder_memory_limit
+    bool jump_set = false;          // an error may jump back to the decode
 };
 
 Job& job_of_error(png_structp png) { return *static_cast<Job*>(png_get_error_ptr(png)); }
@@ -28,6 +35,35 @@ Job& job_of_io(png_structp png) { return *static_cast<Job*>(png_get_io_ptr(png))
 [[noreturn]] void on_error(png_structp png, png_const_charp message) {
     job_of_error(png).error = message;
     png_longjmp(png, 1);
+}
+
+// libpng's own allocations while it decodes, counted so that no length field in a file can make
+// it take more than decoder_memory_limit. Each block keeps its size in front of it.
+struct alignas(std::max_align_t) BlockSize {
+    std::size_t bytes;
+};
+
+png_voidp allocate(png_structp png, png_alloc_size_t bytes) {
+    Job& job = *static_cast<Job*>(png_get_mem_ptr(png));
+    if (bytes > decoder_memory_limit - job.decoder_bytes) {
+        // The decode ends here, rather than libpng passing over what it could not hold. (The
+        // jump skips destructors: the message outlives it.)
+        static const std::string too_much = "the file asks the decoder for more than " + size_text(decoder_memory_limit);
+        if (job.jump_set) png_error(png, too_much.c_str());
+        return nullptr;
+    }
+    auto* block = static_cast<BlockSize*>(std::malloc(sizeof(BlockSize) + bytes));
+    if (!block) return nullptr;
+    block->bytes = bytes;
+    job.decoder_bytes += bytes;
+    return block + 1;
+}
+
+void release(png_structp png, png_voidp memory) {
+    if (!memory) return;
+    BlockSize* block = static_cast<BlockSize*>(memory) - 1;
+    static_cast<Job*>(png_get_mem_ptr(png))->decoder_bytes -= block->bytes;
+    std::free(block);
 }
 
 void on_warning(png_structp png, png_const_charp message) {
@@ -61,7 +97,8 @@ void point_rows(Job& job) {
 // Decodes job.input into job.surface; false, with job.error, when it cannot. No object with a
 // destructor may be alive in this frame across a libpng call.
 bool run_decode(Job& job) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &job, on_error, on_warning);
+    png_structp png =
+        png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &job, on_error, on_warning, &job, allocate, release);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
@@ -72,7 +109,13 @@ bool run_decode(Job& job) {
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
+    job.jump_set = true;
     png_set_read_fn(png, &job, read_input);
+    // A chunk that says it is longer is refused before anything is allocated for it.
+    png_set_chunk_malloc_max(png, decoder_memory_limit);
+    // A checksum that does not match is a warning, and the pixels are used, as the browser's
+    // decoder uses them: one decision for both builds (docs/assets.md).
+    png_set_crc_action(png, PNG_CRC_WARN_USE, PNG_CRC_WARN_DISCARD);
     png_read_info(png, info);
     // decode_png has checked this size against the image limit.
     const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);

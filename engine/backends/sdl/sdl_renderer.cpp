@@ -333,8 +333,9 @@ const SdlTexture* SdlRenderer::prepare(const Texture& texture, bool trim, Use us
         return data;
     }
     const bool reported = data && data->failed();
-    const std::optional<Bytes> bytes = cache_->read_file(texture.name());
-    auto decoded = SdlTexture::decode(renderer_, token_, bytes ? *bytes : Bytes{}, trim, !accelerated_);
+    const Result<Bytes> bytes = cache_->read_file(texture.name());
+    Result<std::unique_ptr<SdlTexture>> decoded =
+        bytes ? SdlTexture::decode(renderer_, token_, *bytes, trim, !accelerated_) : bytes.error();
     if (!decoded && !reported) log_problem("image", texture.name(), decoded.error().message() + "; drawing a placeholder");
     else if (decoded && !data && !(*decoded)->warnings().empty())
         log_problem("image", texture.name(), "libpng warns: " + (*decoded)->warnings());

@@ -15,8 +15,12 @@
 #include "engine/textures/texture_cache.h"
 #include "engine/textures/asset_source.h"
 
-namespace tiara::sdl {
+namespace tiara::app {
 namespace {
+
+using sdl::RendererPtr;
+using sdl::SdlRenderer;
+using sdl::SurfacePtr;
 
 using Slot = PlaceholderOverlay::Slot;
 
@@ -147,4 +151,4 @@ TEST(PlaceholderOverlay, TellsWhereItDrawsAndWhenThatChanges) {
 }
 
 }  // namespace
-}  // namespace tiara::sdl
+}  // namespace tiara::app

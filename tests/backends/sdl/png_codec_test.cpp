@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <png.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -21,6 +23,7 @@
 #include "engine/runtime/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
+#include "engine/textures/image_limit.h"
 
 namespace tiara::sdl {
 namespace {
@@ -35,6 +38,7 @@ struct Source {
     std::vector<png_byte> transparent;  // tRNS entries of a palette
     bool interlaced = false;
     const char* text = nullptr;         // a tEXt chunk after the header
+    bool compressed = false;            // the text as a zTXt chunk instead
 };
 
 Source image(int width, int height, int color_type, int bit_depth, std::vector<std::uint8_t> samples) {
@@ -85,7 +89,7 @@ Bytes encode(const Source& s) {
         png_set_tRNS(png, info, s.transparent.data(), static_cast<int>(s.transparent.size()), nullptr);
     png_text text{};
     if (s.text) {
-        text.compression = PNG_TEXT_COMPRESSION_NONE;
+        text.compression = s.compressed ? PNG_TEXT_COMPRESSION_zTXt : PNG_TEXT_COMPRESSION_NONE;
         text.key = const_cast<char*>("Comment");
         text.text = const_cast<char*>(s.text);
         png_set_text(png, info, &text, 1);
@@ -188,18 +192,81 @@ TEST(PngCodec, AnImageBeyondTheLimitIsRefusedFromItsHeader) {
     EXPECT_EQ(decode_error(header_only(1536, 2048)), "the file ends early");
 }
 
+// A checksum that does not match is a warning and the pixels are drawn, as in the browser.
 TEST(PngCodec, LibpngsMessagesComeBackInsteadOfReachingStandardError) {
     Bytes bad_pixels = encode(commented()), bad_comment = encode(commented());
     break_crc(bad_pixels, "IDAT");
     break_crc(bad_comment, "tEXt");
+    Bytes cut = encode(commented());
+    cut.resize(cut.size() - 20);
 
     ::testing::internal::CaptureStderr();
-    const std::string failed = decode_error(bad_pixels);
-    const Result<DecodedPng> warned = decode_png(bad_comment);
+    const Result<DecodedPng> pixels_warned = decode_png(bad_pixels);
+    const Result<DecodedPng> comment_warned = decode_png(bad_comment);
+    const std::string failed = decode_error(cut);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(failed, "IDAT: CRC error");
-    ASSERT_TRUE(warned.ok()) << warned.error().message();  // a spoilt comment spoils no pixel
-    EXPECT_EQ(warned->warnings, "tEXt: CRC error");
+    const std::vector<Rgba> drawn = {{1, 2, 3, 255}, {4, 5, 6, 255}};
+    for (const Result<DecodedPng>* warned : {&pixels_warned, &comment_warned}) {
+        ASSERT_TRUE(warned->ok()) << warned->error().message();
+        EXPECT_EQ(pixels_of(*(*warned)->surface), drawn);
+    }
+    EXPECT_EQ(pixels_warned->warnings, "IDAT: CRC error");
+    EXPECT_EQ(comment_warned->warnings, "tEXt: CRC error");
+    EXPECT_EQ(failed, "the file ends early");
+}
+
+// The most resident memory, in KiB, that decoding `bytes` adds to the process: measured in a
+// child process, whose peak starts at what it inherits. -1 if it cannot be measured.
+long decode_peak_kib(const Bytes& bytes) {
+    int channel[2];
+    if (pipe(channel) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        { [[maybe_unused]] const Result<DecodedPng> decoded = decode_png(bytes); }
+        getrusage(RUSAGE_SELF, &after);
+        const long grown = after.ru_maxrss - before.ru_maxrss;
+        _exit(write(channel[1], &grown, sizeof grown) == sizeof grown ? 0 : 1);
+    }
+    close(channel[1]);
+    long grown = -1;
+    if (read(channel[0], &grown, sizeof grown) != sizeof grown) grown = -1;
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return grown;
+}
+
+// Length fields that ask for gigabytes: a text chunk that says it is 2 GiB long (the 141-byte
+// file of fuzz/corpus/png), and a compressed one that inflates to 64 MiB. Neither may take the
+// decoder beyond its limit, nor the image beyond the image limit.
+TEST(PngCodec, NoLengthInAFileMakesTheDecoderTakeMoreThanItsLimit) {
+    Bytes huge_text = header_only(1, 1);
+    const char length_and_type[] = {'\x7f', '\xff', '\xff', '\xf0', 't', 'E', 'X', 't'};
+    huge_text.insert(huge_text.end(), std::begin(length_and_type), std::end(length_and_type));
+    huge_text.insert(huge_text.end(), {'C', 'o', 'm', 'm', 'e', 'n', 't', '\0'});
+    huge_text.resize(141, 'x');
+
+    Source inflating = commented();
+    const std::string zeros(64 << 20, '0');
+    inflating.text = zeros.c_str();
+    inflating.compressed = true;
+    const Bytes bomb = encode(inflating);
+    ASSERT_LT(bomb.size(), 1u << 20);
+
+    const long limit_kib = static_cast<long>((decoder_memory_limit + (std::size_t{12} << 20) + (std::size_t{8} << 20)) / 1024);
+    for (const Bytes* file : std::array<const Bytes*, 2>{&huge_text, &bomb}) {
+        SCOPED_TRACE(file->size());
+        const long peak = decode_peak_kib(*file);
+        ASSERT_GE(peak, 0);
+        EXPECT_LT(peak, limit_kib) << "KiB taken by the decode";
+    }
+    EXPECT_EQ(decode_error(huge_text), "the file asks the decoder for more than 8 MiB");
+    // A comment too large to hold is passed over: the pixels still decode.
+    const Result<DecodedPng> drawn = decode_png(bomb);
+    ASSERT_TRUE(drawn.ok()) << drawn.error().message();
+    EXPECT_EQ(pixels_of(*drawn->surface), (std::vector<Rgba>{{1, 2, 3, 255}, {4, 5, 6, 255}}));
 }
 
 TEST(PngCodec, ARendererReportsEachInOneLineOfItsOwn) {
@@ -221,32 +288,20 @@ TEST(PngCodec, ARendererReportsEachInOneLineOfItsOwn) {
     capture.render(d);
     capture.render(d);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "tiara: image 'bad_pixels.png': cannot decode: IDAT: CRC error; drawing a placeholder\n"
+              "tiara: image 'bad_pixels.png': libpng warns: IDAT: CRC error\n"
               "tiara: image 'bad_comment.png': libpng warns: tEXt: CRC error\n");
     Director::destroy_current();
 }
 
-TEST(PngCodec, AFrameWrittenReadsBackAndAFailedWriteIsReported) {
+TEST(PngCodec, AnEncodedFrameDecodesToItsPixels) {
     SurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888));
     for (int i = 0; i < 6; ++i)
         static_cast<Uint32*>(frame->pixels)[i] = SDL_MapRGBA(frame->format, Uint8(40 * i), 7, Uint8(255 - i), 255);
-    const std::string path = testing::TempDir() + "tiara_png_codec_test." + std::to_string(getpid()) + ".png";
-    // Why the frame could not be written at `to`, or "written".
-    const auto write_error = [&](const std::string& to) {
-        const Result<void> written = write_png(*frame, to);
-        return written ? std::string("written") : written.error().message();
-    };
-    ASSERT_EQ(write_error(path), "written");
-    std::ifstream in(path, std::ios::binary);
-    const Bytes file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::filesystem::remove(path);
-    const Result<DecodedPng> back = decode_png(file);
+    const Result<Bytes> file = encode_png(*frame);
+    ASSERT_TRUE(file.ok()) << file.error().message();
+    const Result<DecodedPng> back = decode_png(*file);
     ASSERT_TRUE(back.ok()) << back.error().message();
     EXPECT_EQ(pixels_of(*back->surface), pixels_of(*frame));
-
-    // A full disk often shows only when the file is closed.
-    EXPECT_EQ(write_error("/dev/full"), "cannot write '/dev/full': No space left on device");
-    EXPECT_EQ(write_error("/nonexistent/shot.png"), "cannot write '/nonexistent/shot.png': No such file or directory");
 }
 
 }  // namespace

@@ -251,17 +251,6 @@ TEST_F(RenderTest, PngBytesDecodeToTheFrameAsAScreenshotFileHasIt) {
     const auto* row = static_cast<const Uint8*>(rgba->pixels) + (1024 - 200) * rgba->pitch;
     EXPECT_TRUE(same({row[200 * 4], row[200 * 4 + 1], row[200 * 4 + 2], 255}, blue));
     EXPECT_TRUE(same({row[400 * 4], row[400 * 4 + 1], row[400 * 4 + 2], 255}, black));
-
-    const std::string path = testing::TempDir() + "render_test_png_bytes_" + std::to_string(SDL_GetTicks()) + ".png";
-    const Result<void> written_file = capture_.write_png(Director::instance(), path);
-    ASSERT_TRUE(written_file.ok()) << written_file.error().message();
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    ASSERT_TRUE(file);
-    Bytes written(static_cast<std::size_t>(SDL_RWsize(file)));
-    SDL_RWread(file, written.data(), 1, written.size());
-    SDL_RWclose(file);
-    std::remove(path.c_str());
-    EXPECT_EQ(written, bytes);
 }
 
 TEST_F(RenderTest, LetterboxKeepsTheDesignAreaAndClipsOutside) {

@@ -1,12 +1,12 @@
 // Reading and writing a decimal number the same way whatever the C locale and whichever C++
-// library: a point is always the decimal mark. The accepted text is what std::from_chars takes for a double in its
+// library: a point is always the decimal mark. Scripts and particle files read their numbers so. The accepted text is what std::from_chars takes for a double in its
 // general format: an optional minus, digits with an optional point (".5" and "1." too), an
 // optional exponent; or inf, infinity, nan, nan(...) in any case. No sign plus, no blanks.
 #pragma once
 
 #include <string>
 
-namespace tiara::app {
+namespace tiara {
 
 enum class DecimalRead {
     number,        // `out` holds the nearest double (an infinity or NaN for their names)
@@ -22,4 +22,4 @@ std::string write_decimal(double value);
 // The shortest text that read_decimal reads back as a double which narrows to `value`.
 std::string write_decimal(float value);
 
-}  // namespace tiara::app
+}  // namespace tiara

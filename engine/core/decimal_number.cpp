@@ -1,4 +1,4 @@
-#include "apps/script/decimal_number.h"
+#include "engine/core/decimal_number.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <limits>
 
-namespace tiara::app {
+namespace tiara {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -106,4 +106,4 @@ DecimalRead read_decimal(const std::string& text, double& out) {
     return DecimalRead::number;
 }
 
-}  // namespace tiara::app
+}  // namespace tiara

@@ -5,11 +5,11 @@
 #include <limits>
 #include <string>
 
-#include "apps/script/decimal_number.h"
+#include "engine/core/decimal_number.h"
 
-using tiara::app::DecimalRead;
-using tiara::app::read_decimal;
-using tiara::app::write_decimal;
+using tiara::DecimalRead;
+using tiara::read_decimal;
+using tiara::write_decimal;
 
 namespace {
 
