@@ -78,8 +78,8 @@ struct BusyScene {
 class NullTarget : public RenderTarget {
 public:
     void draw_quad(const Quad& q) override { benchmark::DoNotOptimize(q.corners[0]); }
-    void draw_triangles(const Texture*, const ParticleVertex* v, std::size_t, bool) override {
-        benchmark::DoNotOptimize(v);
+    void draw_particles(const Texture*, const ParticleSprite* p, std::size_t, bool) override {
+        benchmark::DoNotOptimize(p);
     }
 };
 

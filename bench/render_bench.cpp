@@ -28,7 +28,7 @@
 #include "apps/script/script_runner.h"
 #include "bench/loading_screen_images.h"
 #include "engine/backends/headless/headless_driver.h"
-#include "engine/backends/sdl/png_codec.h"
+#include "engine/textures/png_codec.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/particles/particle_system.h"
@@ -71,13 +71,16 @@ public:
                           mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
 
-    void draw_triangles(const Texture* t, const ParticleVertex* v, std::size_t count, bool additive) override {
+    void draw_particles(const Texture* t, const ParticleSprite* p, std::size_t count, bool additive) override {
         SDL_Texture* tex = t ? texture(t) : nullptr;
         std::vector<SDL_Vertex> out;
-        for (std::size_t i = 0; i < count; ++i)
-            out.push_back({{v[i].position.x, design_h - v[i].position.y},
-                           {v[i].color.r, v[i].color.g, v[i].color.b, v[i].color.a},
-                           {v[i].u, 1 - v[i].v}});
+        for (std::size_t i = 0; i < count; ++i) {
+            Vec2 c[4];
+            p[i].corners(c);
+            const SDL_Color colour{p[i].color.r, p[i].color.g, p[i].color.b, p[i].color.a};
+            auto at = [&](int k, float u, float v) { return SDL_Vertex{{c[k].x, design_h - c[k].y}, colour, {u, v}}; };
+            out.insert(out.end(), {at(0, 0, 1), at(1, 1, 1), at(2, 1, 0), at(0, 0, 1), at(2, 1, 0), at(3, 0, 0)});
+        }
         if (tex) SDL_SetTextureBlendMode(tex, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer_, tex, out.data(), int(out.size()), nullptr, 0);
     }
@@ -283,11 +286,11 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 void BM_DecodeLoadingScreenImages(benchmark::State& state) {
     const std::set<std::string> names = bench::loading_screen_images();
     FolderAssetSource assets(TIARA_ASSET_DIR);
-    std::vector<SurfacePtr> decoded;
+    std::vector<DecodedPng> decoded;
     for (auto _ : state) {
         for (const std::string& name : names) {
             auto bytes = static_cast<const AssetSource&>(assets).read(name);
-            decoded.emplace_back(decode_png(*bytes).value().surface);
+            decoded.push_back(decode_png(*bytes).value());
         }
         state.PauseTiming();
         decoded.clear();

@@ -17,20 +17,20 @@ engine/core
 engine/render             $layer1
 engine/textures           $layer1
 engine/audio              $layer1
-engine/render/soft        $layer1 engine/render
+engine/render/soft        $layer1 engine/render engine/textures
 engine/scene              $nodes
 engine/actions            $nodes
 engine/scheduler          $nodes
 engine/input              $nodes
 engine/particles          $nodes
 engine/runtime            $engine
-engine/backends/headless  $engine
+engine/backends/headless  $engine engine/render/soft
 engine/backends/sdl       $engine engine/render/soft
 host
 game                      $engine host
 apps/script               $engine engine/backends/headless engine/backends/sdl game host
 apps/player               $engine apps/script
-apps/window               $engine engine/backends/sdl game host apps/script apps/player
+apps/window               $engine engine/render/soft engine/backends/headless engine/backends/sdl game host apps/script apps/player
 apps/desktop              $engine game host apps/script apps/player apps/window
 apps/web                  $engine engine/backends/sdl game host apps/script apps/player apps/window
 soak/**                   *
@@ -38,6 +38,16 @@ fuzz/**                   *
 bench/**                  *
 tests/**                  *
 "
+
+# SDL's headers belong to the SDL backend and the window's runners: these folders, and all below
+# them, build without SDL (CI builds them so too).
+sdl_free="engine/core engine/render engine/textures engine/audio engine/scene engine/actions engine/scheduler
+engine/input engine/particles engine/runtime engine/backends/headless host game apps/script apps/player"
+sdl_found=$(for dir in $sdl_free; do
+    [ -d "$dir" ] && find "$dir" -type f \( -name '*.h' -o -name '*.cpp' \) -print
+done | sort | xargs -r grep -l '^[[:space:]]*#[[:space:]]*include[[:space:]]*<SDL' || true)
+for file in $sdl_found; do echo "$file: includes an SDL header, but its folder builds without SDL"; done
+[ -z "$sdl_found" ]
 
 for top in engine game host apps soak fuzz bench tests; do
     [ -d "$top" ] && find "$top" -name node_modules -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) -print

@@ -5,13 +5,13 @@
 
 #include "apps/script/file_replacement.h"
 #include "apps/script/script_runner.h"
-#include "engine/backends/sdl/frame_capture.h"
+#include "engine/backends/headless/frame_capture.h"
 #include "engine/core/message_text.h"
 
 namespace tiara::app {
 
 void write_shots(ScriptRunner& runner, const std::string& dir) {
-    auto capture = std::make_shared<sdl::FrameCapture>();
+    auto capture = std::make_shared<FrameCapture>();
     runner.set_shot_handler([&runner, capture, dir](const std::string& name) -> Result<void> {
         const Result<Bytes> png = capture->png(runner.driver().director());
         const Result<void> written =

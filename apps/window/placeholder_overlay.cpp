@@ -4,12 +4,9 @@
 #include <cmath>
 
 #include "apps/window/bitmap_font.h"
-#include "engine/backends/sdl/sdl_renderer.h"
+#include "engine/render/soft/placement.h"
 
 namespace tiara::app {
-
-using sdl::SdlRenderer;
-
 namespace {
 
 using Slot = PlaceholderOverlay::Slot;
@@ -39,8 +36,8 @@ Rect PlaceholderOverlay::slot_rect(Slot slot) {
 namespace {
 
 // The output pixels a design rectangle touches.
-SDL_Rect output_area(const SdlRenderer& renderer, const Rect& r) {
-    const SDL_FPoint tl = renderer.to_pixels({r.x, r.max_y()}), br = renderer.to_pixels({r.max_x(), r.y});
+SDL_Rect output_area(const soft::OutputMapping& mapping, const Rect& r) {
+    const Vec2 tl = mapping.to_pixels({r.x, r.max_y()}), br = mapping.to_pixels({r.max_x(), r.y});
     const int x0 = static_cast<int>(std::floor(tl.x)), y0 = static_cast<int>(std::floor(tl.y));
     return {x0, y0, static_cast<int>(std::ceil(br.x)) - x0, static_cast<int>(std::ceil(br.y)) - y0};
 }
@@ -114,32 +111,33 @@ bool PlaceholderOverlay::take_tap(double now) {
     return true;
 }
 
-std::vector<SDL_Rect> PlaceholderOverlay::areas(const SdlRenderer& renderer, double now) const {
+std::vector<SDL_Rect> PlaceholderOverlay::areas(const soft::OutputMapping& mapping, double now) const {
     std::vector<SDL_Rect> out;
     for (const auto& entry : shown_) {
         if (entry.first == Slot::page && !page_open(now)) continue;
-        out.push_back(output_area(renderer, slot_rect(entry.first)));
+        out.push_back(output_area(mapping, slot_rect(entry.first)));
     }
     return out;
 }
 
-void PlaceholderOverlay::draw(SdlRenderer& renderer, double now, const std::vector<SDL_Rect>& within) const {
+void PlaceholderOverlay::draw(SDL_Renderer* sdl, const soft::OutputMapping& mapping, double now,
+                              const std::vector<SDL_Rect>& within) const {
     for (const SDL_Rect& clip : within) {
-        SDL_RenderSetClipRect(renderer.sdl(), &clip);
-        draw_within(renderer, now, clip);
+        SDL_RenderSetClipRect(sdl, &clip);
+        draw_within(sdl, mapping, now, clip);
     }
-    SDL_RenderSetClipRect(renderer.sdl(), nullptr);
+    SDL_RenderSetClipRect(sdl, nullptr);
 }
 
-void PlaceholderOverlay::draw_within(SdlRenderer& renderer, double now, const SDL_Rect& clip) const {
-    SDL_Renderer* sdl = renderer.sdl();
+void PlaceholderOverlay::draw_within(SDL_Renderer* sdl, const soft::OutputMapping& mapping, double now,
+                                     const SDL_Rect& clip) const {
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     for (const auto& [slot, shown] : shown_) {
         if (slot == Slot::page && !page_open(now)) continue;
         const Rect r = slot_rect(slot);
-        const SDL_Rect area = output_area(renderer, r);
+        const SDL_Rect area = output_area(mapping, r);
         if (!SDL_HasIntersection(&area, &clip)) continue;
-        const SDL_FPoint tl = renderer.to_pixels({r.x, r.max_y()}), br = renderer.to_pixels({r.max_x(), r.y});
+        const Vec2 tl = mapping.to_pixels({r.x, r.max_y()}), br = mapping.to_pixels({r.max_x(), r.y});
         const SDL_FRect box{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
         const float unit = box.w / r.width;  // output pixels per design unit
         if (slot == Slot::page)

@@ -233,7 +233,7 @@ bool WindowSession::frame() {
     // scene is drawn again beneath what it covered and covers now. (Its areas are those of the
     // last frame's mapping: had that changed, the scene is drawn whole anyway.)
     const double now = seconds();
-    std::vector<SDL_Rect> areas = overlay_.areas(*renderer_, now);
+    std::vector<SDL_Rect> areas = overlay_.areas(renderer_->mapping(), now);
     const auto same = [](const SDL_Rect& a, const SDL_Rect& b) { return SDL_RectEquals(&a, &b) == SDL_TRUE; };
     if (overlay_.changes() != overlay_changes_ ||
         !std::equal(areas.begin(), areas.end(), overlay_areas_.begin(), overlay_areas_.end(), same)) {
@@ -243,7 +243,7 @@ bool WindowSession::frame() {
     overlay_areas_ = std::move(areas);
     overlay_changes_ = overlay_.changes();
     renderer_->draw_scene(director, SDL_FRect{vp.x, vp.y, vp.width, vp.height}, window_->software_surface());
-    if (!overlay_areas_.empty()) overlay_.draw(*renderer_, now, renderer_->damage());
+    if (!overlay_areas_.empty()) overlay_.draw(renderer_->sdl(), renderer_->mapping(), now, renderer_->damage());
     present();
     pictured_ = true;
     return true;

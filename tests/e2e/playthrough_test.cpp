@@ -3,9 +3,7 @@
 // with the decoded asset within a tolerance), and must not show other screens' images.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/sdl/sdl_handles.h"
+#include "engine/textures/png_codec.h"
 
-namespace tiara::sdl {
+namespace tiara {
 namespace {
 
 namespace fs = std::filesystem;
@@ -80,29 +78,45 @@ constexpr double absent_below = 0.15;
 constexpr int channel_tolerance = 6;
 constexpr int sample_step = 3;
 
-SurfacePtr load_argb(const fs::path& path) {
-    SurfacePtr loaded(IMG_Load(path.string().c_str()));
-    if (!loaded) return nullptr;
-    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+// A PNG file's pixels as ARGB words, read through the engine's decoder; empty if it cannot be read.
+struct Image {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> pixels;
+    explicit operator bool() const { return !pixels.empty(); }
+};
+
+Image load_argb(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const Bytes file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const Result<DecodedPng> png = decode_png(file);
+    if (!png) return {};
+    Image image{png->width, png->height, {}};
+    const std::size_t size = png->alpha ? 4 : 3;
+    for (std::size_t at = 0; at + size <= png->pixels.size(); at += size) {
+        const std::uint8_t* p = png->pixels.data() + at;
+        image.pixels.push_back(png->alpha ? std::uint32_t{p[3]} << 24 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0]
+                                          : 0xFF000000u | std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2]);
+    }
+    return image;
 }
 
-Uint32 at(const SDL_Surface& s, int x, int y) {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch)[x];
+std::uint32_t at(const Image& image, int x, int y) {
+    return image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.w) + static_cast<std::size_t>(x)];
 }
 
 // The fraction of the image's opaque pixels (sampled) that match the shot at its placement.
-double match_fraction(const SDL_Surface& shot, const SDL_Surface& image, Placed p) {
+double match_fraction(const Image& shot, const Image& image, Placed p) {
     const float half_w = static_cast<float>(image.w) / 2, half_h = static_cast<float>(image.h) / 2;
     const int left = static_cast<int>(p.x - half_w), top = static_cast<int>(1024 - p.y - half_h);
     int samples = 0, matches = 0;
     for (int y = 0; y < image.h; y += sample_step)
         for (int x = 0; x < image.w; x += sample_step) {
-            const Uint32 v = at(image, x, y);
+            const std::uint32_t v = at(image, x, y);
             if ((v >> 24) != 255) continue;
             const int sx = left + x, sy = top + y;
             if (sx < 0 || sy < 0 || sx >= shot.w || sy >= shot.h) continue;
             ++samples;
-            const Uint32 w = at(shot, sx, sy);
+            const std::uint32_t w = at(shot, sx, sy);
             bool same = true;
             for (int shift : {0, 8, 16}) same &= std::abs(int((v >> shift) & 255) - int((w >> shift) & 255)) <= channel_tolerance;
             matches += same;
@@ -128,17 +142,17 @@ protected:
     void check(const fs::path& shots, const std::vector<Expectation>& expectations) {
         for (const Expectation& e : expectations) {
             SCOPED_TRACE(e.shot);
-            SurfacePtr shot = load_argb(shots / (std::string(e.shot) + ".png"));
+            const Image shot = load_argb(shots / (std::string(e.shot) + ".png"));
             ASSERT_TRUE(shot) << "no screenshot " << e.shot;
-            ASSERT_EQ(shot->w, 768);
-            ASSERT_EQ(shot->h, 1024);
+            ASSERT_EQ(shot.w, 768);
+            ASSERT_EQ(shot.h, 1024);
             for (const std::string& name : e.shown)
-                EXPECT_GE(fraction(*shot, name), shown_at_least) << name << " is not shown";
+                EXPECT_GE(fraction(shot, name), shown_at_least) << name << " is not shown";
             for (const std::string& name : e.not_shown)
-                EXPECT_LT(fraction(*shot, name), absent_below) << name << " is shown";
+                EXPECT_LT(fraction(shot, name), absent_below) << name << " is shown";
         }
     }
-    double fraction(const SDL_Surface& shot, const std::string& name) {
+    double fraction(const Image& shot, const std::string& name) {
         const auto placed = placements().by_name.find(name);
         if (placed == placements().by_name.end()) {
             ADD_FAILURE() << name << " is not in placements.tsv";
@@ -151,11 +165,11 @@ protected:
             ADD_FAILURE() << "cannot load asset " << p.image;
             return 0;
         }
-        return match_fraction(shot, *it->second, p);
+        return match_fraction(shot, it->second, p);
     }
     void TearDown() override { fs::remove_all(work_dir()); }
 
-    std::map<std::string, SurfacePtr> images_;
+    std::map<std::string, Image> images_;
 };
 
 TEST_F(PlaythroughTest, EveryScreenShowsItsOwnImages) {
@@ -234,4 +248,4 @@ TEST_F(PlaythroughTest, SectionPlaythroughsShowTheirSections) {
 }
 
 }  // namespace
-}  // namespace tiara::sdl
+}  // namespace tiara

@@ -112,6 +112,7 @@ struct Decoded : Texture::RendererData {
     Decoded(std::size_t size, bool& released) : size(size), released(released) {}
     ~Decoded() override { released = true; }
     std::size_t bytes() const override { return size; }
+    bool failed() const override { return false; }
     std::size_t size;
     bool& released;
 };
@@ -421,11 +422,15 @@ TEST_F(Particles, LargeValuesThatAddUpBeyondAFloatNeverReachTheRenderer) {
                             "rotationStartVariance"})
         keys += std::string("<key>") + key + "</key><real>3e38</real>";
     assets_.put("wild.plist", "<plist><dict>" + keys + "<key>angleVariance</key><real>180</real></dict></plist>");
-    struct Vertices : RenderTarget {
+    struct Sprites : RenderTarget {
         void draw_quad(const Quad&) override {}
-        void draw_triangles(const Texture*, const ParticleVertex* v, std::size_t count, bool) override {
-            for (std::size_t i = 0; i < count; ++i)
-                if (!std::isfinite(v[i].position.x) || !std::isfinite(v[i].position.y)) ++non_finite;
+        void draw_particles(const Texture*, const ParticleSprite* p, std::size_t count, bool) override {
+            for (std::size_t i = 0; i < count; ++i) {
+                const ParticleSprite& s = p[i];
+                if (!std::isfinite(s.centre.x) || !std::isfinite(s.centre.y) || !std::isfinite(s.size) ||
+                    !std::isfinite(s.rotation))
+                    ++non_finite;
+            }
         }
         int non_finite = 0;
     } target;

@@ -73,14 +73,20 @@ export class GamePage {
         await this.page.waitForFunction((t) => window.Module.tiaraGameTime >= t, { timeout: 60000 }, seconds);
     }
 
+    // Until the page has logged a line that `matches` `count` times. Console lines reach the
+    // test a little after what the page did meanwhile (a download, a frame), so tests wait.
+    async waitForLine(matches, what, count = 1, timeout = 5000) {
+        const deadline = Date.now() + timeout;
+        while (this.log.filter(matches).length < count) {
+            if (Date.now() > deadline) assert.fail(`no ${what} (${count} times) within ${timeout} ms`);
+            await sleep(50);
+        }
+    }
+
     // Until the engine has logged "screen NAME" `count` times.
     async waitForScreen(name, count = 1, timeout = 5000) {
         const line = new RegExp('^\\[[0-9.]+\\] screen ' + name + '$');
-        const deadline = Date.now() + timeout;
-        while (this.log.filter((text) => line.test(text)).length < count) {
-            if (Date.now() > deadline) assert.fail(`no "screen ${name}" (${count} times) within ${timeout} ms`);
-            await sleep(50);
-        }
+        await this.waitForLine((text) => line.test(text), `"screen ${name}"`, count, timeout);
     }
 
     // From the loading screen to the section chooser, as a child would.

@@ -12,20 +12,18 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "engine/backends/sdl/frame_capture.h"
-#include "engine/backends/sdl/png_codec.h"
+#include "engine/backends/headless/frame_capture.h"
 #include "engine/runtime/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/textures/image_limit.h"
+#include "engine/textures/png_codec.h"
 
-namespace tiara::sdl {
+namespace tiara {
 namespace {
 
 // A test image as libpng writes it: `samples` are the rows' bytes in the file's own layout.
@@ -69,7 +67,7 @@ Source commented() {
     return s;
 }
 
-using Rgba = std::array<Uint8, 4>;
+using Rgba = std::array<std::uint8_t, 4>;
 
 void append(png_structp png, png_bytep data, std::size_t length) {
     auto* out = static_cast<Bytes*>(png_get_io_ptr(png));
@@ -114,55 +112,53 @@ void break_crc(Bytes& file, const char* type) {
     file[start + 4 + length] ^= 0xFF;
 }
 
-std::vector<Rgba> pixels_of(const SDL_Surface& s) {
+// Each pixel's red, green, blue and alpha.
+std::vector<Rgba> pixels_of(const DecodedPng& png) {
     std::vector<Rgba> out;
-    for (int y = 0; y < s.h; ++y) {
-        for (int x = 0; x < s.w; ++x) {
-            const Uint8* p = static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * s.format->BytesPerPixel;
-            Uint32 value = 0;
-            std::copy(p, p + s.format->BytesPerPixel, reinterpret_cast<Uint8*>(&value));
-            Rgba c;
-            SDL_GetRGBA(value, s.format, &c[0], &c[1], &c[2], &c[3]);
-            out.push_back(c);
-        }
+    const std::size_t size = png.alpha ? 4 : 3;
+    for (std::size_t at = 0; at + size <= png.pixels.size(); at += size) {
+        const std::uint8_t* p = png.pixels.data() + at;
+        out.push_back(png.alpha ? Rgba{p[2], p[1], p[0], p[3]} : Rgba{p[0], p[1], p[2], 255});
     }
     return out;
 }
 
-TEST(PngCodec, EveryColourTypeDecodesToRgbOrToTheRenderersFormat) {
+TEST(PngCodec, EveryColourTypeDecodesToRgbOrToArgbWords) {
     const std::vector<png_color> palette = {{10, 20, 30}, {200, 100, 50}};
     const struct {
         const char* name;
         Source source;
-        Uint32 format;
+        bool alpha;
         std::vector<Rgba> pixels;
     } cases[] = {
-        {"rgb", image(2, 1, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3, 250, 251, 252}), SDL_PIXELFORMAT_RGB24,
+        {"rgb", image(2, 1, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3, 250, 251, 252}), false,
          {{1, 2, 3, 255}, {250, 251, 252, 255}}},
-        {"rgba", image(2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, {1, 2, 3, 0, 9, 8, 7, 128}), SDL_PIXELFORMAT_BGRA32,
+        {"rgba", image(2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, {1, 2, 3, 0, 9, 8, 7, 128}), true,
          {{1, 2, 3, 0}, {9, 8, 7, 128}}},
         {"16-bit rgba keeps the high bytes", image(1, 1, PNG_COLOR_TYPE_RGB_ALPHA, 16, {1, 99, 2, 99, 3, 99, 4, 99}),
-         SDL_PIXELFORMAT_BGRA32, {{1, 2, 3, 4}}},
-        {"palette", with_palette(image(2, 1, PNG_COLOR_TYPE_PALETTE, 8, {1, 0}), palette), SDL_PIXELFORMAT_RGB24,
+         true, {{1, 2, 3, 4}}},
+        {"palette", with_palette(image(2, 1, PNG_COLOR_TYPE_PALETTE, 8, {1, 0}), palette), false,
          {{200, 100, 50, 255}, {10, 20, 30, 255}}},
         {"palette with transparency", with_palette(image(2, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1}), palette, {0, 77}),
-         SDL_PIXELFORMAT_BGRA32, {{10, 20, 30, 0}, {200, 100, 50, 77}}},
-        {"grey", image(2, 1, PNG_COLOR_TYPE_GRAY, 8, {0, 200}), SDL_PIXELFORMAT_RGB24,
+         true, {{10, 20, 30, 0}, {200, 100, 50, 77}}},
+        {"grey", image(2, 1, PNG_COLOR_TYPE_GRAY, 8, {0, 200}), false,
          {{0, 0, 0, 255}, {200, 200, 200, 255}}},
-        {"one-bit grey", image(3, 1, PNG_COLOR_TYPE_GRAY, 1, {0xA0}), SDL_PIXELFORMAT_RGB24,
+        {"one-bit grey", image(3, 1, PNG_COLOR_TYPE_GRAY, 1, {0xA0}), false,
          {{255, 255, 255, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}}},
-        {"grey with alpha", image(1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {60, 30}), SDL_PIXELFORMAT_BGRA32,
+        {"grey with alpha", image(1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {60, 30}), true,
          {{60, 60, 60, 30}}},
         {"interlaced", interlaced(image(2, 2, PNG_COLOR_TYPE_RGB, 8, {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4})),
-         SDL_PIXELFORMAT_RGB24, {{1, 1, 1, 255}, {2, 2, 2, 255}, {3, 3, 3, 255}, {4, 4, 4, 255}}},
+         false, {{1, 1, 1, 255}, {2, 2, 2, 255}, {3, 3, 3, 255}, {4, 4, 4, 255}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Result<DecodedPng> decoded = decode_png(encode(c.source));
         ASSERT_TRUE(decoded.ok()) << decoded.error().message();
-        const Uint32 format = decoded->surface->format->format;
-        EXPECT_EQ(format, c.format) << SDL_GetPixelFormatName(format);
-        EXPECT_EQ(pixels_of(*decoded->surface), c.pixels);
+        EXPECT_EQ(decoded->alpha, c.alpha);
+        EXPECT_EQ(decoded->width, c.source.width);
+        EXPECT_EQ(decoded->height, c.source.height);
+        EXPECT_EQ(decoded->pixels.size(), static_cast<std::size_t>(decoded->pitch() * decoded->height));
+        EXPECT_EQ(pixels_of(*decoded), c.pixels);
         EXPECT_EQ(decoded->warnings, "");
     }
 }
@@ -208,7 +204,7 @@ TEST(PngCodec, LibpngsMessagesComeBackInsteadOfReachingStandardError) {
     const std::vector<Rgba> drawn = {{1, 2, 3, 255}, {4, 5, 6, 255}};
     for (const Result<DecodedPng>* warned : {&pixels_warned, &comment_warned}) {
         ASSERT_TRUE(warned->ok()) << warned->error().message();
-        EXPECT_EQ(pixels_of(*(*warned)->surface), drawn);
+        EXPECT_EQ(pixels_of(**warned), drawn);
     }
     EXPECT_EQ(pixels_warned->warnings, "IDAT: CRC error");
     EXPECT_EQ(comment_warned->warnings, "tEXt: CRC error");
@@ -266,7 +262,7 @@ TEST(PngCodec, NoLengthInAFileMakesTheDecoderTakeMoreThanItsLimit) {
     // A comment too large to hold is passed over: the pixels still decode.
     const Result<DecodedPng> drawn = decode_png(bomb);
     ASSERT_TRUE(drawn.ok()) << drawn.error().message();
-    EXPECT_EQ(pixels_of(*drawn->surface), (std::vector<Rgba>{{1, 2, 3, 255}, {4, 5, 6, 255}}));
+    EXPECT_EQ(pixels_of(*drawn), (std::vector<Rgba>{{1, 2, 3, 255}, {4, 5, 6, 255}}));
 }
 
 TEST(PngCodec, ARendererReportsEachInOneLineOfItsOwn) {
@@ -294,15 +290,24 @@ TEST(PngCodec, ARendererReportsEachInOneLineOfItsOwn) {
 }
 
 TEST(PngCodec, AnEncodedFrameDecodesToItsPixels) {
-    SurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888));
-    for (int i = 0; i < 6; ++i)
-        static_cast<Uint32*>(frame->pixels)[i] = SDL_MapRGBA(frame->format, Uint8(40 * i), 7, Uint8(255 - i), 255);
-    const Result<Bytes> file = encode_png(*frame);
+    // 3 x 2 pixels in rows 4 apart, the fourth pixel of each row not part of the frame.
+    std::vector<std::uint32_t> pixels(8, 0xDEADBEEFu);
+    std::vector<Rgba> expected;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            const int i = y * 3 + x;
+            const Rgba c{std::uint8_t(40 * i), 7, std::uint8_t(255 - i), std::uint8_t(255 - 20 * i)};
+            pixels[static_cast<std::size_t>(y * 4 + x)] =
+                std::uint32_t{c[3]} << 24 | std::uint32_t{c[0]} << 16 | std::uint32_t{c[1]} << 8 | c[2];
+            expected.push_back(c);
+        }
+    const Result<Bytes> file = encode_png({pixels.data(), 3, 2, 4});
     ASSERT_TRUE(file.ok()) << file.error().message();
     const Result<DecodedPng> back = decode_png(*file);
     ASSERT_TRUE(back.ok()) << back.error().message();
-    EXPECT_EQ(pixels_of(*back->surface), pixels_of(*frame));
+    EXPECT_TRUE(back->alpha);
+    EXPECT_EQ(pixels_of(*back), expected);
 }
 
 }  // namespace
-}  // namespace tiara::sdl
+}  // namespace tiara

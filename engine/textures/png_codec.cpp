@@ -1,12 +1,12 @@
-#include "engine/backends/sdl/png_codec.h"
+#include "engine/textures/png_codec.h"
 
 #include <optional>
 
-#include "engine/backends/sdl/png_pixels.h"
 #include "engine/textures/image_limit.h"
 #include "engine/textures/png_header.h"
+#include "engine/textures/png_pixels.h"
 
-namespace tiara::sdl {
+namespace tiara {
 
 Result<DecodedPng> decode_png(const Bytes& bytes) {
     // The size is checked from the header before the library reads on to the first pixels.
@@ -17,4 +17,4 @@ Result<DecodedPng> decode_png(const Bytes& bytes) {
     return decode_pixels(bytes);
 }
 
-}  // namespace tiara::sdl
+}  // namespace tiara

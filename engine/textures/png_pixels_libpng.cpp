@@ -1,4 +1,4 @@
-#include "engine/backends/sdl/png_pixels.h"
+#include "engine/textures/png_pixels.h"
 
 #include <png.h>
 
@@ -6,12 +6,13 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "engine/textures/image_limit.h"
 #include "engine/textures/regular_file.h"
 
-namespace tiara::sdl {
+namespace tiara {
 namespace {
 
 // One decode or encode: everything libpng's callbacks reach, and everything that must outlive a
@@ -23,7 +24,10 @@ struct Job {
     Bytes output;
     std::string error;
     std::string warnings;
-    SurfacePtr surface;
+    bool alpha = false;
+    // The pixels decoded or to encode, rows `pitch` bytes apart.
+    int width = 0, height = 0, pitch = 0;
+    std::vector<std::uint8_t> pixels;
     std::vector<png_bytep> rows;
     std::size_t decoder_bytes = 0;  // what libpng holds of its own, within decoder_memory_limit
     bool jump_set = false;          // an error may jump back to the decode
@@ -86,15 +90,22 @@ void write_output(png_structp png, png_bytep from, std::size_t length) {
 
 void flush_output(png_structp) {}
 
-// Points job.rows at the rows of job.surface.
-void point_rows(Job& job) {
-    SDL_Surface& s = *job.surface;
-    job.rows.resize(static_cast<std::size_t>(s.h));
-    for (int y = 0; y < s.h; ++y)
-        job.rows[static_cast<std::size_t>(y)] = static_cast<png_bytep>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch;
+// Makes room in job.pixels for a width x height image of `pitch` bytes a row and points job.rows
+// at its rows; false when there is no memory for them.
+bool make_rows(Job& job, int width, int height, int pitch) {
+    job.width = width, job.height = height, job.pitch = pitch;
+    try {
+        job.pixels.resize(static_cast<std::size_t>(height) * static_cast<std::size_t>(pitch));
+        job.rows.resize(static_cast<std::size_t>(height));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (int y = 0; y < height; ++y)
+        job.rows[static_cast<std::size_t>(y)] = job.pixels.data() + static_cast<std::ptrdiff_t>(y) * pitch;
+    return true;
 }
 
-// Decodes job.input into job.surface; false, with job.error, when it cannot. No object with a
+// Decodes job.input into job.pixels; false, with job.error, when it cannot. No object with a
 // destructor may be alive in this frame across a libpng call.
 bool run_decode(Job& job) {
     png_structp png =
@@ -119,8 +130,8 @@ bool run_decode(Job& job) {
     png_read_info(png, info);
     // decode_png has checked this size against the image limit.
     const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
-    // Every image becomes 8-bit RGB, or BGRA (the renderer's ARGB8888 in memory) where it has
-    // any transparency: palettes and grey expanded, a tRNS chunk made alpha, 16 bits cut to 8.
+    // Every image becomes 8-bit RGB, or BGRA (ARGB words in memory) where it has any
+    // transparency: palettes and grey expanded, a tRNS chunk made alpha, 16 bits cut to 8.
     const bool alpha = (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0 ||
                        png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     png_set_expand(png);
@@ -130,16 +141,14 @@ bool run_decode(Job& job) {
     if (alpha) png_set_bgr(png);
     png_read_update_info(png, info);
 
-    job.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height),
-                                                     alpha ? 32 : 24,
-                                                     alpha ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGB24));
-    if (!job.surface || png_get_rowbytes(png, info) > static_cast<std::size_t>(job.surface->pitch)) {
-        job.surface.reset();
+    job.alpha = alpha;
+    const int pitch = static_cast<int>(width) * (alpha ? 4 : 3);
+    if (png_get_rowbytes(png, info) > static_cast<std::size_t>(pitch) ||
+        !make_rows(job, static_cast<int>(width), static_cast<int>(height), pitch)) {
         png_destroy_read_struct(&png, &info, nullptr);
         job.error = "no memory for the pixels";
         return false;
     }
-    point_rows(job);
     // What follows the pixels (text, time, the end mark) is not read: a file whose pixels are all
     // there is drawn.
     png_read_image(png, job.rows.data());
@@ -147,7 +156,7 @@ bool run_decode(Job& job) {
     return true;
 }
 
-// Encodes job.surface (8-bit RGBA) into job.output; false, with job.error, when it cannot. No
+// Encodes job.pixels (8-bit RGBA) into job.output; false, with job.error, when it cannot. No
 // object with a destructor may be alive in this frame across a libpng call.
 bool run_encode(Job& job) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &job, on_error, on_warning);
@@ -162,8 +171,7 @@ bool run_encode(Job& job) {
         return false;
     }
     png_set_write_fn(png, &job, write_output, flush_output);
-    const SDL_Surface& s = *job.surface;
-    png_set_IHDR(png, info, static_cast<png_uint_32>(s.w), static_cast<png_uint_32>(s.h), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(job.width), static_cast<png_uint_32>(job.height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     png_write_image(png, job.rows.data());
@@ -178,16 +186,23 @@ Result<DecodedPng> decode_pixels(const Bytes& bytes) {
     Job job;
     job.input = &bytes;
     if (!run_decode(job)) return Error(job.error);
-    return DecodedPng{std::move(job.surface), std::move(job.warnings)};
+    return DecodedPng{job.width, job.height, job.alpha, std::move(job.pixels), std::move(job.warnings)};
 }
 
-Result<Bytes> encode_png(const SDL_Surface& surface) {
+Result<Bytes> encode_png(const ArgbPixels& frame) {
     Job job;
-    job.surface.reset(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!job.surface) return Error(std::string("cannot convert the frame: ") + SDL_GetError());
-    point_rows(job);
+    if (!make_rows(job, frame.width, frame.height, frame.width * 4)) return Error("cannot encode: out of memory");
+    for (int y = 0; y < frame.height; ++y) {
+        const std::uint32_t* from = frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch;
+        std::uint8_t* to = job.rows[static_cast<std::size_t>(y)];
+        for (int x = 0; x < frame.width; ++x, to += 4) {
+            const std::uint32_t p = from[x];
+            to[0] = static_cast<std::uint8_t>(p >> 16), to[1] = static_cast<std::uint8_t>(p >> 8);
+            to[2] = static_cast<std::uint8_t>(p), to[3] = static_cast<std::uint8_t>(p >> 24);
+        }
+    }
     if (!run_encode(job)) return Error("cannot encode: " + job.error);
     return std::move(job.output);
 }
 
-}  // namespace tiara::sdl
+}  // namespace tiara
