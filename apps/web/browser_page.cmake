@@ -2,7 +2,7 @@
 # tiara.data (the assets, mounted at /assets) beside it, and the page's files copied next to them.
 set(TIARA_WEB_DIR ${TIARA_ROOT}/web)
 
-add_executable(tiara web/browser_main.cpp web/local_storage_settings.cpp)
+add_executable(tiara web/browser_main.cpp web/local_storage_settings.cpp web/page_placement.cpp)
 target_link_libraries(tiara PRIVATE tiara_window)
 set_target_properties(tiara PROPERTIES OUTPUT_NAME tiara SUFFIX .html)
 
@@ -29,8 +29,17 @@ set_property(TARGET tiara APPEND PROPERTY LINK_DEPENDS
 # The rest of the page: its scripts and style, the offline worker, the web app manifest, icons.
 set(page_files
     tiara_page.js
+    tiara_api.js
     player_bar.js
+    ad_placement.js
+    ad_slots.js
+    unlock_moment.js
+    parental_gate.js
+    host_answers.js
+    device_controls.js
+    back_gesture.js
     tiara_page.css
+    overlays.css
     service_worker.js
     manifest.webmanifest
     icons/icon-192.png
@@ -40,6 +49,11 @@ set(page_files
     icons/sound-off.png
     icons/camera.png
     icons/recording.png
+    icons/fullscreen.png
+    icons/install.png
+    icons/fold.png
+    icons/unlocked.png
+    icons/turn-phone.png
 )
 set(page_outputs)
 foreach(file IN LISTS page_files)
