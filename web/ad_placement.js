@@ -101,9 +101,13 @@ window.tiaraAdPlacement = function ({ soundOn }) {
         if (type === 'reward') {
             // The child has already tapped the badge: the offer is taken at once. The game has
             // freed the category whatever the outcome, so a dismissed or watched ad changes nothing.
+            // An offer that comes after the page's own unlock moment is let go: the child has had
+            // the answer.
             callbacks.beforeReward = (showAdFn) => {
                 answered();
-                if (stage === 'asked' && typeof showAdFn === 'function') page.callSite('showAdFn', showAdFn);
+                if (stage === 'asked' && !answeredByPage && typeof showAdFn === 'function') {
+                    page.callSite('showAdFn', showAdFn);
+                }
             };
             callbacks.adDismissed = () => {};
             callbacks.adViewed = () => {};

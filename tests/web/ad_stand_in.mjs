@@ -10,6 +10,8 @@
 //   never     the ad shows and nothing ever comes back
 //   twice     the ad shows and every callback comes twice
 //   late      the ad shows; its afterAd and adBreakDone come only once the next break has begun
+//   slow      a rewarded ad offered through beforeReward only after 3 s, then adBreakDone; an
+//             offer taken is logged as 'offerTaken' and shows the ad
 //   throw     adBreak throws
 // window.adLog records each call with the game clock, whether the page holds the game, and the
 // peak of the sound output (tests/web/game_page.mjs's listenToOutput) since the ad began.
@@ -56,6 +58,16 @@ export function adStandIn({ plan, adMs }) {
                     done('viewed');
                 })), 0);
                 break;
+            case 'slow': {
+                let taken = false;
+                later(() => placement.beforeReward(() => {
+                    taken = true;
+                    record('offerTaken', placement);
+                    showAd(placement, () => done('viewed'));
+                }), 3000);
+                later(() => { if (!taken) done('ignored'); }, 3500);
+                break;
+            }
             case 'none': later(() => done('frequencyCapped'), 0); break;
             case 'withhold': later(() => done('notReady'), 0); break;
             case 'never':

@@ -128,7 +128,7 @@ describe('with an ad provider (the Ad Placement API)', () => {
     });
 
     test('a rewarded video is taken at once and frees the category whatever the ad does; MORE is a browse break', async () => {
-        const plan = ['none', 'none', 'show', 'withhold', 'show'];
+        const plan = ['none', 'none', 'show', 'withhold', 'slow', 'show'];
         const { context, page, game } = await openGame(desktop, '?record', withAds(plan, 800, () => {
             window.unlockMoments = 0;
             new MutationObserver(() => {
@@ -158,12 +158,24 @@ describe('with an ad provider (the Ad Placement API)', () => {
         await sleep(500);
         assert.equal(await page.evaluate(() => window.unlockMoments), 1, 'the unlock moment came for a shown ad, or not for a missing one');
 
+        // Earring item 2: the API offers its ad only after the page has answered with the unlock
+        // moment; the child, already answered, is not shown the video as well.
+        await game.tap(67, 449);
+        await sleep(1300);
+        await game.tap(727, 526);
+        await page.waitForFunction(() => window.unlockMoments === 2, { timeout: 5000 });
+        await waitForAdCall(page, 'adBreakDone', 5);
+        assert.equal((await adLog(page)).filter((entry) => entry.call === 'offerTaken').length, 0, 'a late offer was taken');
+        await page.waitForFunction(() => !window.tiara.paused, { timeout: 3000 });
+        await game.tap(727, 526);
+        await sleep(500);
+
         // The more-games button.
         await game.tap(608, 878);
         await waitForAdCall(page, 'afterAd', 2);
         assert.deepEqual((await breaks(page)).map((b) => [b.type, b.name]), [
             ['preroll', 'Show_Cross_Full_AD'], ['next', 'Show_Interstitial_AD'], ['reward', 'Show_Video'],
-            ['reward', 'Show_Video'], ['browse', 'Show_More_Games'],
+            ['reward', 'Show_Video'], ['reward', 'Show_Video'], ['browse', 'Show_More_Games'],
         ]);
         // The ad provider hears the sound switch.
         await game.pressPlayerButton('sound');
@@ -172,7 +184,7 @@ describe('with an ad provider (the Ad Placement API)', () => {
         assert.deepEqual(configs.slice(1), [{ sound: 'off' }]);
 
         const scene = await finalScene(page);
-        for (const worn of ['Dress_Use (2).png', 'Hair_Up_Use (2).png']) {
+        for (const worn of ['Dress_Use (2).png', 'Hair_Up_Use (2).png', 'Earing-Use (2).png']) {
             assert.ok(scene.some((line) => line.includes(`Sprite ${worn} `)), `${worn} is not worn`);
         }
         assert.deepEqual(game.errors, []);
