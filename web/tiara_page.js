@@ -3,7 +3,9 @@
 // (tiara_loader.js fetches the files; a failure says so and offers a retry), then starts the
 // engine with the page's flags, and shows a short wait over the game whenever it waits for a
 // file still on its way. The game's own frame loop, input and sound are the engine's; the
-// player's buttons beside it are player_bar.js's.
+// player's buttons beside it are player_bar.js's. This wires the engine to the page's programming
+// interface (tiara_api.js), its answers to the game's host requests (host_answers.js) and the
+// device's controls (device_controls.js, back_gesture.js).
 'use strict';
 
 (function () {
@@ -39,6 +41,11 @@
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
         tiaraPixelRatio: 1,
+        // Before main(): what the page asked for so far reaches the engine as it starts.
+        onRuntimeInitialized: () => tiaraPage.attach({
+            setPaused: (paused) => Module._tiara_page_set_paused(paused ? 1 : 0),
+            setMuted: (muted) => Module._tiara_page_set_muted(muted ? 1 : 0),
+        }),
         tiaraFailed: (message) => {
             stopped = true;
             showMessage('The game could not start: ' + message, 'Reload', reload);
@@ -48,7 +55,16 @@
             player.hide();
             showMessage('Thank you for playing!', 'Play again', reload);
             messageSave.hidden = !player.recording;
+            tiaraPage.ended();
         },
+        tiaraScreenChanged: (screen) => tiaraPage.screenChanged(screen),
+        // The speaker, M or tiara.mute(): the button, the interface and the ad provider follow.
+        tiaraSoundSwitched: (muted) => {
+            player.showMuted(muted);
+            tiaraPage.soundReported(muted);
+            ads.configure();
+        },
+        tiaraHostRequest: (request, placement) => answerHost(request, placement),
         onAbort: (what) => {
             stopped = true;
             player.hide();
@@ -62,6 +78,17 @@
     });
     messageSave.onclick = player.saveRecording;
 
+    const stage = document.getElementById('stage');
+    const ads = window.tiaraAdPlacement({ soundOn: () => !query.has('mute') && Module.tiaraMuted !== true });
+    const slots = window.tiaraAdSlots({ stage });
+    const answerHost = window.tiaraHostAnswers({
+        ads, slots,
+        unlockMoment: window.tiaraUnlockMoment({ stage }),
+        parentalGate: window.tiaraParentalGate({ stage }),
+    });
+    const device = window.tiaraDeviceControls({ stage, player });
+    window.tiaraBackGesture({ module: Module });
+
     // Whole CSS pixels for a 3:4 box, and a backing store of whole 3:4 units inside the limit.
     function layout() {
         const unit = Math.max(1, Math.floor(Math.min(window.innerWidth / 3, window.innerHeight / 4)));
@@ -69,10 +96,13 @@
             element.style.width = 3 * unit + 'px';
             element.style.height = 4 * unit + 'px';
         }
-        player.place({
+        const box = {
             left: (window.innerWidth - 3 * unit) / 2, top: (window.innerHeight - 4 * unit) / 2,
             width: 3 * unit, height: 4 * unit,
-        });
+        };
+        player.place(box);
+        slots.place(box);
+        device.place(box);
         const wanted = Math.round(unit * (window.devicePixelRatio || 1));
         const backing = Math.max(1, Math.min(wanted, Math.round(designUnits * backingLimit)));
         // A hair over the exact ratio: SDL truncates CSS size times ratio to whole pixels.
@@ -88,6 +118,8 @@
     }, true);
 
     // A hidden page's sound stops altogether: the game has paused it; this stops the device too.
+    // (A held game's paused mixer plays silence: the device runs on, and nothing queued in it is
+    // heard late when it resumes.)
     document.addEventListener('visibilitychange', () => {
         const context = Module.SDL2 && Module.SDL2.audioContext;
         if (!context) return;
@@ -171,6 +203,8 @@
             return;
         }
         showProgress(1);
+        // An ad provider preloads before the game's first break, made as the engine starts.
+        ads.configure();
         Module.wasmBinary = engine.wasm;
         startEngine(engine.script);
     }
@@ -193,6 +227,7 @@
             loading.hidden = true;
             player.show();
             canvas.focus();
+            tiaraPage.started();
             waitForFiles();
             return;
         }

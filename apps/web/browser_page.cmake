@@ -3,7 +3,8 @@
 # serves, the game's images and sounds made smaller for the web and put in packs.
 set(TIARA_WEB_DIR ${TIARA_ROOT}/web)
 
-add_executable(tiara web/browser_main.cpp web/local_storage_settings.cpp web/page_asset_source.cpp)
+add_executable(tiara web/browser_main.cpp web/local_storage_settings.cpp web/page_placement.cpp
+    web/page_asset_source.cpp)
 target_link_libraries(tiara PRIVATE tiara_window)
 set_target_properties(tiara PROPERTIES OUTPUT_NAME tiara SUFFIX .js)
 
@@ -28,8 +29,17 @@ set_property(TARGET tiara APPEND PROPERTY LINK_DEPENDS ${TIARA_WEB_DIR}/pixel_ra
 set(page_files
     tiara_loader.js
     tiara_page.js
+    tiara_api.js
     player_bar.js
+    ad_placement.js
+    ad_slots.js
+    unlock_moment.js
+    parental_gate.js
+    host_answers.js
+    device_controls.js
+    back_gesture.js
     tiara_page.css
+    overlays.css
     manifest.webmanifest
     splash.png
     icons/icon-48.png
@@ -40,6 +50,11 @@ set(page_files
     icons/sound-off.png
     icons/camera.png
     icons/recording.png
+    icons/fullscreen.png
+    icons/install.png
+    icons/fold.png
+    icons/unlocked.png
+    icons/turn-phone.png
 )
 
 option(TIARA_WEB_SITE "Write the site around the engine (build/web/site)" ON)
