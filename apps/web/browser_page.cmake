@@ -63,7 +63,7 @@ if(NOT TIARA_WEB_SITE)
 endif()
 
 # Debian's tools that make the web's images and sounds (tools/install_deps.sh --web).
-foreach(tool python3 pngquant zopflipng compare lame)
+foreach(tool python3 pngquant zopflipng compare lame esbuild)
     find_program(TIARA_${tool} ${tool} REQUIRED)
 endforeach()
 

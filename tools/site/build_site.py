@@ -71,19 +71,46 @@ def build(args):
     sources.update({"page/" + name: os.path.join(args.page_dir, name) for name in page_pngs})
     shipped = web_assets.prepare(sources, args.work, args.jobs)
 
+    shell = os.path.join(args.page_dir, args.shell)
+    page = read(shell).decode("utf-8")
+
+    def page_file(name):
+        where = os.path.join(args.page_dir, name)
+        if name.endswith(".png"):
+            return read(shipped["page/" + name])
+        if name.endswith(".css"):
+            style = site_files.minified(read(where).decode("utf-8"), "css", where)
+            return site.link(style, site_files.CSS_REFERENCE, where).encode("utf-8")
+        if name.endswith(".webmanifest"):
+            return site.link_manifest(read(where).decode("utf-8"), where).encode("utf-8")
+        if name.endswith(".js"):
+            return site_files.minified(read(where).decode("utf-8"), "js", where).encode("utf-8")
+        return read(where)
+
+    # The scripts and the styles that stand together in the page, each run to go as one file.
+    runs = [(match.group(0), site_files.HTML_REFERENCE.findall(match.group(0)), joined)
+            for pattern, joined in ((site_files.SCRIPT_RUN, "tiara_scripts.js"), (site_files.STYLE_RUN, "tiara_styles.css"))
+            for match in pattern.finditer(page)]
+    in_runs = {name for _, names, _ in runs for name in names}
     # The page's files, those referred to before those that refer to them.
     order = sorted(args.page_files, key=lambda name: (not name.endswith(".png"), name.endswith(".js"), name))
     for name in order:
-        where = os.path.join(args.page_dir, name)
-        if name.endswith(".png"):
-            data = read(shipped["page/" + name])
-        elif name.endswith(".css"):
-            data = site.link(read(where).decode("utf-8"), site_files.CSS_REFERENCE, where).encode("utf-8")
-        elif name.endswith(".webmanifest"):
-            data = site.link_manifest(read(where).decode("utf-8"), where).encode("utf-8")
-        else:
-            data = read(where)
-        site.add_page_file(name, data)
+        if name not in in_runs:
+            site.add_page_file(name, page_file(name))
+    taken = {}
+    for text, names, joined in runs:
+        unknown = [name for name in names if name not in args.page_files]
+        if unknown:
+            raise site_files.SiteError("%s refers to %s, which is not one of the page's files" % (shell, unknown[0]))
+        # A second run of its kind gets a number.
+        taken[joined] = taken.get(joined, 0) + 1
+        if taken[joined] > 1:
+            stem, extension = os.path.splitext(joined)
+            joined = "%s-%d%s" % (stem, taken[joined], extension)
+        site.add_page_file(joined, b"\n".join(page_file(name) for name in names))
+        site.referenced.update(names)
+        tag = '<script src="%s"></script>' if joined.endswith(".js") else '<link rel="stylesheet" href="%s">'
+        page = page.replace(text, tag % joined, 1)
 
     engine = {"script": site.add("tiara.js", read(args.engine_script), compress=True),
               "wasm": site.add("tiara.wasm", read(args.engine_wasm), compress=True)}
@@ -95,8 +122,7 @@ def build(args):
         data = packs.pack(list(zip(names, contents[number])), later if number == 0 else None)
         pack_entries.append({"name": stage, **site.add("assets-%s.pack" % stage, data, compress=True)})
 
-    shell = os.path.join(args.page_dir, args.shell)
-    page = site.link(read(shell).decode("utf-8"), site_files.HTML_REFERENCE, shell)
+    page = site.link(page, site_files.HTML_REFERENCE, shell)
     unreferenced = site.unreferenced()
     if unreferenced:
         raise site_files.SiteError("nothing refers to the page files %s" % ", ".join(unreferenced))

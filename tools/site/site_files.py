@@ -9,18 +9,25 @@ rewritten to the content names. A reference to a file that is not one of the pag
 file nothing refers to, fails the build.
 
 Files the page fetches itself (the engine and the packs) also get a gzip copy where that saves
-at least a twentieth: the page inflates it where the server does not compress."""
+at least a twentieth: the page inflates it where the server does not compress. The page's scripts
+and styles are minified (esbuild), and those that stand together in the page go as one file."""
 import gzip
 import hashlib
 import json
 import os
 import re
+import subprocess
 
 HASH_CHARS = 10
 GZIP_WORTH = 0.95
 
 HTML_REFERENCE = re.compile(r'\b(?:src|href)="([^"]*)"')
 CSS_REFERENCE = re.compile(r'url\(\s*[\'"]?([^\'")]+?)[\'"]?\s*\)')
+# Runs of two or more scripts or style sheets one after the other in the page: each run becomes
+# one file (fewer requests, each of which costs a round trip on a phone's network), in the order
+# they stood, as the browser would have run them.
+SCRIPT_RUN = re.compile(r'<script src="([^"]+)"></script>(?:\s*<script src="[^"]+"></script>)+')
+STYLE_RUN = re.compile(r'<link rel="stylesheet" href="([^"]+)">(?:\s*<link rel="stylesheet" href="[^"]+">)+')
 
 
 class SiteError(Exception):
@@ -39,6 +46,16 @@ def content_name(name, data):
 def entry(url, data):
     """What a fetcher checks a file against."""
     return {"url": url, "size": len(data), "sha256": sha256(data)}
+
+
+def minified(text, loader, where):
+    """The page's script or style as esbuild minifies it ("js" or "css"): the page comes first on
+    a slow network, and its sources keep their comments."""
+    run = subprocess.run(["esbuild", "--minify", "--log-level=warning", "--loader=" + loader], input=text,
+                         capture_output=True, text=True)
+    if run.returncode != 0:
+        raise SiteError("%s: esbuild failed: %s" % (where, run.stderr.strip()))
+    return run.stdout
 
 
 def external(reference):
