@@ -856,10 +856,8 @@ def character():
     return c
 
 
-def dressup_bg():
-    c = full_canvas()
-    x = c.ctx
-    x.rectangle(0, 0, 768, 1024)
+def dressup_bg(x, area):
+    area_path(x, area)
     x.set_source(vgrad(0, 1024, lighter(LILAC, 0.45), lighter(PINK, 0.55)))
     x.fill()
     # Stage with a rug and a round mirror backdrop.
@@ -869,7 +867,7 @@ def dressup_bg():
         a = k * 2 * math.pi / 14
         circle(x, 392 + 250 * math.cos(a), 520 + 340 * math.sin(a), 9)
         fill_stroke(x, BUTTER, OUTLINE, 2)
-    x.rectangle(0, 0, 768, 150)
+    x.rectangle(area[0], min(area[1], 0), area[2] - area[0], 150 - min(area[1], 0))
     x.set_source(vgrad(0, 150, lighter(VIOLET, 0.45), lighter(VIOLET, 0.65)))
     x.fill()
     ellipse(x, 392, 112, 170, 34)
@@ -883,11 +881,10 @@ def dressup_bg():
     rng = Rng(51)
     for _ in range(22):
         sparkle(x, rng.uniform(140, 640), rng.uniform(200, 1000), rng.uniform(5, 13), WHITE, 0.8)
-    return c
 
 
 MAKERS = {
-    "dressup_bg.png": dressup_bg,
+    "dressup_bg.png": backdrop(dressup_bg),
     "dressup_character.png": character,
 }
 PATTERN_MAKERS = {
