@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/window_session.h"
+#include "apps/window/window_session.h"
 #include "bench/loading_screen_images.h"
 #include "engine/backends/sdl/png_codec.h"
 #include "engine/backends/sdl/sdl_handles.h"

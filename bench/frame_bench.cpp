@@ -8,8 +8,8 @@
 
 #include "engine/actions/actions.h"
 #include "engine/particles/particle_system.h"
-#include "engine/platform/director.h"
-#include "engine/platform/render_target.h"
+#include "engine/runtime/director.h"
+#include "engine/render/render_target.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"

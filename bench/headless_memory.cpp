@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "apps/script.h"
-#include "apps/script_runner.h"
+#include "apps/script/script.h"
+#include "apps/script/script_runner.h"
 #include "engine/backends/headless/headless_driver.h"
 #include "game/game_state.h"
 #include "game/native_start.h"

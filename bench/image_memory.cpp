@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "apps/script.h"
-#include "apps/script_runner.h"
+#include "apps/script/script.h"
+#include "apps/script/script_runner.h"
 #include "engine/backends/headless/headless_driver.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
-#include "engine/platform/director.h"
+#include "engine/runtime/director.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/textures/png_header.h"

@@ -23,15 +23,15 @@
 #include <string>
 #include <vector>
 
-#include "apps/script.h"
-#include "apps/script_runner.h"
+#include "apps/script/script.h"
+#include "apps/script/script_runner.h"
 #include "bench/loading_screen_images.h"
 #include "engine/backends/headless/headless_driver.h"
 #include "engine/backends/sdl/png_codec.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
-#include "engine/platform/director.h"
-#include "engine/platform/render_target.h"
+#include "engine/runtime/director.h"
+#include "engine/render/render_target.h"
 #include "engine/scene/scene.h"
 #include "engine/textures/asset_source.h"
 #include "engine/textures/texture.h"

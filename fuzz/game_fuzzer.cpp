@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "apps/script_runner.h"
-#include "engine/platform/director.h"
+#include "apps/script/script_runner.h"
+#include "engine/runtime/director.h"
 #include "engine/scene/scene.h"
 #include "fuzz/fuzz_check.h"
 #include "game/dressup_section.h"

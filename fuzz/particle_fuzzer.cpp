@@ -10,7 +10,7 @@
 
 #include "engine/backends/sdl/frame_capture.h"
 #include "engine/particles/particle_system.h"
-#include "engine/platform/director.h"
+#include "engine/runtime/director.h"
 #include "engine/scene/scene.h"
 #include "engine/textures/asset_source.h"
 #include "fuzz/fuzz_check.h"

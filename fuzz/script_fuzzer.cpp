@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "apps/script.h"
+#include "apps/script/script.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/exit_pop_up_ad_view.h"
 
 #include "engine/input/touch_listener.h"
-#include "engine/platform/director.h"
+#include "engine/runtime/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "game/game_state.h"

@@ -1,7 +1,7 @@
 #include "game/game_app.h"
 
-#include "engine/platform/director.h"
-#include "engine/platform/view.h"
+#include "engine/runtime/director.h"
+#include "engine/runtime/view.h"
 #include "game/lodingscreen.h"
 #include "host/ad_bridge.h"
 

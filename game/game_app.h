@@ -3,7 +3,7 @@
 // which then plays across every screen for the life of the process.
 #pragma once
 
-#include "engine/platform/application.h"
+#include "engine/runtime/application.h"
 
 class GameApp : public tiara::Application {
 public:

@@ -2,7 +2,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/particles/particle_system.h"
-#include "engine/platform/director.h"
+#include "engine/runtime/director.h"
 #include "engine/scene/sprite.h"
 #include "game/dressup_section.h"
 #include "game/game_state.h"

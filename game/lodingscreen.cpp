@@ -1,7 +1,7 @@
 #include "game/lodingscreen.h"
 
 #include "engine/actions/actions.h"
-#include "engine/platform/director.h"
+#include "engine/runtime/director.h"
 #include "engine/scene/progress_bar.h"
 #include "engine/scene/sprite.h"
 #include "game/hello_world.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/actions/actions.h"
-#include "engine/platform/director.h"
+#include "engine/runtime/director.h"
 #include "engine/scene/sprite.h"
 #include "game/dressup_section.h"
 #include "game/game_state.h"

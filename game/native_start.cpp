@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
-#include "engine/platform/application.h"
+#include "engine/runtime/application.h"
 #include "game/game_app.h"
 
 namespace {

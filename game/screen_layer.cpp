@@ -1,7 +1,7 @@
 #include "game/screen_layer.h"
 
 #include "engine/particles/particle_system.h"
-#include "engine/platform/director.h"
+#include "engine/runtime/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "game/exit_pop_up_ad_view.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/geometry.h"
-#include "engine/platform/view.h"
+#include "engine/runtime/view.h"
 
 namespace tiara::soak {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/script.h"
+#include "apps/script/script.h"
 #include "engine/core/geometry.h"
 
 namespace tiara {

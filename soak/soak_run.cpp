@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "apps/script_runner.h"
+#include "apps/script/script_runner.h"
 #include "engine/backends/headless/headless_driver.h"
 #include "game/game_state.h"
 #include "game/native_start.h"

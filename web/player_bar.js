@@ -1,7 +1,7 @@
 // The player's buttons beside the game (docs/web.md): the speaker turns every sound off and on
 // (the engine keeps the choice in local storage), the camera downloads the photo P takes, and
 // with ?record a third button saves the recorded session as a script. The engine does the work
-// (the tiara_page_* functions of apps/browser_main.cpp); this places the buttons and hands over
+// (the tiara_page_* functions of apps/web/browser_main.cpp); this places the buttons and hands over
 // what the engine offers for download.
 //
 // Where they go: in the letterbox's bars when a bar has room for them, at the game's top right

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/director.h"
+#include "engine/runtime/director.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 

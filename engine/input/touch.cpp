@@ -1,6 +1,6 @@
 #include "engine/input/touch.h"
 
-#include "engine/platform/director.h"
+#include "engine/runtime/director.h"
 
 namespace tiara {
 

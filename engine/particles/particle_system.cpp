@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/director.h"
-#include "engine/platform/render_target.h"
+#include "engine/runtime/director.h"
+#include "engine/render/render_target.h"
 #include "engine/textures/texture.h"
 
 namespace tiara {

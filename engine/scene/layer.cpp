@@ -1,6 +1,6 @@
 #include "engine/scene/layer.h"
 
-#include "engine/platform/director.h"
+#include "engine/runtime/director.h"
 
 namespace tiara {
 

@@ -1,7 +1,7 @@
 #include "engine/scene/menu.h"
 
 #include "engine/input/touch_listener.h"
-#include "engine/platform/director.h"
+#include "engine/runtime/director.h"
 #include "engine/scene/texture_quad.h"
 #include "engine/textures/texture.h"
 

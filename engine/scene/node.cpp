@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/actions/action.h"
-#include "engine/platform/director.h"
+#include "engine/runtime/director.h"
 
 namespace tiara {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/scene/scene.h"
 
-#include "engine/platform/director.h"
+#include "engine/runtime/director.h"
 #include "engine/scene/layer.h"
 
 namespace tiara {

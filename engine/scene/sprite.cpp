@@ -1,7 +1,7 @@
 #include "engine/scene/sprite.h"
 
-#include "engine/platform/director.h"
-#include "engine/platform/render_target.h"
+#include "engine/runtime/director.h"
+#include "engine/render/render_target.h"
 #include "engine/scene/texture_quad.h"
 
 namespace tiara {

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "engine/particles/particle_system.h"
-#include "engine/platform/render_target.h"
+#include "engine/render/render_target.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/textures/png_header.h"

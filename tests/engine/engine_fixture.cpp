@@ -1,6 +1,6 @@
 #include "tests/engine/engine_fixture.h"
 
-#include "engine/platform/application.h"
+#include "engine/runtime/application.h"
 
 namespace tiara::test {
 

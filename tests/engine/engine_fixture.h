@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/director.h"
+#include "engine/runtime/director.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/textures/asset_source.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/platform/director.h"
-#include "engine/platform/frame_loop.h"
+#include "engine/runtime/director.h"
+#include "engine/runtime/frame_loop.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace tiara::test {

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "engine/platform/view.h"
+#include "engine/runtime/view.h"
 #include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
 #include "tests/engine/engine_fixture.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/backends/headless/headless_driver.h"
-#include "engine/platform/director.h"
+#include "engine/runtime/director.h"
 #include "engine/scene/scene.h"
 
 namespace tiara::test {

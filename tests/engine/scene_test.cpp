@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/actions/actions.h"
-#include "engine/platform/render_target.h"
-#include "engine/platform/scene_dump.h"
+#include "engine/render/render_target.h"
+#include "engine/scene/scene_dump.h"
 #include "engine/scene/progress_bar.h"
 #include "engine/scene/sprite.h"
 #include "engine/textures/texture.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/platform/director.h"
+#include "engine/runtime/director.h"
 #include "game/numbered.h"
 
 std::string DressupTest::item(const char* pattern, int n) { return numbered(pattern, n); }

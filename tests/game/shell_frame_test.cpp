@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/view.h"
+#include "engine/runtime/view.h"
 #include "engine/scene/menu.h"
 #include "game/dressup_section.h"
 #include "game/hello_world.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/director.h"
+#include "engine/runtime/director.h"
 #include "game/dressup_section.h"
 #include "game/game_state.h"
 #include "game/hello_world.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/application.h"
-#include "engine/platform/view.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/view.h"
 #include "game/game_app.h"
 #include "game/lodingscreen.h"
 #include "game/native_start.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/backends/headless/headless_driver.h"
-#include "engine/platform/director.h"
+#include "engine/runtime/director.h"
 #include "engine/scene/scene.h"
 #include "host/desktop_host.h"
 #include "host/host_channel.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/platform/application.h"
-#include "engine/platform/director.h"
-#include "engine/platform/scene_dump.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/director.h"
+#include "engine/scene/scene_dump.h"
 #include "engine/scene/scene.h"
 #include "engine/textures/asset_source.h"
 

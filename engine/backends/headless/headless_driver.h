@@ -10,7 +10,7 @@
 #include "engine/audio/recording_audio.h"
 #include "engine/core/geometry.h"
 #include "engine/input/key_code.h"
-#include "engine/platform/application.h"
+#include "engine/runtime/application.h"
 
 namespace tiara {
 

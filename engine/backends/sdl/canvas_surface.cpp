@@ -6,8 +6,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include "engine/backends/sdl/canvas_pixels.h"
-#include "engine/backends/sdl/compositor.h"
+#include "engine/render/soft/canvas_pixels.h"
+#include "engine/render/soft/compositor.h"
 
 namespace tiara::sdl {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/backends/sdl/png_codec.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
-#include "engine/platform/director.h"
+#include "engine/runtime/director.h"
 
 namespace tiara::sdl {
 struct FrameCapture::Impl {

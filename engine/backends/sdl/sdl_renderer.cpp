@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backends/sdl/cover_split.h"
-#include "engine/backends/sdl/frame_damage.h"
+#include "engine/render/soft/cover_split.h"
+#include "engine/render/soft/frame_damage.h"
 #include "engine/backends/sdl/letterbox.h"
-#include "engine/backends/sdl/rect_area.h"
+#include "engine/render/soft/rect_area.h"
 #include "engine/backends/sdl/sdl_texture.h"
 #include "engine/core/log.h"
-#include "engine/platform/director.h"
+#include "engine/runtime/director.h"
 #include "engine/textures/texture.h"
 #include "engine/textures/texture_cache.h"
 

@@ -17,13 +17,13 @@
 
 #include <SDL.h>
 
-#include "engine/backends/sdl/backdrop.h"
-#include "engine/backends/sdl/cover_split.h"
-#include "engine/backends/sdl/paint.h"
+#include "engine/render/soft/backdrop.h"
+#include "engine/render/soft/cover_split.h"
+#include "engine/render/soft/paint.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_texture.h"
-#include "engine/platform/recorded_frame.h"
-#include "engine/platform/render_target.h"
+#include "engine/render/recorded_frame.h"
+#include "engine/render/render_target.h"
 
 namespace tiara {
 class Director;

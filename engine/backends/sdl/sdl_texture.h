@@ -15,7 +15,7 @@
 #include <SDL.h>
 
 #include "engine/backends/sdl/sdl_handles.h"
-#include "engine/backends/sdl/soft_image.h"
+#include "engine/render/soft/soft_image.h"
 #include "engine/core/result.h"
 #include "engine/textures/asset_source.h"
 #include "engine/textures/texture.h"

@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "apps/script.h"
-#include "apps/script_runner.h"
+#include "apps/script/script.h"
+#include "apps/script/script_runner.h"
 #include "game/game_state.h"
 #include "tests/game/spa/spa_fixture.h"
 

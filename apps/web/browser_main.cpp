@@ -1,0 +1,208 @@
+// tiara in a web page (emscripten): the same window session as the desktop, one frame per
+// animation frame of the page. The page passes its flags as arguments (?mute gives --mute,
+// ?show-ads gives --show-ads, ?record gives --record NAME); the assets are the bundle mounted at
+// /assets. Host requests go to the page's hook, window.tiaraHost, when it has one (docs/web.md).
+// The player's controls are the page's buttons, through the tiara_page_* functions below: the
+// sound switch kept in local storage, photos and the recording offered as downloads.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <ctime>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/script/command_line.h"
+#include "apps/web/local_storage_settings.h"
+#include "apps/player/photo_album.h"
+#include "apps/window/window_session.h"
+#include "engine/backends/sdl/sdl_input.h"
+#include "engine/core/result.h"
+#include "engine/runtime/director.h"
+#include "host/desktop_host.h"
+
+namespace {
+
+using tiara::app::WindowSession;
+
+// Where the page's bundle is mounted in the file system.
+constexpr const char* bundle_assets = "/assets";
+
+// Hands a request to window.tiaraHost({method, classPath, time}) if the page set one. A hook that
+// throws is reported on the console and counts as having taken the request.
+EM_JS(int, call_page_host, (const char* method, const char* class_path, double time), {
+    const hook = typeof window !== 'undefined' ? window.tiaraHost : undefined;
+    if (typeof hook !== 'function') return 0;
+    try {
+        hook({method: UTF8ToString(method), classPath: UTF8ToString(class_path), time: time});
+    } catch (e) {
+        console.warn('tiaraHost threw on ' + UTF8ToString(method) + ': ' + e);
+    }
+    return 1;
+});
+
+// Tells the page what the game is doing: its frames and its clock, for the page's own display of
+// progress and for tests; and whether its sound is off, calling Module.tiaraSoundSwitched(muted)
+// when that changes (the speaker button, or M).
+EM_JS(void, tell_page, (double game_time, double frames, int background, int muted), {
+    Module.tiaraFrames = frames;
+    Module.tiaraGameTime = game_time;
+    Module.tiaraBackground = !!background;
+    if (Module.tiaraMuted !== !!muted) {
+        Module.tiaraMuted = !!muted;
+        if (Module.tiaraSoundSwitched) Module.tiaraSoundSwitched(Module.tiaraMuted);
+    }
+});
+
+// Hands a file to the page's Module.tiaraOfferDownload(name, type, bytes), which offers it as a
+// download. Returns 1 once offered; 0 with the reason in `error`.
+EM_JS(int, offer_download, (const char* name, const char* type, const unsigned char* data, int size, char* error,
+                            int error_size), {
+    try {
+        if (typeof Module.tiaraOfferDownload !== 'function') throw new Error('the page offers no downloads');
+        Module.tiaraOfferDownload(UTF8ToString(name), UTF8ToString(type), HEAPU8.slice(data, data + size));
+        return 1;
+    } catch (e) {
+        stringToUTF8(String(e && e.message ? e.message : e), error, error_size);
+        return 0;
+    }
+});
+
+// Gives the page the recording's text as Module.tiaraRecordingText.
+EM_JS(void, hand_recording, (const char* text, int size), {
+    Module.tiaraRecordingText = UTF8ToString(text, size);
+});
+
+// The renderer the page asks for as window.tiaraRenderer, SDL's name for it ("opengles2" for
+// WebGL, "software" for the canvas the engine composites), into `name`; "" leaves the choice to
+// the engine.
+EM_JS(void, page_renderer, (char* name, int size), {
+    const asked = typeof window !== 'undefined' ? window.tiaraRenderer : undefined;
+    stringToUTF8(typeof asked === 'string' ? asked : "", name, size);
+});
+
+// The player's settings under this key of the page's local storage.
+constexpr const char* settings_key = "tiara.settings";
+
+struct Run {
+    std::unique_ptr<WindowSession> session;
+    // With --record: the session's input as a script, kept in memory for the page to download.
+    std::ostringstream recording;
+    double frames = 0;
+    bool background = false;
+};
+
+// Lives as long as the page: the main loop never returns to main(), and the page's buttons reach
+// the session through it.
+Run& the_run() {
+    static Run run;
+    return run;
+}
+
+// A photo is offered as a download named by the time it was taken: "tiara_2025-03-14_15-09-26.png".
+tiara::Result<std::string> download_photo(const tiara::Bytes& png) {
+    const std::string name = "tiara_" + tiara::app::PhotoAlbum::stamp(std::time(nullptr)) + ".png";
+    char reason[256] = {};
+    if (offer_download(name.c_str(), "image/png", png.data(), static_cast<int>(png.size()), reason, sizeof reason))
+        return "download " + name;
+    return tiara::Error(std::string("the page did not offer the download (") + reason + ")");
+}
+
+// A hidden tab gets no animation frames, so its events would wait in the queue until it is shown
+// again: the session hears of hiding and showing as they happen, and the queue never has them.
+int SDLCALL take_lifecycle_events(void* data, SDL_Event* event) {
+    auto* run = static_cast<Run*>(data);
+    switch (tiara::sdl::SdlInput::lifecycle(*event)) {
+        case tiara::sdl::SdlInput::Outcome::background:
+            run->background = true;
+            run->session->enter_background();
+            return 0;
+        case tiara::sdl::SdlInput::Outcome::foreground:
+            run->background = false;
+            run->session->enter_foreground();
+            return 0;
+        default: return 1;
+    }
+}
+
+void frame(void* data) {
+    auto* run = static_cast<Run*>(data);
+    if (!run->session->frame()) {
+        emscripten_cancel_main_loop();
+        SDL_SetEventFilter(nullptr, nullptr);
+        run->session.reset();
+        EM_ASM(if (Module.tiaraEnded) Module.tiaraEnded(););
+        return;
+    }
+    if (!run->background) ++run->frames;
+    tell_page(tiara::Director::instance().time(), run->frames, run->background, run->session->controls().muted());
+}
+
+int fail(const std::string& message) {
+    std::cerr << "tiara: " << message << '\n';
+    EM_ASM({ if (Module.tiaraFailed) Module.tiaraFailed(UTF8ToString($0)); }, message.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using tiara::app::CommandLine;
+    tiara::Result<CommandLine> command_line = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!command_line) return fail(command_line.error().message());
+    tiara::app::AppOptions& options = command_line->options;
+    options.assets = bundle_assets;
+
+    char renderer[32] = {};
+    page_renderer(renderer, sizeof renderer);
+    if (renderer[0] != '\0') SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderer);
+
+    tiara::Result<std::unique_ptr<tiara::sdl::SdlWindow>> window = WindowSession::open_window(options);
+    if (!window) return fail(window.error().message());
+
+    Run& run = the_run();
+    tiara::app::PlayerStorage storage{std::make_unique<tiara::app::LocalStorageSettings>(settings_key), download_photo};
+    run.session = WindowSession::start(
+        options, std::move(window).value(),
+        [](const host::HostRequest& request) {
+            return call_page_host(request.method.c_str(), request.class_path.c_str(), request.time) != 0;
+        },
+        std::move(storage));
+    if (!run.session) return fail("the game failed to launch");
+    if (!options.record.empty()) run.session->controls().record(run.recording);
+    SDL_SetEventFilter(take_lifecycle_events, &run);
+    emscripten_set_main_loop_arg(frame, &run, 0, 1);
+    return 0;
+}
+
+// The page's buttons (web/player_bar.js). The sound switch and the camera do nothing once the game
+// has ended; its recording stays to be saved.
+extern "C" {
+
+// The speaker button: sound off or on, kept for the next visit. Returns whether it is now off.
+EMSCRIPTEN_KEEPALIVE int tiara_page_toggle_mute() {
+    Run& run = the_run();
+    if (!run.session) return 0;
+    run.session->controls().toggle_mute();
+    return run.session->controls().muted();
+}
+
+// The camera button: what P does, the photo offered as a download.
+EMSCRIPTEN_KEEPALIVE void tiara_page_take_photo() {
+    if (Run& run = the_run(); run.session) run.session->controls().take_photo();
+}
+
+// With --record: ends the recording (if the game has not) and hands its script to the page as
+// Module.tiaraRecordingText. Returns 0 when the page records nothing.
+EMSCRIPTEN_KEEPALIVE int tiara_page_finish_recording() {
+    Run& run = the_run();
+    if (run.session) run.session->controls().finish_recording();
+    const std::string text = run.recording.str();
+    if (text.empty()) return 0;
+    hand_recording(text.c_str(), static_cast<int>(text.size()));
+    return 1;
+}
+
+}  // extern "C"

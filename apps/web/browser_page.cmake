@@ -1,0 +1,51 @@
+# The browser build (emscripten): tiara.html on our own page (web/), with tiara.js, tiara.wasm and
+# tiara.data (the assets, mounted at /assets) beside it, and the page's files copied next to them.
+set(TIARA_WEB_DIR ${TIARA_ROOT}/web)
+
+add_executable(tiara web/browser_main.cpp web/local_storage_settings.cpp)
+target_link_libraries(tiara PRIVATE tiara_window)
+set_target_properties(tiara PROPERTIES OUTPUT_NAME tiara SUFFIX .html)
+
+# SDL built from source (not emscripten's own port) needs two JavaScript helpers that the port
+# would add: one resumes the audio context on the first input, the other calls back into the wasm.
+# A response file, because CMake would escape the `$` of their names twice for Ninja.
+set(library_funcs ${CMAKE_CURRENT_BINARY_DIR}/library_funcs.rsp)
+file(WRITE ${library_funcs} "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]\n")
+
+target_link_options(tiara PRIVATE
+    "@${library_funcs}"
+    --shell-file ${TIARA_WEB_DIR}/tiara_shell.html
+    --js-library ${TIARA_WEB_DIR}/pixel_ratio.js
+    --preload-file ${TIARA_ASSET_DIR}@/assets
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=33554432
+    # Debian's emscripten crashes in its HTML minifier.
+    -sMINIFY_HTML=0
+)
+set_property(TARGET tiara APPEND PROPERTY LINK_DEPENDS
+    ${TIARA_WEB_DIR}/tiara_shell.html ${TIARA_WEB_DIR}/pixel_ratio.js)
+
+# The rest of the page: its scripts and style, the offline worker, the web app manifest, icons.
+set(page_files
+    tiara_page.js
+    player_bar.js
+    tiara_page.css
+    service_worker.js
+    manifest.webmanifest
+    icons/icon-192.png
+    icons/icon-512.png
+    icons/icon-maskable-512.png
+    icons/sound-on.png
+    icons/sound-off.png
+    icons/camera.png
+    icons/recording.png
+)
+set(page_outputs)
+foreach(file IN LISTS page_files)
+    add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${file}
+        COMMAND ${CMAKE_COMMAND} -E copy ${TIARA_WEB_DIR}/${file} ${CMAKE_CURRENT_BINARY_DIR}/${file}
+        DEPENDS ${TIARA_WEB_DIR}/${file})
+    list(APPEND page_outputs ${CMAKE_CURRENT_BINARY_DIR}/${file})
+endforeach()
+add_custom_target(tiara_page ALL DEPENDS ${page_outputs})

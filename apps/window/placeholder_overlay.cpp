@@ -1,0 +1,150 @@
+#include "apps/window/placeholder_overlay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "apps/window/bitmap_font.h"
+#include "engine/backends/sdl/sdl_renderer.h"
+
+namespace tiara::sdl {
+namespace {
+
+// Design-space rectangles (origin bottom left) of each slot on the 768 x 1024 design.
+Rect slot_rect(PlaceholderOverlay::Slot slot) {
+    using Slot = PlaceholderOverlay::Slot;
+    switch (slot) {
+        case Slot::banner_top: return {0, 1024 - 96, 768, 96};
+        case Slot::banner_bottom: return {0, 0, 768, 96};
+        case Slot::box_top: return {234, 1024 - 120 - 250, 300, 250};
+        case Slot::box_center: return {234, 387, 300, 250};
+        case Slot::box_bottom: return {234, 120, 300, 250};
+        case Slot::box_left: return {20, 387, 300, 250};
+        case Slot::box_right: return {448, 387, 300, 250};
+        case Slot::page: return {0, 0, 768, 1024};
+    }
+    return {};
+}
+
+bool is_box(PlaceholderOverlay::Slot s) {
+    using Slot = PlaceholderOverlay::Slot;
+    return s == Slot::box_top || s == Slot::box_center || s == Slot::box_bottom || s == Slot::box_left || s == Slot::box_right;
+}
+
+bool is_banner(PlaceholderOverlay::Slot s) {
+    return s == PlaceholderOverlay::Slot::banner_top || s == PlaceholderOverlay::Slot::banner_bottom;
+}
+
+// The output pixels a design rectangle touches.
+SDL_Rect output_area(const SdlRenderer& renderer, const Rect& r) {
+    const SDL_FPoint tl = renderer.to_pixels({r.x, r.max_y()}), br = renderer.to_pixels({r.max_x(), r.y});
+    const int x0 = static_cast<int>(std::floor(tl.x)), y0 = static_cast<int>(std::floor(tl.y));
+    return {x0, y0, static_cast<int>(std::ceil(br.x)) - x0, static_cast<int>(std::ceil(br.y)) - y0};
+}
+
+}  // namespace
+
+void PlaceholderOverlay::show(Slot slot, const std::string& label, double now) {
+    if (is_box(slot)) hide_boxes();
+    if (is_banner(slot)) hidden_banners_.clear();
+    shown_[slot] = {label, now};
+    ++changes_;
+}
+
+void PlaceholderOverlay::hide_banners() {
+    for (Slot s : {Slot::banner_top, Slot::banner_bottom}) {
+        auto it = shown_.find(s);
+        if (it == shown_.end()) continue;
+        hidden_banners_[s] = it->second;
+        shown_.erase(it);
+        ++changes_;
+    }
+}
+
+void PlaceholderOverlay::hide_boxes() {
+    for (auto it = shown_.begin(); it != shown_.end();) {
+        if (!is_box(it->first)) {
+            ++it;
+            continue;
+        }
+        it = shown_.erase(it);
+        ++changes_;
+    }
+}
+
+void PlaceholderOverlay::show_banner_again(double now) {
+    for (auto& [slot, shown] : hidden_banners_) shown_[slot] = {shown.label, now};
+    if (!hidden_banners_.empty()) ++changes_;
+    hidden_banners_.clear();
+}
+
+bool PlaceholderOverlay::page_open(double now) const {
+    auto it = shown_.find(Slot::page);
+    return it != shown_.end() && now - it->second.since < page_seconds;
+}
+
+bool PlaceholderOverlay::take_tap(double now) {
+    if (!page_open(now)) return false;
+    shown_.erase(Slot::page);
+    ++changes_;
+    return true;
+}
+
+std::vector<SDL_Rect> PlaceholderOverlay::areas(const SdlRenderer& renderer, double now) const {
+    std::vector<SDL_Rect> out;
+    for (const auto& entry : shown_) {
+        if (entry.first == Slot::page && !page_open(now)) continue;
+        out.push_back(output_area(renderer, slot_rect(entry.first)));
+    }
+    return out;
+}
+
+void PlaceholderOverlay::draw(SdlRenderer& renderer, double now, const std::vector<SDL_Rect>& within) const {
+    for (const SDL_Rect& clip : within) {
+        SDL_RenderSetClipRect(renderer.sdl(), &clip);
+        draw_within(renderer, now, clip);
+    }
+    SDL_RenderSetClipRect(renderer.sdl(), nullptr);
+}
+
+void PlaceholderOverlay::draw_within(SdlRenderer& renderer, double now, const SDL_Rect& clip) const {
+    SDL_Renderer* sdl = renderer.sdl();
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    for (const auto& [slot, shown] : shown_) {
+        if (slot == Slot::page && !page_open(now)) continue;
+        const Rect r = slot_rect(slot);
+        const SDL_Rect area = output_area(renderer, r);
+        if (!SDL_HasIntersection(&area, &clip)) continue;
+        const SDL_FPoint tl = renderer.to_pixels({r.x, r.max_y()}), br = renderer.to_pixels({r.max_x(), r.y});
+        const SDL_FRect box{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+        const float unit = box.w / r.width;  // output pixels per design unit
+        if (slot == Slot::page)
+            SDL_SetRenderDrawColor(sdl, 40, 20, 60, 225);
+        else
+            SDL_SetRenderDrawColor(sdl, 255, 200, 40, 220);
+        SDL_RenderFillRectF(sdl, &box);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        const float border = std::max(1.0f, 4 * unit);
+        const SDL_FRect edges[4] = {{box.x, box.y, box.w, border},
+                                    {box.x, box.y + box.h - border, box.w, border},
+                                    {box.x, box.y, border, box.h},
+                                    {box.x + box.w - border, box.y, border, box.h}};
+        SDL_RenderFillRectsF(sdl, edges, 4);
+
+        const std::string lines[2] = {"HOST PLACEHOLDER", shown.label};
+        // Both lines fit the box with a margin, and never grow past 5 design units a font pixel.
+        // Whole output pixels a font pixel: fractional ones leave gaps that break up the letters.
+        const float widest = std::max(BitmapFont::width(lines[0], 1), BitmapFont::width(lines[1], 1));
+        const float fit_w = box.w * 0.9f / widest;
+        const float fit_h = box.h * 0.8f / (2 * (BitmapFont::glyph_height + 4));
+        const float scale = std::max(1.0f, std::floor(std::min({5 * unit, fit_w, fit_h})));
+        const float line_height = (BitmapFont::glyph_height + 4) * scale;
+        float y = box.y + box.h / 2 - line_height;
+        if (slot == Slot::page) SDL_SetRenderDrawColor(sdl, 255, 255, 255, 255);
+        for (const std::string& line : lines) {
+            BitmapFont::draw(sdl, line, box.x + (box.w - BitmapFont::width(line, scale)) / 2, y, scale);
+            y += line_height;
+        }
+    }
+}
+
+}  // namespace tiara::sdl

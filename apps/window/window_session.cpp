@@ -1,0 +1,238 @@
+#include "apps/window/window_session.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "apps/script/script_runner.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/director.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/scene.h"
+#include "game/native_start.h"
+#include "host/host_channel.h"
+
+namespace tiara::app {
+namespace {
+
+using sdl::PlaceholderOverlay;
+using Slot = PlaceholderOverlay::Slot;
+
+// What the host would show for a request, if anything.
+void show_placeholder(PlaceholderOverlay& overlay, const std::string& method, double now) {
+    if (method == "Show_Banner_Top") overlay.show(Slot::banner_top, "BANNER AD (TOP)", now);
+    else if (method == "Show_Banner_Bottom") overlay.show(Slot::banner_bottom, "BANNER AD (BOTTOM)", now);
+    else if (method == "Show_Banner") overlay.show_banner_again(now);
+    else if (method == "hide_Banner") overlay.hide_banners();
+    else if (method == "Show_Box_portrait_Top") overlay.show(Slot::box_top, "BOX AD", now);
+    else if (method == "Show_Box_portrait_Center") overlay.show(Slot::box_center, "BOX AD", now);
+    else if (method == "Show_Box_portrait_Bottom") overlay.show(Slot::box_bottom, "BOX AD", now);
+    else if (method == "Show_Box_Landscape_Left") overlay.show(Slot::box_left, "BOX AD", now);
+    else if (method == "Show_Box_Landscape_Right") overlay.show(Slot::box_right, "BOX AD", now);
+    else if (method == "Hide_Box") overlay.hide_boxes();
+    else if (method == "Show_Interstitial_AD") overlay.show(Slot::page, "INTERSTITIAL - TAP TO CLOSE", now);
+    else if (method == "Show_Cross_Full_AD") overlay.show(Slot::page, "CROSS PROMOTION - TAP TO CLOSE", now);
+    else if (method == "Show_More_Games") overlay.show(Slot::page, "MORE GAMES PAGE - TAP TO CLOSE", now);
+    else if (method == "Show_Video") overlay.show(Slot::page, "REWARDED VIDEO - TAP TO CLOSE", now);
+}
+
+// The class name of the running screen (the scene's first layer), or empty.
+std::string screen_name(const Director& director) {
+    const Scene* scene = director.running_scene();
+    const Layer* screen = scene ? scene->screen() : nullptr;
+    return screen ? screen->class_name() : std::string();
+}
+
+// Shown, uncovered, resized, restored: what the window showed may be gone. (Focus, the pointer
+// crossing its edge or the window moving leave the picture as it is.)
+bool loses_picture(const SDL_Event& e) {
+    if (e.type != SDL_WINDOWEVENT) return false;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return true;
+        default: return false;
+    }
+}
+
+bool is_press(const SDL_Event& e) {
+    return (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) ||
+           e.type == SDL_FINGERDOWN;
+}
+
+// The window's title, given to the view the session supplies.
+constexpr const char* title = "Princess Makeover";
+
+double seconds_on_clock() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+struct WindowSession::Engine {
+    explicit Engine(const std::string& asset_dir)
+        : assets(asset_dir), host([] { return Director::current() ? Director::current()->time() : 0.0; }), channel(host) {
+        Director::make_current(assets);
+    }
+    // The game may still call the host while its scenes go: the channel stays until after.
+    ~Engine() { Director::destroy_current(); }
+    FolderAssetSource assets;
+    host::DesktopHost host;
+    host::ScopedHostChannel channel;
+};
+
+Result<std::unique_ptr<sdl::SdlWindow>> WindowSession::open_window(const AppOptions& options) {
+    Result<std::unique_ptr<sdl::SdlWindow>> window = sdl::SdlWindow::open(title, options.window);
+    if (window && !sdl::SdlWindow::on_display())
+        return Error(std::string("no display to open a window on (SDL video driver '") + SDL_GetCurrentVideoDriver() + "')");
+    return window;
+}
+
+std::unique_ptr<WindowSession> WindowSession::start(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window,
+                                                    HostForward host_forward, PlayerStorage storage) {
+    std::unique_ptr<WindowSession> session(new WindowSession(options, std::move(window), std::move(host_forward)));
+    if (!session->launch(std::move(storage))) return nullptr;
+    return session;
+}
+
+WindowSession::WindowSession(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window, HostForward host_forward)
+    : options_(options), start_(SDL_GetPerformanceCounter()), window_(std::move(window)),
+      host_forward_(std::move(host_forward)) {}
+
+WindowSession::~WindowSession() = default;
+
+double WindowSession::seconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool WindowSession::launch(PlayerStorage storage) {
+    std::cout << std::unitbuf;
+    engine_ = std::make_unique<Engine>(options_.assets);
+    Director& director = Director::instance();
+    auto audio = std::make_unique<sdl::SdlAudio>(engine_->assets, options_.mute);
+    audio_ = audio.get();
+    controls_ = std::make_unique<PlayerControls>(director, *audio, std::move(storage));
+    director.set_audio(std::move(audio));
+    engine_->host.set_observer([this](const host::HostRequest& request) {
+        if (!host_forward_ || !host_forward_(request)) std::cout << log_line(request) << '\n';
+        if (options_.show_ads) show_placeholder(overlay_, request.method, seconds());
+    });
+
+    director.set_view(View::create(title, window_->drawable_size()));
+    if (!launch_application(tiara_native_start)) return false;
+
+    renderer_ = std::make_unique<sdl::SdlRenderer>(window_->renderer());
+    pacer_ = std::make_unique<InputPacer>(director.events(), [&director] { return director.frame_count(); });
+    input_ = std::make_unique<sdl::SdlInput>(*window_, *pacer_);
+    loop_ = std::make_unique<FrameLoop>(director);
+    // A screen changes at the start of a step: each one is looked at, so the stamp is exact.
+    // Input held back for a frame goes in after it.
+    loop_->set_after_step([this] {
+        log_screen_change();
+        pacer_->release();
+    });
+    loop_->advance(seconds_on_clock());
+    std::cout << "[0.000] window " << window_->window_size().width << "x" << window_->window_size().height
+              << " renderer " << window_->renderer_name() << (window_->vsync() ? " vsync" : "") << '\n';
+    return true;
+}
+
+void WindowSession::handle(const SDL_Event& event) {
+    if (loses_picture(event)) renderer_->invalidate();
+    if (is_press(event) && overlay_.take_tap(seconds())) return;
+    switch (input_->handle(event)) {
+        case sdl::SdlInput::Outcome::quit: running_ = false; break;
+        case sdl::SdlInput::Outcome::toggle_fullscreen: window_->toggle_fullscreen(); break;
+        case sdl::SdlInput::Outcome::toggle_mute: controls_->toggle_mute(); break;
+        case sdl::SdlInput::Outcome::photo: controls_->take_photo(); break;
+        case sdl::SdlInput::Outcome::resized: Director::instance().view()->set_frame_size(window_->drawable_size()); break;
+        case sdl::SdlInput::Outcome::background: enter_background(); break;
+        case sdl::SdlInput::Outcome::foreground: enter_foreground(); break;
+        case sdl::SdlInput::Outcome::none: break;
+    }
+}
+
+void WindowSession::enter_background() {
+    if (minimised_) return;
+    minimised_ = true;
+    input_->cancel_touch();
+    audio_->set_paused(true);
+    if (Application* app = Application::instance()) app->on_enter_background();
+}
+
+void WindowSession::enter_foreground() {
+    if (!minimised_) return;
+    minimised_ = false;
+    loop_->restart();
+    audio_->set_paused(false);
+    if (Application* app = Application::instance()) app->on_enter_foreground();
+}
+
+void WindowSession::log_screen_change() {
+    const Director& director = Director::instance();
+    const std::string current = screen_name(director);
+    if (current == screen_) return;
+    screen_ = current;
+    std::cout << time_stamp(director.time()) << " screen " << screen_ << '\n';
+}
+
+bool WindowSession::frame() {
+    if (!running_) return false;
+    Director& director = Director::instance();
+    frame_began_ = seconds();
+    // The sound device opens once the first picture is up; the music asked for at launch starts.
+    if (pictured_) audio_->open();
+    for (SDL_Event event; running_ && SDL_PollEvent(&event);) handle(event);
+
+    if (running_) loop_->advance(seconds_on_clock());
+
+    if (!running_ || director.ended()) {
+        running_ = false;
+        controls_->finish_recording();
+        std::cout << time_stamp(director.time()) << " quit\n";
+        return false;
+    }
+    if (minimised_) return true;
+
+    const Rect vp = director.view()->viewport();
+    if (window_->follow_size()) renderer_->retarget(window_->renderer());
+    // The overlay is drawn over the scene where the scene is drawn again. Where it changed, the
+    // scene is drawn again beneath what it covered and covers now. (Its areas are those of the
+    // last frame's mapping: had that changed, the scene is drawn whole anyway.)
+    const double now = seconds();
+    std::vector<SDL_Rect> areas = overlay_.areas(*renderer_, now);
+    const auto same = [](const SDL_Rect& a, const SDL_Rect& b) { return SDL_RectEquals(&a, &b) == SDL_TRUE; };
+    if (overlay_.changes() != overlay_changes_ ||
+        !std::equal(areas.begin(), areas.end(), overlay_areas_.begin(), overlay_areas_.end(), same)) {
+        for (const SDL_Rect& r : overlay_areas_) renderer_->invalidate(r);
+        for (const SDL_Rect& r : areas) renderer_->invalidate(r);
+    }
+    overlay_areas_ = std::move(areas);
+    overlay_changes_ = overlay_.changes();
+    renderer_->draw_scene(director, SDL_FRect{vp.x, vp.y, vp.width, vp.height}, window_->software_surface());
+    if (!overlay_areas_.empty()) overlay_.draw(*renderer_, now, renderer_->damage());
+    present();
+    pictured_ = true;
+    return true;
+}
+
+void WindowSession::present() const {
+    const std::vector<SDL_Rect>& damage = renderer_->damage();
+    if (damage.empty()) return;  // nothing changed: the window still shows this very picture
+    window_->present(damage, !renderer_->composited());
+}
+
+void WindowSession::wait_for_next_frame() const {
+    if (minimised_) {
+        SDL_WaitEventTimeout(nullptr, 100);
+        return;
+    }
+    if (window_->vsync()) return;
+    const double interval = Director::instance().animation_interval() > 0 ? Director::instance().animation_interval() : 1.0 / 60;
+    const double spent = seconds() - frame_began_;
+    if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
+}
+
+}  // namespace tiara::app

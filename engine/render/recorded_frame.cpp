@@ -1,0 +1,33 @@
+#include "engine/render/recorded_frame.h"
+
+namespace tiara {
+
+void RecordedFrame::clear() {
+    draws_.clear();
+    quads_.clear();
+    vertices_.clear();
+}
+
+void RecordedFrame::draw_quad(const Quad& quad) {
+    draws_.push_back({true, quads_.size(), 1, quad.texture, false});
+    quads_.push_back(quad);
+}
+
+void RecordedFrame::draw_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count,
+                                   bool additive) {
+    draws_.push_back({false, vertices_.size(), count, texture, additive});
+    vertices_.insert(vertices_.end(), vertices, vertices + count);
+}
+
+void RecordedFrame::replay(RenderTarget& target) const {
+    for (const Draw& d : draws_) {
+        if (d.quad) target.draw_quad(quads_[d.index]);
+        else target.draw_triangles(d.texture, vertices_.data() + d.index, d.count, d.additive);
+    }
+}
+
+bool RecordedFrame::operator==(const RecordedFrame& o) const {
+    return draws_ == o.draws_ && quads_ == o.quads_ && vertices_ == o.vertices_;
+}
+
+}  // namespace tiara
