@@ -41,6 +41,15 @@ SDL_Rect output_area(const SdlRenderer& renderer, const Rect& r) {
     return {x0, y0, static_cast<int>(std::ceil(br.x)) - x0, static_cast<int>(std::ceil(br.y)) - y0};
 }
 
+// The output pixels a slot's backing covers: a page covers the whole screen, the letterbox's bars
+// too, as the phone's full-screen pages do; the others their place on the design.
+SDL_Rect backing_area(const SdlRenderer& renderer, PlaceholderOverlay::Slot slot) {
+    if (slot != PlaceholderOverlay::Slot::page) return output_area(renderer, slot_rect(slot));
+    SDL_Rect whole{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(renderer.sdl(), &whole.w, &whole.h);
+    return whole;
+}
+
 }  // namespace
 
 void PlaceholderOverlay::show(Slot slot, const std::string& label, double now) {
@@ -93,7 +102,7 @@ std::vector<SDL_Rect> PlaceholderOverlay::areas(const SdlRenderer& renderer, dou
     std::vector<SDL_Rect> out;
     for (const auto& entry : shown_) {
         if (entry.first == Slot::page && !page_open(now)) continue;
-        out.push_back(output_area(renderer, slot_rect(entry.first)));
+        out.push_back(backing_area(renderer, entry.first));
     }
     return out;
 }
@@ -112,22 +121,25 @@ void PlaceholderOverlay::draw_within(SdlRenderer& renderer, double now, const SD
     for (const auto& [slot, shown] : shown_) {
         if (slot == Slot::page && !page_open(now)) continue;
         const Rect r = slot_rect(slot);
-        const SDL_Rect area = output_area(renderer, r);
+        const SDL_Rect area = backing_area(renderer, slot);
         if (!SDL_HasIntersection(&area, &clip)) continue;
         const SDL_FPoint tl = renderer.to_pixels({r.x, r.max_y()}), br = renderer.to_pixels({r.max_x(), r.y});
         const SDL_FRect box{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
         const float unit = box.w / r.width;  // output pixels per design unit
-        if (slot == Slot::page)
+        if (slot == Slot::page) {
             SDL_SetRenderDrawColor(sdl, 40, 20, 60, 225);
-        else
+            SDL_RenderFillRect(sdl, &area);
+        } else {
             SDL_SetRenderDrawColor(sdl, 255, 200, 40, 220);
-        SDL_RenderFillRectF(sdl, &box);
+            SDL_RenderFillRectF(sdl, &box);
+        }
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         const float border = std::max(1.0f, 4 * unit);
-        const SDL_FRect edges[4] = {{box.x, box.y, box.w, border},
-                                    {box.x, box.y + box.h - border, box.w, border},
-                                    {box.x, box.y, border, box.h},
-                                    {box.x + box.w - border, box.y, border, box.h}};
+        const SDL_FRect f = slot == Slot::page ? SDL_FRect{float(area.x), float(area.y), float(area.w), float(area.h)} : box;
+        const SDL_FRect edges[4] = {{f.x, f.y, f.w, border},
+                                    {f.x, f.y + f.h - border, f.w, border},
+                                    {f.x, f.y, border, f.h},
+                                    {f.x + f.w - border, f.y, border, f.h}};
         SDL_RenderFillRectsF(sdl, edges, 4);
 
         const std::string lines[2] = {"HOST PLACEHOLDER", shown.label};

@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "apps/script/script_runner.h"
+#include "apps/window/letterbox_colour.h"
+#include "apps/window/screen_edges.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/director.h"
 #include "engine/scene/layer.h"
@@ -123,7 +125,7 @@ bool WindowSession::launch(PlayerStorage storage) {
     director.set_view(View::create(title, window_->drawable_size()));
     if (!launch_application(tiara_native_start)) return false;
 
-    renderer_ = std::make_unique<sdl::SdlRenderer>(window_->renderer());
+    renderer_ = std::make_unique<sdl::SdlRenderer>(window_->renderer(), letterbox_colour);
     pacer_ = std::make_unique<InputPacer>(director.events(), [&director] { return director.frame_count(); });
     input_ = std::make_unique<sdl::SdlInput>(*window_, *pacer_);
     loop_ = std::make_unique<FrameLoop>(director);
@@ -211,6 +213,7 @@ bool WindowSession::frame() {
     }
     overlay_areas_ = std::move(areas);
     overlay_changes_ = overlay_.changes();
+    renderer_->show_edges(edges_of(screen_));
     renderer_->draw_scene(director, SDL_FRect{vp.x, vp.y, vp.width, vp.height}, window_->software_surface());
     if (!overlay_areas_.empty()) overlay_.draw(*renderer_, now, renderer_->damage());
     present();

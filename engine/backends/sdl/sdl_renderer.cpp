@@ -5,7 +5,6 @@
 
 #include "engine/render/soft/cover_split.h"
 #include "engine/render/soft/frame_damage.h"
-#include "engine/backends/sdl/letterbox.h"
 #include "engine/render/soft/rect_area.h"
 #include "engine/backends/sdl/sdl_texture.h"
 #include "engine/core/log.h"
@@ -22,7 +21,6 @@ constexpr int checker_cells = 8;
 constexpr int turn_steps = 64;
 // What the design area shows where no image covers it.
 constexpr Tint clear_colour{0, 0, 0, 255};
-constexpr Tint bars{letterbox_colour.r, letterbox_colour.g, letterbox_colour.b, letterbox_colour.a};
 
 bool near(float a, float b) { return std::fabs(a - b) < axis_epsilon; }
 
@@ -72,8 +70,8 @@ bool SdlRenderer::Output::operator==(const Output& o) const {
            viewport.h == o.viewport.h && target == o.target && width == o.width && height == o.height;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), token_(std::make_shared<int>(0)), checker_image_(checker_pattern()) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Tint bars)
+    : renderer_(renderer), token_(std::make_shared<int>(0)), checker_image_(checker_pattern()), letterbox_(bars) {
     SDL_RendererInfo info;
     accelerated_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
 }
@@ -89,6 +87,7 @@ void SdlRenderer::retarget(SDL_Renderer* renderer) {
     renderer_ = renderer;
     SDL_RendererInfo info;
     accelerated_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
+    letterbox_.retarget(renderer, token_);
     invalidate();
 }
 
@@ -107,6 +106,7 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
     begin(director.textures(), view ? view->visible_size() : View::default_frame, viewport);
     cache_->begin_frame();
     frame_.clear();
+    veils_.clear();
     director.draw(frame_);
 
     SDL_Rect output{0, 0, 0, 0};
@@ -129,8 +129,11 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
     paints_.clear();
     composited_ = out.pixels && make_paints(paints_);
     if (composited_) {
+        const bool bars_changed = update_letterbox(output.w, output.h);
         if (same_output && was_composited) {
             damage_ = frame_damage(last_paints_, paints_, output);
+            // The bars keep what they show until that changes.
+            if (bars_changed) drawn_over.insert(drawn_over.end(), letterbox_.bars().begin(), letterbox_.bars().end());
             if (!drawn_over.empty()) {
                 for (const SDL_Rect& r : drawn_over)
                     if (SDL_Rect on{0, 0, 0, 0}; SDL_IntersectRect(&r, &output, &on)) damage_.push_back(on);
@@ -141,8 +144,9 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
         }
         composite(out, paints_, same_output && was_composited ? last_paints_ : std::vector<Paint>{});
         std::swap(paints_, last_paints_);
-    } else if (!same_output || was_composited || !drawn_over.empty() || frame_ != last_frame_) {
-        draw_through_sdl();
+    } else if (!same_output || was_composited || !drawn_over.empty() || frame_ != last_frame_ ||
+               letterbox_.art() != letterbox_.made_art()) {
+        draw_through_sdl(output.w, output.h);
         damage_ = {output};
     }
     std::swap(frame_, last_frame_);
@@ -150,15 +154,26 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
     drawn_ = true;
 }
 
-void SdlRenderer::draw_through_sdl() {
+bool SdlRenderer::update_letterbox(int width, int height) {
+    Letterbox::Source source;
+    source.renderer = renderer_;
+    source.owner = token_;
+    source.soft = !accelerated_;
+    source.read = [this](const std::string& name) { return cache_->read_file(name); };
+    return letterbox_.update(Letterbox::Layout{viewport_, clip_, design_, width, height}, veils_, source);
+}
+
+void SdlRenderer::draw_through_sdl(int width, int height) {
     stats_ = Stats{};
-    // SDL_RenderClear ignores the clip rectangle: the letterbox bars are cleared too.
+    // SDL_RenderClear ignores the clip rectangle: the bars are cleared too.
     SDL_SetRenderDrawColor(renderer_, clear_colour.r, clear_colour.g, clear_colour.b, clear_colour.a);
     SDL_RenderClear(renderer_);
-    paint_letterbox(renderer_, clip_);
     SDL_RenderSetClipRect(renderer_, &clip_);
     frame_.replay(*this);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // The bars once the frame has told its veils.
+    update_letterbox(width, height);
+    stats_.bar_pixels = letterbox_.draw(renderer_);
 }
 
 bool SdlRenderer::make_paints(std::vector<Paint>& paints) {
@@ -185,7 +200,7 @@ void SdlRenderer::composite(const PixelTarget& out, const std::vector<Paint>& pa
     for (const SDL_Rect& damaged : damage_) {
         SDL_Rect area{0, 0, 0, 0};
         const bool inside = SDL_IntersectRect(&damaged, &clip_, &area);
-        if (!inside || !SDL_RectEquals(&area, &damaged)) fill(out, damaged, damaged, bars, false);
+        if (!inside || !SDL_RectEquals(&area, &damaged)) stats_.bar_pixels += letterbox_.draw(out, damaged);
         if (!inside) continue;
         for (const CoverPiece& piece : split_by_covers(covers_, area)) {
             if (piece.cleared && below > 0) backdrop_.copy(out, piece.area);
@@ -204,6 +219,7 @@ bool SdlRenderer::paint_quad(const Quad& q, std::vector<Paint>& paints) {
         return true;
     }
     const Placement& pl = *placed;
+    note_veil(pl, q.opacity);
     Paint p;
     p.image = pl.data ? pl.data->soft() : &checker_image_;
     if (!p.image) return false;
@@ -313,6 +329,17 @@ bool SdlRenderer::outside_viewport(const Vec2 (&corners)[4]) const {
     // Degenerate quads (a zero scale) cover nothing either.
     return max_x <= viewport_.x || min_x >= viewport_.x + viewport_.w || max_y <= viewport_.y ||
            min_y >= viewport_.y + viewport_.h || max_x - min_x < 0.01f || max_y - min_y < 0.01f;
+}
+
+void SdlRenderer::note_veil(const Placement& pl, std::uint8_t opacity) {
+    if (!pl.data || !pl.data->single_colour() || !pl.axis_aligned) return;
+    const SDL_FRect& d = pl.dst;
+    const float left = float(clip_.x), top = float(clip_.y), right = float(clip_.x + clip_.w), bottom = float(clip_.y + clip_.h);
+    const bool covers = d.x <= left + 0.5f && d.y <= top + 0.5f && d.x + d.w >= right - 0.5f && d.y + d.h >= bottom - 0.5f;
+    if (!covers) return;
+    Tint veil = *pl.data->single_colour();
+    veil.a = static_cast<std::uint8_t>((veil.a * opacity + 127) / 255);
+    if (veil.a > 0) veils_.push_back(veil);
 }
 
 SDL_FPoint SdlRenderer::to_pixels(Vec2 p) const {
@@ -430,6 +457,7 @@ void SdlRenderer::draw_quad(const Quad& q) {
         return;
     }
     const Placement& pl = *placed;
+    note_veil(pl, q.opacity);
     const SdlTexture* data = pl.data;
     SDL_Texture* tex = data ? data->texture() : checker();
     if (!tex) return;

@@ -7,6 +7,9 @@
 // A frame that hands over exactly what the last one did is not drawn again. In software only
 // the parts of the output where the frame differs from the last are drawn (see frame_damage.h).
 //
+// Around the design area lie the letterbox's bars (letterbox.h): the running screen's edge art,
+// or a flat colour.
+//
 // A node's opacity applies to its own image only, never to its children.
 #pragma once
 
@@ -20,6 +23,7 @@
 #include "engine/render/soft/backdrop.h"
 #include "engine/render/soft/cover_split.h"
 #include "engine/render/soft/paint.h"
+#include "engine/backends/sdl/letterbox.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_texture.h"
 #include "engine/render/recorded_frame.h"
@@ -41,17 +45,19 @@ public:
         int triangles = 0;        // particle triangles drawn or painted
         std::int64_t pixels = 0;  // output pixels of the damage drawn
         int backdrop = 0;         // leading paints copied from the backdrop (see backdrop.h)
+        std::int64_t bar_pixels = 0;  // output pixels of the letterbox's bars drawn
     };
 
-    // `renderer` is not owned and must outlive this object.
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // `renderer` is not owned and must outlive this object. `bars`: the letterbox's flat colour,
+    // where no edge art is shown.
+    explicit SdlRenderer(SDL_Renderer* renderer, Tint bars = Tint{0, 0, 0, 255});
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Draws the running scene with the design area (of the director's view) on `viewport`, in
-    // output pixels with origin top left: black where no image covers it, the letterbox bars
-    // around it in their colour.
+    // output pixels with origin top left: black where no image covers it, the letterbox's bars
+    // around it.
     // `target`, when given, is the surface a software renderer draws onto: the frame is then
     // composited onto its pixels directly, and only where it differs from the one drawn before.
     // damage() tells what changed.
@@ -70,6 +76,9 @@ public:
     const std::vector<SDL_Rect>& damage() const { return damage_; }
     // Whether the last draw_scene composited onto the target's pixels rather than through SDL.
     bool composited() const { return composited_; }
+    // What the letterbox's bars show from the next draw_scene on.
+    void show_edges(EdgeArt art) { letterbox_.show(std::move(art)); }
+    const Letterbox& letterbox() const { return letterbox_; }
 
     // The mapping used by draw_quad and draw_triangles; draw_scene sets it.
     void begin(TextureCache& textures, Size design, SDL_FRect viewport);
@@ -83,8 +92,8 @@ public:
 
     // Counts since the last draw_scene or begin.
     const Stats& stats() const { return stats_; }
-    // The memory held besides the images: the backdrop's picture.
-    std::size_t held_bytes() const { return backdrop_.bytes(); }
+    // The memory held besides the images: the backdrop's picture and the edge art.
+    std::size_t held_bytes() const { return backdrop_.bytes() + letterbox_.bytes(); }
 
 private:
     struct Painter;
@@ -120,8 +129,12 @@ private:
     const SdlTexture* prepare(const Texture& texture, bool trim, Use use);
     SDL_Texture* checker();
     bool outside_viewport(const Vec2 (&corners)[4]) const;
-    // The frame through SDL: cleared, then every draw.
-    void draw_through_sdl();
+    // Whether `placed` lays one colour over the whole design area: the bars take it too.
+    void note_veil(const Placement& placed, std::uint8_t opacity);
+    // Makes the bars for this frame's output; true when they show something new.
+    bool update_letterbox(int width, int height);
+    // The frame through SDL on a `width` x `height` output: cleared, every draw, then the bars.
+    void draw_through_sdl(int width, int height);
     // The frame as paints; false if a draw cannot be painted.
     bool make_paints(std::vector<Paint>& paints);
     bool paint_quad(const Quad& quad, std::vector<Paint>& paints);
@@ -149,6 +162,8 @@ private:
     std::vector<Paint> paints_, last_paints_;
     std::vector<Cover> covers_;  // what the paints of the frame hide
     Backdrop backdrop_;
+    Letterbox letterbox_;
+    std::vector<Tint> veils_;  // this frame's, in the order drawn
     Output last_output_;
     bool drawn_ = false;  // last_frame_ / last_paints_ show what the output holds
     bool invalidated_ = false;

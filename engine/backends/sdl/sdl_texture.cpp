@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/sdl_texture.h"
 
 #include <atomic>
+#include <cstring>
 #include <vector>
 
 #include "engine/backends/sdl/png_codec.h"
@@ -54,6 +55,22 @@ bool all_opaque(const SDL_Surface& s, const SDL_Rect& r) {
     return true;
 }
 
+std::optional<Tint> single_colour(const SDL_Surface& s, const SDL_Rect& r) {
+    const int bytes = s.format->BytesPerPixel;
+    if ((bytes != 3 && bytes != 4) || r.w <= 0 || r.h <= 0) return std::nullopt;
+    const Uint8* first = static_cast<const Uint8*>(s.pixels) + r.y * s.pitch + r.x * bytes;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const Uint8* p = static_cast<const Uint8*>(s.pixels) + y * s.pitch + r.x * bytes;
+        for (int x = 0; x < r.w; ++x, p += bytes)
+            if (std::memcmp(p, first, static_cast<std::size_t>(bytes)) != 0) return std::nullopt;
+    }
+    Uint32 value = 0;
+    std::memcpy(&value, first, static_cast<std::size_t>(bytes));
+    Tint c;
+    SDL_GetRGBA(value, s.format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
 SdlTexture::SdlTexture(SDL_Renderer* renderer, std::weak_ptr<const void> owner)
     : renderer_(renderer), owner_(std::move(owner)) {
     static std::atomic<std::uint64_t> decodes{0};
@@ -89,6 +106,7 @@ Result<std::unique_ptr<SdlTexture>> SdlTexture::decode(SDL_Renderer* renderer, s
     t->trim_ = trim && !solid ? opaque_bounds(*surface) : SDL_Rect{0, 0, surface->w, surface->h};
     Result<void> kept;
     if (t->visible()) {
+        t->single_colour_ = sdl::single_colour(*surface, t->trim_);
         if (soft) {
             // Sorting the pixels into runs tells whether all of them are opaque.
             t->soft_ = SoftImage::copy_of(*surface, t->trim_);

@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include "engine/backends/sdl/sdl_handles.h"
+#include "engine/render/soft/compositor.h"
 #include "engine/render/soft/soft_image.h"
 #include "engine/core/result.h"
 #include "engine/textures/asset_source.h"
@@ -56,6 +57,8 @@ public:
     const SDL_Rect& trim() const { return trim_; }
     // True when every kept pixel is fully opaque: drawn at full opacity it needs no blending.
     bool opaque() const { return opaque_; }
+    // The colour of every kept pixel (colour and alpha), when they are all alike: a veil.
+    const std::optional<Tint>& single_colour() const { return single_colour_; }
     bool trimmed() const { return trim_.x != 0 || trim_.y != 0 || trim_.w != width_ || trim_.h != height_; }
     bool belongs_to(const std::shared_ptr<const void>& owner) const { return !owner_.owner_before(owner) && !owner.owner_before(owner_); }
     // Taken over by `renderer` (whose `owner` is given) once the renderer it was decoded for is
@@ -80,6 +83,7 @@ private:
     int width_ = 0, height_ = 0;
     SDL_Rect trim_{0, 0, 0, 0};
     bool opaque_ = false;
+    std::optional<Tint> single_colour_;
     mutable bool failed_ = false;
     std::string warnings_;
 };
@@ -89,5 +93,8 @@ private:
 SDL_Rect opaque_bounds(const SDL_Surface& surface);
 // Whether every pixel of `rect` in a 32-bit surface with alpha is fully opaque.
 bool all_opaque(const SDL_Surface& surface, const SDL_Rect& rect);
+// The colour of every pixel of `rect` in a surface of 3 or 4 bytes a pixel, when they are all
+// alike; nothing otherwise.
+std::optional<Tint> single_colour(const SDL_Surface& surface, const SDL_Rect& rect);
 
 }  // namespace tiara::sdl

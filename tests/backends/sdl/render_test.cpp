@@ -28,7 +28,7 @@ namespace tiara::sdl {
 namespace {
 
 constexpr Color red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
-constexpr Color bars{letterbox_colour.r, letterbox_colour.g, letterbox_colour.b, letterbox_colour.a};
+constexpr Color bars = black;  // a capture's bars, flat in the renderer's default colour
 
 // `image` as PNG bytes, in its own pixel format (an image without alpha stays one).
 Bytes png_file(SDL_Surface& image) {
@@ -288,7 +288,13 @@ TEST_F(RenderTest, ClearIsLeftOutOnlyWhereAnOpaqueImageCoversTheWholeOutput) {
     // The software renderer skips the clear under an opaque image over the whole output; any
     // pixel the image misses must still come out black, not what the last frame left there.
     assets_.put("screen_red.png", png(768, 1024, {0, 0, 768, 1024}, red));
-    assets_.put("screen_blue.png", png(768, 1024, {0, 0, 768, 1024}, blue));
+    // With one red pixel: an image of a single colour over the whole design area would be a veil,
+    // which the bars take too.
+    SurfacePtr blue_screen(SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(blue_screen.get(), nullptr, SDL_MapRGBA(blue_screen->format, blue.r, blue.g, blue.b, 255));
+    const SDL_Rect dot{100, 100, 1, 1};
+    SDL_FillRect(blue_screen.get(), &dot, SDL_MapRGBA(blue_screen->format, red.r, red.g, red.b, 255));
+    assets_.put("screen_blue.png", png_file(*blue_screen));
     struct Case {
         const char* name;
         Vec2 position;
