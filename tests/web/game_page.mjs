@@ -27,6 +27,11 @@ export const placed = {
     makeupPanel: { image: 'comman_Panel.png', x: 712, y: 494.061615 },
     dressup: { image: 'dressup_bg.png', x: 384, y: 512 },
     popup: { image: 'Lt_exit_box.png', x: 367.999176, y: 253.000137 },
+    // Edge art, centred on its place beyond the design area (tools/assetgen/edges.py).
+    loadingLeft: { image: 'Edge_loading_left.png', x: -272, y: 512 },
+    loadingRight: { image: 'Edge_loading_right.png', x: 768 + 272, y: 512 },
+    titleTop: { image: 'Edge_title_top.png', x: 384, y: 1024 + 192 },
+    titleBottom: { image: 'Edge_title_bottom.png', x: 384, y: -192 },
 };
 const backgrounds = ['loading', 'title', 'hub', 'face', 'dressup'];
 export const otherBackgrounds = (own) => backgrounds.filter((name) => name !== own);
@@ -36,12 +41,12 @@ const absentBelow = 0.15;
 const channelTolerance = 6;
 const sampleStep = 3;
 
-// Where the page puts the design: the largest 3:4 box of whole CSS pixels, centred.
+// Where the engine puts the design in the page's full-viewport canvas: as large as it fits, centred.
 export function designBox(viewport) {
-    const unit = Math.max(1, Math.floor(Math.min(viewport.width / 3, viewport.height / 4)));
+    const scale = Math.min(viewport.width / 768, viewport.height / 1024);
     return {
-        left: (viewport.width - 3 * unit) / 2, top: (viewport.height - 4 * unit) / 2,
-        width: 3 * unit, height: 4 * unit,
+        left: (viewport.width - 768 * scale) / 2, top: (viewport.height - 1024 * scale) / 2,
+        width: 768 * scale, height: 1024 * scale,
     };
 }
 
