@@ -95,13 +95,50 @@ def _spa_beyond(x, area):
         fill_stroke(x, vgrad(-236, -214, WHITE, lighter(AQUA, 0.6)), OUTLINE, 4)
 
 
+def _dressup_beyond(x, area):
+    """The dressing room: bunting under a cornice above, boards in the floor below, and a
+    curtained window in each side wall."""
+    if area[3] > 1024:
+        for sx in grid_range(area[0] - 192, area[2] + 192, 192):
+            x.move_to(sx, 1120)
+            x.curve_to(sx + 60, 1070, sx + 132, 1070, sx + 192, 1120)
+            set_colour(x, OUTLINE, 0.6)
+            x.set_line_width(2.5)
+            x.stroke()
+            for k in range(1, 6):
+                t = k / 6.0
+                px = sx + 192 * t
+                py = 1120 - 4 * 50 * t * (1 - t) * 0.75
+                poly(x, [(px - 11, py), (px + 11, py), (px, py - 30)])
+                fill_stroke(x, lighter(FAMILY[1 + (int(sx / 192) * 5 + k) % 10], 0.2), OUTLINE, 2)
+        x.rectangle(area[0] - 10, 1330, area[2] - area[0] + 20, max(area[3], 1024 + TALL) - 1330 + 10)
+        fill_stroke(x, vgrad(1330, 1350, lighter(LILAC, 0.2), WHITE), OUTLINE, 4)
+    if area[1] < 0:
+        floorboards(x, area, 0, WHITE, spacing=40, growth=1.2, alpha=0.3)
+    for cx in (-290, 768 + 290):
+        if not (area[0] < cx < area[2]):
+            continue
+        rrect_c(x, cx, 650, 200, 330, 90)
+        fill_stroke(x, vgrad(485, 815, lighter(AQUA, 0.6), lighter(AQUA, 0.2)), WHITE, 14)
+        rrect_c(x, cx, 650, 200, 330, 90)
+        set_colour(x, OUTLINE)
+        x.set_line_width(3)
+        x.stroke()
+        for side in (-1, 1):
+            smooth(x, [(cx + side * 120, 850), (cx + side * 40, 850), (cx + side * 70, 640),
+                       (cx + side * 92, 470), (cx + side * 124, 470)], close=True, tension=0.4)
+            fill_stroke(x, vgrad(470, 850, lighter(PINK, 0.25), lighter(PINK, 0.5)), OUTLINE, 4)
+        rrect_c(x, cx, 858, 280, 16, 8)
+        fill_stroke(x, vgrad(850, 866, GOLD, lighter(GOLD, 0.5)), OUTLINE, 3)
+
+
 # The layers each screen draws at its edges, bottom first: its backdrop and what reaches the edge.
 WORLDS = {
     "loading": [ui.portrait_bg],
     "title": [ui.main_bg, ui.curtain, _stage_front],
     "chooser": [ui.level_bg, lambda x, area: ui.curtain(x, area, top_only=True), _chooser_beyond],
     "spa": [spa.makeover_bg, _spa_beyond, ui.tool_strip_beyond],
-    "dressup": [figure.dressup_bg],
+    "dressup": [figure.dressup_bg, _dressup_beyond],
 }
 
 

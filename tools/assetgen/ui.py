@@ -325,12 +325,12 @@ def makeup_button():
 
 def dressup_button():
     def art(x):
-        # Dress 9 spans x 220-563, y 139-705 on the figure: scaled to sit inside the inner disc,
+        # Dress 9 spans x 232-552, y 222-692 on the figure: scaled to sit inside the inner disc,
         # its hem just above the label.
         x.save()
         x.translate(0, 20)
-        x.scale(0.3, 0.3)
-        x.translate(-392, -422)
+        x.scale(0.34, 0.34)
+        x.translate(-392, -457)
         figure.draw_dress(x, 9, detail=False)
         x.restore()
         star(x, -70, 70, 16)
@@ -471,12 +471,14 @@ def free_badge():
 
 
 def item_panel():
-    """Tall item column, flush with the right edge of the screen."""
+    """Tall item column at the right edge of the screen: its rounded right side and outline end
+    inside the image, which the screens stretch by 1.1 across to end at x 767, so that it stands
+    whole against whatever lies beyond the screen's edge."""
     c = Canvas(100, 680)
     x = c.ctx
-    rrect_c(x, 8, 0, 100, 672, 40)
+    rrect_c(x, 2.25, 0, 90.5, 672, 40)
     fill_stroke(x, vgrad(-336, 336, lighter(LILAC, 0.35), lighter(ROSE, 0.2)), OUTLINE, 5)
-    rrect_c(x, 10, 0, 80, 640, 32)
+    rrect_c(x, 5.75, 0, 73.5, 640, 32)
     set_colour(x, WHITE, 0.45)
     x.fill()
     return c
