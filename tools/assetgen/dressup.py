@@ -28,7 +28,7 @@ ZOOM = {
 }
 
 DRAW = {
-    "dress": F.draw_dress,
+    "dress": lambda ctx, n: F.draw_dress(ctx, n, arms=False),
     "necklace": F.draw_necklace,
     "hair": F.draw_hair,
     "earring": F.draw_earring,

@@ -193,9 +193,9 @@ def _bodice_path(ctx, sleeves, bottom=WAIST - 2):
 DRESS_COLOUR = {5: "#FFA47E"}
 
 
-def draw_dress(ctx, n, detail=True):
-    """Dress n over the figure; the arms are drawn again over its skirt, so that the hands show
-    in front of the widest gown, and its sleeves over them."""
+def draw_dress(ctx, n, detail=True, arms=True):
+    """Dress n over the figure; worn, the arms are drawn again over its skirt, so that the hands
+    show in front of the widest gown, and its sleeves over them (an icon shows the dress alone)."""
     style, sleeves, pattern, hem, half = DRESSES[n]
     base = DRESS_COLOUR.get(n, FAMILY[n])
     light = lighter(base, 0.5)
@@ -218,7 +218,11 @@ def draw_dress(ctx, n, detail=True):
         _dress_pattern(ctx, n, pattern, base, hem, half, style)
     _bodice_path(ctx, sleeves, EMPIRE_WAIST if style == "empire" else WAIST - 2)
     fill_stroke(ctx, vgrad(WAIST - 2, 692, lighter(base, 0.35), darker(base, 0.05)), OUTLINE, LW)
-    draw_arms(ctx, lighter(base, 0.25) if sleeves == "long" else None)
+    if arms:
+        draw_arms(ctx, lighter(base, 0.25) if sleeves == "long" else None)
+    elif sleeves == "long":
+        for arm in (ARM_L, mirror_pts(ARM_L)):
+            _limb(ctx, arm, 27, 19, lighter(base, 0.25))
     if sleeves == "puff":
         for sx in (343, 2 * AXIS - 343):
             ellipse(ctx, sx, 684, 15, 13)

@@ -331,7 +331,7 @@ def dressup_button():
         x.translate(0, 20)
         x.scale(0.34, 0.34)
         x.translate(-392, -457)
-        figure.draw_dress(x, 9, detail=False)
+        figure.draw_dress(x, 9, detail=False, arms=False)
         x.restore()
         star(x, -70, 70, 16)
         fill_stroke(x, BUTTER, OUTLINE, 3)
