@@ -21,6 +21,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/textures/asset_source.h"
+#include "tests/support/design_scene.h"
 
 namespace tiara::sdl {
 namespace {
@@ -92,13 +93,7 @@ protected:
         assets_.put("bottom.png", picture(768, reach_down, 0, 0));
         assets_.put("left.png", picture(reach_side, 1024, -reach_side, 1024));
         assets_.put("right.png", picture(reach_side, 1024, 768, 1024));
-        Director& d = Director::make_current(assets_);
-        d.set_view(View::create("test"));
-        d.view()->set_design_resolution({768, 1024}, ResolutionPolicy::show_all);
-        auto scene = Scene::create();
-        scene_ = scene.get();
-        d.run_with_scene(std::move(scene));
-        d.step_frame();
+        scene_ = start_design_scene(assets_);
         add("backdrop.png");
     }
     void TearDown() override { Director::destroy_current(); }

@@ -23,6 +23,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/textures/asset_source.h"
+#include "tests/support/design_scene.h"
 
 namespace tiara::sdl {
 namespace {
@@ -59,13 +60,7 @@ protected:
         // image is a transparent border that trimming removes.
         assets_.put("block.png", png(100, 100, {10, 20, 20, 10}, red));
         assets_.put("full.png", png(100, 100, {0, 0, 100, 100}, blue));
-        Director& d = Director::make_current(assets_);
-        d.set_view(View::create("test"));
-        d.view()->set_design_resolution({768, 1024}, ResolutionPolicy::show_all);
-        auto scene = Scene::create();
-        scene_ = scene.get();
-        d.run_with_scene(std::move(scene));
-        d.step_frame();
+        scene_ = start_design_scene(assets_);
     }
     void TearDown() override { Director::destroy_current(); }
 
