@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, testing and playing need on Debian 12 (as root, or through sudo).
 # Pass --assets to add the tools the asset generator uses, --web to add what the browser build and
-# its tests need (emscripten, Debian's source-package tools, chromium).
+# its tests need (emscripten, Debian's source-package tools, chromium and firefox-esr, with a sound
+# server for firefox's sound).
 set -euo pipefail
 if [[ $EUID -ne 0 ]]; then
     exec sudo "$0" "$@"
@@ -17,7 +18,7 @@ for flag in "$@"; do
     case "$flag" in
         --assets) packages+=(sox libsox-fmt-mp3 lame espeak-ng librsvg2-bin python3-cairo) ;;
         --web)
-            packages+=(emscripten dpkg-dev chromium)
+            packages+=(emscripten dpkg-dev chromium firefox-esr pulseaudio)
             # Node.js may come from elsewhere with its own npm; Debian's npm only where there is none.
             command -v npm >/dev/null || packages+=(nodejs npm)
             ;;

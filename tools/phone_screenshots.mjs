@@ -1,4 +1,4 @@
-// The game's page on a phone (390 x 844 CSS pixels at 3x, touch) in Debian's chromium, one
+// The game's page on a phone (390 x 844 CSS pixels at 3x, touch) in the tests' browser, one
 // screenshot a screen, into docs/screenshots/phone_<screen>.png: what a player sees edge to edge.
 // Run after cmake --build --preset web, with tests/web's packages installed (npm ci there):
 //   node tools/phone_screenshots.mjs
@@ -6,7 +6,7 @@ import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 
 import { buildDir, launch } from '../tests/web/browser.mjs';
-import { openGame, phone } from '../tests/web/game_page.mjs';
+import { openGame, phone, sleep } from '../tests/web/game_page.mjs';
 import { serve } from '../tests/web/serve.mjs';
 
 const out = fileURLToPath(new URL('../docs/screenshots', import.meta.url));
@@ -24,10 +24,10 @@ try {
     const section = async (x, y, screen, name, withPopup) => {
         await game.tap(x, y);
         await game.waitForScreen(screen);
-        await page.waitForTimeout(1200);
+        await sleep(1200);
         await shot(name);
         await page.keyboard.press('Escape');
-        await page.waitForTimeout(600);
+        await sleep(600);
         if (withPopup) await shot('exit_popup');
     };
     await game.firstFrame();
@@ -35,11 +35,11 @@ try {
     await shot('loading');
     await game.tap(657, 405);
     await game.waitForScreen('HelloWorld');
-    await page.waitForTimeout(1500);
+    await sleep(1500);
     await shot('title');
     await game.tap(545, 417);
     await game.waitForScreen('level_screen');
-    await page.waitForTimeout(1000);
+    await sleep(1000);
     await shot('chooser');
     let visits = 1;
     for (const [x, y, screen, name, withPopup] of [[187, 602, 'makeover_section', 'spa', true],
@@ -47,11 +47,11 @@ try {
         await section(x, y, screen, name, withPopup);
         await game.tap(179, 77);
         await game.waitForScreen('level_screen', ++visits);
-        await page.waitForTimeout(1000);
+        await sleep(1000);
     }
     await game.tap(378, 212);
     await game.waitForScreen('dressup_section');
-    await page.waitForTimeout(1200);
+    await sleep(1200);
     await shot('dressup');
     await context.close();
 } finally {

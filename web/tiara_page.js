@@ -86,6 +86,33 @@
         (document.hidden ? context.suspend() : context.resume()).catch(() => {});
     });
 
+    // Sound that never starts: a browser may keep the audio context suspended after the first
+    // input, its resume() never settling (Firefox without an audio device). The game then plays
+    // silently, as without Web Audio, and says so once. The watch starts with the first input
+    // after the engine has opened its sound, which is when the engine asks for it to start.
+    const soundStartWait = 3000;
+    function watchSoundStart() {
+        const inputs = ['keydown', 'mousedown', 'touchstart'];
+        const check = () => {
+            const context = Module.SDL2 && Module.SDL2.audioContext;
+            if (!context || context.state !== 'suspended') return;
+            if (document.hidden) {
+                // A hidden page's sound is suspended on purpose; it is asked for again when shown.
+                document.addEventListener('visibilitychange', () => setTimeout(check, soundStartWait), { once: true });
+                return;
+            }
+            console.warn("tiara: audio 'device': the browser's sound has not started " + soundStartWait / 1000 +
+                         ' s after the first input; playing silently');
+        };
+        const firstInput = () => {
+            if (!(Module.SDL2 && Module.SDL2.audioContext)) return;
+            for (const type of inputs) document.removeEventListener(type, firstInput, true);
+            setTimeout(check, soundStartWait);
+        };
+        for (const type of inputs) document.addEventListener(type, firstInput, true);
+    }
+    watchSoundStart();
+
     function reload() { location.reload(); }
 
     function showMessage(text, action, onAction) {
@@ -190,7 +217,10 @@
     }
 
     const local = location.hostname === 'localhost' || location.hostname === '127.0.0.1';
-    if ('serviceWorker' in navigator && (location.protocol === 'https:' || local)) {
+    if (!('serviceWorker' in navigator)) {
+        // Firefox's private windows, or a page not served over https.
+        console.warn('tiara: no offline copy (this browser gives the page no service worker)');
+    } else if (location.protocol === 'https:' || local) {
         navigator.serviceWorker.register('service_worker.js').catch((error) => {
             console.warn('tiara: no offline copy (' + error.message + ')');
         });

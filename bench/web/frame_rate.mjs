@@ -1,4 +1,5 @@
-// The browser build's figures in one run (Debian's chromium, software WebGL): frames the game
+// The browser build's figures in one run, in each browser the tests use (Debian's chromium with
+// SwiftShader's WebGL, firefox-esr with llvmpipe's; tests/web/browser.mjs): frames the game
 // delivers against the frames requestAnimationFrame offers while it plays the busiest spa frames
 // (steam around the face, then the hair remover's bursts), at 768 x 1024 and on a phone viewport
 // (390 x 844 at 3x) with the page's backing store and with one at the full device ratio, each
@@ -11,8 +12,8 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
-import { buildDir, launch } from '../../tests/web/browser.mjs';
-import { openGame } from '../../tests/web/game_page.mjs';
+import { browserNames, buildDir, launch } from '../../tests/web/browser.mjs';
+import { desktop, openGame, sleep } from '../../tests/web/game_page.mjs';
 import { serve } from '../../tests/web/serve.mjs';
 
 const assetsDir = fileURLToPath(new URL('../../assets', import.meta.url));
@@ -20,7 +21,7 @@ const seconds = Number(process.env.TIARA_BENCH_SECONDS || 3);
 
 // What the page's requestAnimationFrame offers with nothing else to do, per second.
 async function offeredRate(browser) {
-    const page = await browser.newPage();
+    const { context, page } = await browser.newPage(desktop);
     await page.goto('data:text/html,<body></body>');
     const rate = await page.evaluate((s) => new Promise((done) => {
         let frames = 0;
@@ -30,7 +31,7 @@ async function offeredRate(browser) {
         };
         requestAnimationFrame(tick);
     }), seconds);
-    await page.close();
+    await context.close();
     return rate;
 }
 
@@ -52,15 +53,15 @@ async function rub(game, points, duration) {
     for (let i = 1; Date.now() < until; ++i) {
         const p = game.toPage(...points[i % points.length]);
         await page.mouse.move(p.x, p.y);
-        await page.waitForTimeout(16);
+        await sleep(16);
     }
     await page.mouse.up();
 }
 
-async function measure(browser, server, name, options, backingLimit, renderer) {
-    const { context, page, game } = await openGame(browser, server.url, options, '?mute', async (page) => {
-        if (backingLimit !== undefined) await page.addInitScript((limit) => { window.tiaraBackingLimit = limit; }, backingLimit);
-        if (renderer !== undefined) await page.addInitScript((name) => { window.tiaraRenderer = name; }, renderer);
+async function measure(browser, server, name, viewport, backingLimit, renderer) {
+    const { context, page, game } = await openGame(browser, server.url, viewport, '?mute', async (page) => {
+        if (backingLimit !== undefined) await page.evaluateOnNewDocument((limit) => { window.tiaraBackingLimit = limit; }, backingLimit);
+        if (renderer !== undefined) await page.evaluateOnNewDocument((name) => { window.tiaraRenderer = name; }, renderer);
     });
     await game.firstFrame();
     const firstFrame = await page.evaluate(() => window.tiaraFirstFrameAt);
@@ -70,13 +71,13 @@ async function measure(browser, server, name, options, backingLimit, renderer) {
     await game.toHub();
     await game.tap(187, 602);
     await game.waitForScreen('makeover_section');
-    await page.waitForTimeout(1000);
+    await sleep(1000);
 
     // Page 2: steam around the face.
     await game.tap(737, 230);
-    await page.waitForTimeout(500);
+    await sleep(500);
     await game.tap(228, 82);
-    await page.waitForTimeout(300);
+    await sleep(300);
     const steamPath = [];
     for (let x = 250; x <= 430; x += 12) steamPath.push([x, 450]);
     for (let x = 430; x >= 250; x -= 12) steamPath.push([x, 520]);
@@ -84,9 +85,9 @@ async function measure(browser, server, name, options, backingLimit, renderer) {
 
     // Page 3: the hair remover along both brows (its tip works 80 left of the finger).
     await game.tap(737, 230);
-    await page.waitForTimeout(500);
+    await sleep(500);
     await game.tap(225, 101);
-    await page.waitForTimeout(300);
+    await sleep(300);
     const browPath = [];
     for (let x = 296; x <= 390; x += 4) browPath.push([x, 610 + (x - 296) / 6]);
     for (let x = 467; x <= 580; x += 4) browPath.push([x, 620 - (x - 467) / 8]);
@@ -101,26 +102,33 @@ function folderSize(folder) {
 
 const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
 
+const viewports = [
+    ['768x1024', desktop],
+    ['390x844@3x', { width: 390, height: 844, deviceScaleFactor: 3 }],
+    ['390x844@3x, full ratio', { width: 390, height: 844, deviceScaleFactor: 3 }, 1e9],
+];
+
 const server = await serve(buildDir);
-const browser = await launch();
 try {
-    const offered = await offeredRate(browser);
-    const viewports = [
-        ['768x1024', { viewport: { width: 768, height: 1024 } }],
-        ['390x844@3x', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 }],
-        ['390x844@3x, full ratio', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 }, 1e9],
-    ];
-    const runs = [];
-    for (const [name, options, limit] of viewports) {
-        runs.push(await measure(browser, server, name, options, limit));
-        runs.push(await measure(browser, server, name, options, limit, 'opengles2'));
-    }
-    console.log(`requestAnimationFrame offers ${offered.toFixed(1)} frames/s on an empty page`);
-    console.log('viewport                backing     renderer   first frame  steam: fps ratio   hair: fps ratio');
-    for (const r of runs) {
-        console.log(`${r.name.padEnd(24)}${r.backing.padEnd(12)}${r.drawnBy.padEnd(11)}${(r.firstFrame.toFixed(0) + ' ms').padEnd(13)}` +
-                    `${r.steam.toFixed(1).padStart(11)} ${(r.steam / offered).toFixed(3)}` +
-                    `${r.hair.toFixed(1).padStart(15)} ${(r.hair / offered).toFixed(3)}`);
+    for (const browserName of browserNames) {
+        const browser = await launch(browserName);
+        try {
+            const offered = await offeredRate(browser);
+            const runs = [];
+            for (const [name, viewport, limit] of viewports) {
+                runs.push(await measure(browser, server, name, viewport, limit));
+                runs.push(await measure(browser, server, name, viewport, limit, 'opengles2'));
+            }
+            console.log(`${browserName}: requestAnimationFrame offers ${offered.toFixed(1)} frames/s on an empty page`);
+            console.log('viewport                backing     renderer   first frame  steam: fps ratio   hair: fps ratio');
+            for (const r of runs) {
+                console.log(`${r.name.padEnd(24)}${r.backing.padEnd(12)}${r.drawnBy.padEnd(11)}${(r.firstFrame.toFixed(0) + ' ms').padEnd(13)}` +
+                            `${r.steam.toFixed(1).padStart(11)} ${(r.steam / offered).toFixed(3)}` +
+                            `${r.hair.toFixed(1).padStart(15)} ${(r.hair / offered).toFixed(3)}`);
+            }
+        } finally {
+            await browser.close();
+        }
     }
     const engine = ['tiara.wasm', 'tiara.js'].map((name) => readFileSync(join(buildDir, name)));
     const gzipped = engine.reduce((sum, bytes) => sum + gzipSync(bytes, { level: 9 }).length, 0);
@@ -129,6 +137,5 @@ try {
     console.log(`tiara.data: ${mb(data.length)} (gzipped ${mb(gzipSync(data, { level: 9 }).length)}); ` +
                 `assets/: ${mb(folderSize(assetsDir))}`);
 } finally {
-    await browser.close();
     await server.close();
 }

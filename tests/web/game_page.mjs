@@ -1,16 +1,21 @@
-// Playing the game's page in chromium: opening it, design-unit taps and drags (mouse or touch),
-// the engine's log, and screenshots checked against the assets as the desktop's end-to-end test
-// checks its shots.
+// Playing the game's page in the test's browser (browser.mjs): opening it, design-unit taps and
+// drags, the engine's log, and screenshots checked against the assets as the desktop's end-to-end
+// test checks its shots.
 import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
 
-export const desktop = { viewport: { width: 768, height: 1024 } };
-export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+import { browserName } from './browser.mjs';
 
-// A fresh browser context (no kept files) with the game's page in it; `prepare(page, context)`
-// runs before the page opens.
-export async function openGame(browser, baseUrl, options = desktop, query = '', prepare = async () => {}) {
-    const context = await browser.newContext({ acceptDownloads: true, ...options });
-    const page = await context.newPage();
+export { sleep };
+
+export const desktop = { width: 768, height: 1024 };
+export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+// A fresh browser context (no kept files) with the game's page in it, on a TestBrowser
+// (browser.mjs); `prepare(page, context)` runs before the page opens.
+export async function openGame(browser, baseUrl, viewport = desktop, query = '', prepare = async () => {}) {
+    const { context, page } = await browser.newPage(viewport);
     const game = new GamePage(page, baseUrl);
     await prepare(page, context);
     await game.open(query);
@@ -68,14 +73,14 @@ export class GamePage {
     }
 
     async firstFrame(timeout = 30000) {
-        await this.page.waitForFunction(() => window.tiaraFirstFrameAt, null, { timeout });
+        await this.page.waitForFunction(() => window.tiaraFirstFrameAt, { timeout });
     }
 
     gameTime() { return this.page.evaluate(() => window.Module.tiaraGameTime); }
 
     // Until the game's clock reads `seconds` (the loading screen's button settles at 13.5 s).
     async waitForGameTime(seconds) {
-        await this.page.waitForFunction((t) => window.Module.tiaraGameTime >= t, seconds, { timeout: 60000 });
+        await this.page.waitForFunction((t) => window.Module.tiaraGameTime >= t, { timeout: 60000 }, seconds);
     }
 
     // Until the engine has logged "screen NAME" `count` times.
@@ -84,7 +89,7 @@ export class GamePage {
         const deadline = Date.now() + timeout;
         while (this.log.filter((text) => line.test(text)).length < count) {
             if (Date.now() > deadline) assert.fail(`no "screen ${name}" (${count} times) within ${timeout} ms`);
-            await this.page.waitForTimeout(50);
+            await sleep(50);
         }
     }
 
@@ -93,10 +98,10 @@ export class GamePage {
         await this.waitForGameTime(13.6);
         await this.tap(657, 405);
         await this.waitForScreen('HelloWorld');
-        await this.page.waitForTimeout(1500);
+        await sleep(1500);
         await this.tap(545, 417);
         await this.waitForScreen('level_screen');
-        await this.page.waitForTimeout(1000);
+        await sleep(1000);
     }
 
     // The renderer the engine says it draws with: "[0.000] window 768x1024 renderer software".
@@ -108,8 +113,14 @@ export class GamePage {
 
     // A design point in the page's CSS pixels.
     toPage(x, y) {
-        const box = designBox(this.page.viewportSize());
+        const box = designBox(this.page.viewport());
         return { x: box.left + x * box.width / 768, y: box.top + (1024 - y) * box.height / 1024 };
+    }
+
+    // A first input, so that the browser lets the sound start: a click in the page's bottom left
+    // corner, which presses nothing on the loading screen.
+    async firstInput() {
+        await this.page.mouse.click(5, this.page.viewport().height - 5);
     }
 
     async tap(x, y) {
@@ -125,14 +136,19 @@ export class GamePage {
         for (const point of points.slice(1)) {
             const p = this.toPage(...point);
             await this.page.mouse.move(p.x, p.y);
-            await this.page.waitForTimeout(pause);
+            await sleep(pause);
         }
         await this.page.mouse.up();
     }
 
+    // A PNG of the page, or of its `clip`, written to `path` where given.
+    async screenshot(options = {}) {
+        return Buffer.from(await this.page.screenshot(options));
+    }
+
     // The colour [r, g, b] the page shows at a CSS pixel.
     async pixel(x, y) {
-        const shot = await this.page.screenshot({ clip: { x, y, width: 1, height: 1 } });
+        const shot = await this.screenshot({ clip: { x, y, width: 1, height: 1 } });
         return this.page.evaluate(async (png) => {
             const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
             const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
@@ -144,8 +160,8 @@ export class GamePage {
 
     // How much of each placed image the page shows; fails the test by name.
     async expectScreen(shotName, shown, notShown = []) {
-        const shot = await this.page.screenshot({ path: shotName ? `${shotDir()}/${shotName}.png` : undefined });
-        await this.expectImage(shotName, shot, designBox(this.page.viewportSize()), shown, notShown);
+        const shot = await this.screenshot({ path: shotName ? `${shotDir()}/${shotName}.png` : undefined });
+        await this.expectImage(shotName, shot, designBox(this.page.viewport()), shown, notShown);
     }
 
     // The same for a PNG of the design alone, at one pixel per design unit (a photo).
@@ -167,8 +183,9 @@ export class GamePage {
     }
 }
 
+// Where screenshots land: a folder for each browser.
 export function shotDir() {
-    return process.env.TIARA_WEB_SHOTS || new URL('../../build/web-test-shots', import.meta.url).pathname;
+    return join(process.env.TIARA_WEB_SHOTS || new URL('../../build/web-test-shots', import.meta.url).pathname, browserName);
 }
 
 // In the page: the fraction of each image's opaque pixels (sampled) that the screenshot shows at

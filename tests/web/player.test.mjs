@@ -1,17 +1,17 @@
-// The player's buttons beside the game in chromium: where they sit on each shape of viewport, the
+// The player's buttons beside the game in the test's browser (browser.mjs): where they sit on each shape of viewport, the
 // speaker (the sound output goes silent, and the choice is kept in local storage), the camera's
 // download, and ?record's script, replayed by the desktop build's headless runner to the same end.
 // Run: cd tests/web && npm ci && npm test   (after the web and release builds)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { buildDir, headlessRunner, launch } from './browser.mjs';
-import { designBox, desktop, openGame as openPage, otherBackgrounds, phone, shotDir } from './game_page.mjs';
+import { designBox, desktop, openGame as openPage, otherBackgrounds, phone, shotDir, sleep } from './game_page.mjs';
 import { serve } from './serve.mjs';
 
 const assetsDir = fileURLToPath(new URL('../../assets', import.meta.url));
@@ -33,7 +33,7 @@ after(async () => {
     if (scratch) rmSync(scratch, { recursive: true, force: true });
 });
 
-const openGame = (options, query, prepare) => openPage(browser, server.url, options, query, prepare);
+const openGame = (viewport, query, prepare) => openPage(browser, server.url, viewport, query, prepare);
 
 // The page's rectangles of the shown player buttons.
 const buttonBoxes = (page) => page.evaluate(() => [...document.querySelectorAll('#player button')]
@@ -65,16 +65,16 @@ function listenToOutput() {
 
 // The loudest sample the page plays over a second.
 async function loudestOverASecond(page) {
-    await page.waitForTimeout(300);  // what was already queued
+    await sleep(300);  // what was already queued
     await page.evaluate(() => { window.outputPeak = 0; });
-    await page.waitForTimeout(1000);
+    await sleep(1000);
     return page.evaluate(() => window.outputPeak);
 }
 
-// A first input, so that the browser lets the sound start; on the loading screen it taps nothing.
-async function startSound(page) {
-    await page.mouse.click(5, 1000);
-    await page.waitForFunction(() => window.Module.SDL2?.audioContext?.state === 'running');
+// A first input, and the sound running.
+async function startSound(game) {
+    await game.firstInput();
+    await game.page.waitForFunction(() => window.Module.SDL2?.audioContext?.state === 'running');
 }
 
 const muted = (page) => page.evaluate(() => document.getElementById('sound').getAttribute('aria-pressed'));
@@ -82,7 +82,7 @@ const muted = (page) => page.evaluate(() => document.getElementById('sound').get
 describe("the player's buttons", () => {
     test('sit in the bars where there is room, else over the strip of the game that has nothing to tap', async () => {
         // The page's own title is the runner's too: it is put back once the engine runs.
-        const { context, page, game } = await openGame(desktop, '?record', (page) => page.addInitScript(() => {
+        const { context, page, game } = await openGame(desktop, '?record', (page) => page.evaluateOnNewDocument(() => {
             document.addEventListener('DOMContentLoaded', () => { document.title = 'loading'; });
         }));
         await game.firstFrame();
@@ -96,8 +96,8 @@ describe("the player's buttons", () => {
             { viewport: { width: 300, height: 400 }, where: 'over the game' },   // a small window of that shape
         ];
         for (const { viewport, where } of cases) {
-            await page.setViewportSize(viewport);
-            await page.waitForTimeout(200);
+            await page.setViewport(viewport);
+            await sleep(200);
             const box = designBox(viewport);
             const buttons = await buttonBoxes(page);
             const name = `${viewport.width}x${viewport.height}`;
@@ -116,17 +116,17 @@ describe("the player's buttons", () => {
                 assert.equal(b.size, expected, `${name}: ${b.id}'s size`);
             }
         }
-        await page.setViewportSize(desktop.viewport);
-        await page.waitForTimeout(200);
-        await page.screenshot({ path: `${shotDir()}/player_buttons.png` });
+        await page.setViewport(desktop);
+        await sleep(200);
+        await game.screenshot({ path: `${shotDir()}/player_buttons.png` });
         assert.deepEqual(game.errors, []);
         await context.close();
     });
 
     test('the speaker silences every sound, and the next visit keeps the choice', async () => {
-        const { context, page, game } = await openGame(phone, '', (page) => page.addInitScript(listenToOutput));
+        const { context, page, game } = await openGame(phone, '', (page) => page.evaluateOnNewDocument(listenToOutput));
         await game.firstFrame();
-        await startSound(page);
+        await startSound(game);
         assert.equal(await muted(page), 'false');
         assert.ok(await loudestOverASecond(page) > 0.01, 'no music before muting');
 
@@ -139,7 +139,7 @@ describe("the player's buttons", () => {
         await game.firstFrame();
         assert.equal(await muted(page), 'true');
         assert.ok(game.log.some((line) => line.includes('mute on (kept from the last run')));
-        await startSound(page);
+        await startSound(game);
         assert.equal(await loudestOverASecond(page), 0);
 
         await page.tap('#sound');
@@ -168,7 +168,7 @@ describe("the player's buttons", () => {
             },
         ];
         for (const { name, prepare, kept } of cases) {
-            const { context, page, game } = await openGame(desktop, '', (page) => page.addInitScript(prepare));
+            const { context, page, game } = await openGame(desktop, '', (page) => page.evaluateOnNewDocument(prepare));
             await game.firstFrame();
             assert.equal(await muted(page), 'false', name);
             await page.click('#sound');
@@ -183,13 +183,11 @@ describe("the player's buttons", () => {
     test('the camera downloads the game as it is, 768 x 1024 without the bars or the ads, named by the time', async () => {
         const { context, page, game } = await openGame(phone, '?show-ads');
         await game.firstFrame();
-        const download = page.waitForEvent('download');
-        await page.tap('#camera');
-        const photo = await download;
-        const name = photo.suggestedFilename();
+        const photo = await browser.download(() => page.tap('#camera'));
+        const name = photo.name;
         assert.match(name, /^tiara_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.png$/);
         assert.ok(game.log.some((line) => line.endsWith('] photo download ' + name)), 'the session did not log the photo');
-        const png = readFileSync(await photo.path());
+        const png = readFileSync(photo.path);
         const size = await page.evaluate(async (data) => {
             const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
             const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
@@ -231,24 +229,22 @@ describe('?record', () => {
         await game.toHub();
         await game.tap(187, 602);
         await game.waitForScreen('makeover_section');
-        await page.waitForTimeout(1000);
+        await sleep(1000);
         // The soap, then a scrub across the forehead.
         await game.tap(181, 90);
-        await page.waitForTimeout(300);
+        await sleep(300);
         await game.drag([[417, 711], [397, 707], [367, 700], [357, 698], [376, 670], [410, 653], [451, 656], [385, 652], [308, 644]]);
-        await page.waitForTimeout(500);
+        await sleep(500);
 
-        const download = page.waitForEvent('download');
-        await page.click('#recording');
-        const file = await download;
-        assert.equal(file.suggestedFilename(), 'tiara-recording.txt');
-        const text = readFileSync(await file.path(), 'utf8');
+        const file = await browser.download(() => page.click('#recording'));
+        assert.equal(file.name, 'tiara-recording.txt');
+        const text = readFileSync(file.path, 'utf8');
         assert.equal(await page.evaluate(() => window.tiaraRecording()), text);
         assert.match(text, /^tap 181 90$/m);
         assert.match(text, /^move /m);
 
         const script = join(scratch, 'visit.txt');
-        await file.saveAs(script);
+        copyFileSync(file.path, script);
         const ended = recordedDump(text);
         assert.ok(ended.some((line) => line.includes('Layer:makeover_section')), 'the recording ended elsewhere');
         assert.deepEqual(replay(script).dump, ended);
@@ -262,16 +258,14 @@ describe('?record', () => {
         await game.waitForGameTime(13.6);
         await game.tap(657, 405);
         await game.waitForScreen('HelloWorld');
-        await page.waitForTimeout(1500);
+        await sleep(1500);
         await page.keyboard.press('Escape');  // the title screen's back key ends the game
 
-        const save = page.locator('#message-save');
-        await save.waitFor({ state: 'visible' });
-        assert.equal(await page.locator('#player').isHidden(), true);
-        const download = page.waitForEvent('download');
-        await save.click();
+        await page.waitForSelector('#message-save', { visible: true });
+        assert.equal(await page.$eval('#player', (player) => player.hidden), true);
+        const saved = await browser.download(() => page.click('#message-save'));
         const script = join(scratch, 'ended.txt');
-        await (await download).saveAs(script);
+        copyFileSync(saved.path, script);
         assert.match(readFileSync(script, 'utf8'), /^key back$/m);
         const pageHosts = game.log.filter((line) => /^\[[0-9.]+\] host /.test(line));
         assert.ok(pageHosts.length >= 3);

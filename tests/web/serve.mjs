@@ -14,11 +14,13 @@ const types = {
 };
 
 // Serves the files under `root`, and under each folder of `mounts` ({ '/prefix/': folder }) at
-// its prefix; resolves to { url, close() }.
-export function serve(root, mounts = {}) {
+// its prefix; resolves to { url, close() }. A test may answer a request itself: `answer(name,
+// response)` (name the path, as '/tiara.data') returns true where it has.
+export function serve(root, mounts = {}, answer = () => false) {
     const server = createServer((request, response) => {
         let base = root;
         let name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+        if (answer(name, response)) return;
         for (const [prefix, folder] of Object.entries(mounts)) {
             if (name.startsWith(prefix)) {
                 base = folder;

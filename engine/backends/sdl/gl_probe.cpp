@@ -5,22 +5,30 @@
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
+
+#include "engine/core/log.h"
 #endif
 
 namespace tiara::sdl {
 namespace {
 
 #if defined(__EMSCRIPTEN__)
-// The GPU behind the page's WebGL as the browser names it (WEBGL_debug_renderer_info), into
-// `name`: "" when the page has no WebGL, "?" when the browser does not say. A canvas of its own,
-// so that the page's canvas is free to take whichever context the renderer wants.
+// The renderer behind the page's WebGL as the browser names it, into `name`: "" when the page has
+// no WebGL, "?" when the browser does not say. Firefox names it plainly (and deprecates the debug
+// extension); Chromium and Safari mask the plain names with their own ("WebKit", "WebKit WebGL"),
+// so a renderer's name that begins with the vendor's is read from the extension instead. A canvas
+// of its own, so that the page's canvas is free to take whichever context the renderer wants.
 EM_JS(void, page_webgl_renderer, (char* name, int size), {
     let text = "";
     try {
         const gl = document.createElement('canvas').getContext('webgl');
         if (gl) {
-            const info = gl.getExtension('WEBGL_debug_renderer_info');
-            text = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "?";
+            const vendor = String(gl.getParameter(gl.VENDOR) || "");
+            text = String(gl.getParameter(gl.RENDERER) || "");
+            if (text === "" || (vendor !== "" && text.startsWith(vendor))) {
+                const info = gl.getExtension('WEBGL_debug_renderer_info');
+                text = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "?";
+            }
             const lose = gl.getExtension('WEBGL_lose_context');
             if (lose) lose.loseContext();
         }
@@ -39,19 +47,21 @@ using CloseDisplay = int (*)(void*);
 constexpr unsigned gl_renderer_name = 0x1F01;  // GL_RENDERER
 using GetString = const unsigned char* (*)(unsigned);
 
-bool names_software_rasteriser(const char* name) {
-    for (const char* known : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader", "swrast"})
-        if (std::strstr(name, known)) return true;
+}  // namespace
+
+bool names_software_rasteriser(std::string_view name) {
+    for (std::string_view known : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader", "swrast"})
+        if (name.find(known) != std::string_view::npos) return true;
     return false;
 }
-
-}  // namespace
 
 #if defined(__EMSCRIPTEN__)
 bool gl_known_to_be_software() {
     char name[256] = {};
     page_webgl_renderer(name, sizeof name);
-    return name[0] == '\0' || names_software_rasteriser(name);
+    if (name[0] != '\0') return names_software_rasteriser(name);
+    log_problem("renderer", "webgl", "the page has no WebGL; the engine draws the canvas itself");
+    return true;
 }
 #else
 bool gl_known_to_be_software() {

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 namespace tiara::sdl {
 
 // Asked without starting GL. On X11: an X server offering none of the extensions a GPU's GL
@@ -12,6 +14,11 @@ namespace tiara::sdl {
 // names a software rasteriser, or the page has no WebGL. False when unsure. Video must be
 // initialised.
 bool gl_known_to_be_software();
+
+// Whether a renderer's name, as GL or a browser's WebGL gives it, is a software rasteriser's:
+// Mesa's llvmpipe, softpipe and "Software Rasterizer", or SwiftShader (Chromium names it inside
+// "ANGLE (...)", Firefox says "llvmpipe, or similar").
+bool names_software_rasteriser(std::string_view name);
 
 // Whether `renderer` draws through GL whose driver names itself a software rasteriser.
 bool gl_renderer_is_software(SDL_Renderer* renderer);
