@@ -230,6 +230,19 @@ describe('the page at 768 x 1024', () => {
         await context.close();
     });
 
+    test('the letterbox colour is the build\'s one: the page behind the canvas, its theme and its manifest', async () => {
+        const { context, page } = await openGame();
+        const colours = await page.evaluate(async () => [
+            getComputedStyle(document.documentElement).getPropertyValue('--tiara-letterbox').trim(),
+            document.querySelector('meta[name="theme-color"]').content,
+            ...Object.values(await (await fetch('manifest.webmanifest')).json()).filter((v) => /^#/.test(v)),
+        ]);
+        assert.equal(colours.length, 4, colours.join(' '));
+        assert.match(colours[0], /^#[0-9A-F]{6}$/i);
+        for (const colour of colours) assert.equal(colour.toUpperCase(), colours[0].toUpperCase());
+        await context.close();
+    });
+
     test('host requests go to the page hook, else to the console; ?show-ads shows placeholders', async () => {
         const hooked = await openGame(desktop, '', (page) => page.evaluateOnNewDocument(() => {
             window.hostRequests = [];

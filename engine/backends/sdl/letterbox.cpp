@@ -90,18 +90,18 @@ void Letterbox::place(Bar& bar, Side side, const Layout& layout) const {
     const float reach = across ? h * dw / w : w * dh / h;
     const float scale = layout.design.width > 0 ? layout.viewport.w / layout.design.width : 1;
     const float bar_reach = static_cast<float>(across ? bar.rect.h : bar.rect.w) / scale + 2;
-    // The rectangle `from` .. `to` units past the edge as bottom-left, bottom-right and top-left
-    // corners on the output.
-    auto corners = [&](float from, float to, SDL_FPoint out[3]) {
+    // The rectangle reaching `to` units past the edge, as its bottom-left, bottom-right and
+    // top-left corners on the output.
+    auto corners = [&](float to, SDL_FPoint out[3]) {
         switch (side) {
-            case top: out[0] = to_pixels(layout, 0, dh + from), out[1] = to_pixels(layout, dw, dh + from),
+            case top: out[0] = to_pixels(layout, 0, dh), out[1] = to_pixels(layout, dw, dh),
                       out[2] = to_pixels(layout, 0, dh + to); break;
             case bottom: out[0] = to_pixels(layout, 0, -to), out[1] = to_pixels(layout, dw, -to),
-                         out[2] = to_pixels(layout, 0, -from); break;
-            case left: out[0] = to_pixels(layout, -to, 0), out[1] = to_pixels(layout, -from, 0),
+                         out[2] = to_pixels(layout, 0, 0); break;
+            case left: out[0] = to_pixels(layout, -to, 0), out[1] = to_pixels(layout, 0, 0),
                        out[2] = to_pixels(layout, -to, dh); break;
-            default: out[0] = to_pixels(layout, dw + from, 0), out[1] = to_pixels(layout, dw + to, 0),
-                     out[2] = to_pixels(layout, dw + from, dh); break;
+            default: out[0] = to_pixels(layout, dw, 0), out[1] = to_pixels(layout, dw + to, 0),
+                     out[2] = to_pixels(layout, dw, dh); break;
         }
     };
     // The picture's outermost row or column: the top row above, the bottom row below, the first
@@ -112,7 +112,7 @@ void Letterbox::place(Bar& bar, Side side, const Layout& layout) const {
                                                 : SDL_Rect{p.width() - 1, 0, 1, p.height()};
     auto make = [&](float to, const SDL_Rect& part, Paint& paint, SDL_Rect& source, SDL_FRect& place) {
         SDL_FPoint c[3];
-        corners(0, to, c);
+        corners(to, c);
         paint.kind = Paint::Kind::sample;
         paint.image = p.soft();
         paint.image_id = p.id();
@@ -126,6 +126,8 @@ void Letterbox::place(Bar& bar, Side side, const Layout& layout) const {
     };
     make(bar_reach, outermost, bar.far, bar.far_source, bar.far_place);
     make(reach, SDL_Rect{0, 0, p.width(), p.height()}, bar.near, bar.near_source, bar.near_place);
+    bar.stretched = bar_reach - 2 > reach;
+    bar.covers = p.opaque() && bar.near.image && (!bar.stretched || bar.far.image);
 }
 
 std::int64_t Letterbox::draw(const PixelTarget& out, const SDL_Rect& area) const {
@@ -133,9 +135,9 @@ std::int64_t Letterbox::draw(const PixelTarget& out, const SDL_Rect& area) const
     for (const Bar& bar : bar_of_) {
         SDL_Rect part{0, 0, 0, 0};
         if (!SDL_IntersectRect(&bar.rect, &area, &part)) continue;
-        fill(out, part, part, colour_, false);
+        if (!bar.covers) fill(out, part, part, colour_, false);
         if (bar.picture && bar.far.image && bar.near.image) {
-            bar.far.draw(out, part);
+            if (bar.stretched) bar.far.draw(out, part);
             bar.near.draw(out, part);
         }
         for (const Tint& veil : veils_) fill(out, part, part, veil, false);
@@ -158,13 +160,19 @@ std::int64_t Letterbox::draw(SDL_Renderer* renderer) const {
     for (const Bar& bar : bar_of_) {
         if (bar.rect.w <= 0 || bar.rect.h <= 0) continue;
         SDL_RenderSetClipRect(renderer, &bar.rect);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, colour_.r, colour_.g, colour_.b, 255);
-        SDL_RenderFillRect(renderer, &bar.rect);
-        if (SDL_Texture* texture = bar.picture ? bar.picture->texture() : nullptr) {
+        SDL_Texture* texture = bar.picture ? bar.picture->texture() : nullptr;
+        if (!texture || !bar.covers) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, colour_.r, colour_.g, colour_.b, 255);
+            SDL_RenderFillRect(renderer, &bar.rect);
+        }
+        if (texture) {
+            // An opaque picture is copied without blending, which is much cheaper.
             SDL_SetTextureAlphaMod(texture, 255);
-            SDL_RenderCopyF(renderer, texture, &bar.far_source, &bar.far_place);
+            if (bar.covers) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            if (bar.stretched) SDL_RenderCopyF(renderer, texture, &bar.far_source, &bar.far_place);
             SDL_RenderCopyF(renderer, texture, &bar.near_source, &bar.near_place);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         for (const Tint& veil : veils_) {

@@ -98,6 +98,8 @@ private:
         // Through the picture and its outermost row or column stretched, as paints and as SDL
         // copies (source image pixels onto output pixels).
         Paint far, near;
+        // Whether the bar reaches past the picture, and whether the picture hides the flat colour.
+        bool stretched = false, covers = false;
         SDL_Rect far_source{0, 0, 0, 0}, near_source{0, 0, 0, 0};
         SDL_FRect far_place{0, 0, 0, 0}, near_place{0, 0, 0, 0};
     };
