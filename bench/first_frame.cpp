@@ -11,7 +11,7 @@
 
 #include "apps/window/window_session.h"
 #include "bench/loading_screen_images.h"
-#include "engine/backends/sdl/png_codec.h"
+#include "engine/textures/png_codec.h"
 #include "engine/backends/sdl/sdl_handles.h"
 
 namespace {
@@ -30,8 +30,12 @@ int first_frame(double began) {
         std::fprintf(stderr, "first_frame: %s\n", window.error().message().c_str());
         return 1;
     }
-    std::unique_ptr<app::WindowSession> session = app::WindowSession::start(options, std::move(window).value());
-    if (!session || !session->frame()) return 1;
+    Result<std::unique_ptr<app::WindowSession>> session = app::WindowSession::start(options, std::move(window).value());
+    if (!session) {
+        std::fprintf(stderr, "first_frame: %s\n", session.error().message().c_str());
+        return 1;
+    }
+    if (!(*session)->frame()) return 1;
     std::printf("%.2f\n", (seconds_now() - began) * 1000);
     return 0;
 }
@@ -39,14 +43,14 @@ int first_frame(double began) {
 int decode() {
     const std::set<std::string> names = bench::loading_screen_images();
     FolderAssetSource assets(TIARA_ASSET_DIR);
-    std::vector<sdl::SurfacePtr> decoded;
+    std::vector<DecodedPng> decoded;
     const double began = seconds_now();
     for (const std::string& name : names) {
-        std::optional<Bytes> bytes = static_cast<const AssetSource&>(assets).read(name);
+        Result<Bytes> bytes = static_cast<const AssetSource&>(assets).read(name);
         if (!bytes) return 1;
-        Result<sdl::DecodedPng> png = sdl::decode_png(*bytes);
+        Result<DecodedPng> png = decode_png(*bytes);
         if (!png) return 1;
-        decoded.push_back(std::move(png->surface));
+        decoded.push_back(std::move(*png));
     }
     std::printf("%.2f\n", (seconds_now() - began) * 1000);
     return 0;

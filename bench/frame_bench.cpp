@@ -49,7 +49,6 @@ struct BusyScene {
         Director& d = Director::make_current(assets);
         d.set_view(View::create("bench"));
         d.view()->set_design_resolution({768, 1024}, ResolutionPolicy::show_all);
-        d.set_animation_interval(1.0 / 60.0);
 
         auto scene = Scene::create();
         auto layer = std::make_unique<Layer>("Bench");
@@ -79,8 +78,8 @@ struct BusyScene {
 class NullTarget : public RenderTarget {
 public:
     void draw_quad(const Quad& q) override { benchmark::DoNotOptimize(q.corners[0]); }
-    void draw_triangles(const Texture*, const ParticleVertex* v, std::size_t, bool) override {
-        benchmark::DoNotOptimize(v);
+    void draw_particles(const Texture*, const ParticleSprite* p, std::size_t, bool) override {
+        benchmark::DoNotOptimize(p);
     }
 };
 

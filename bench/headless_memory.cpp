@@ -75,7 +75,10 @@ int main(int argc, char** argv) {
     // Its log of sounds and host requests is not needed: a stream without a buffer drops it.
     std::ostream nowhere(nullptr);
     tiara::app::ScriptRunner runner({tiara_native_start, TIARA_ASSET_DIR, {768, 1024}}, nowhere);
-    if (!runner.start()) return 1;
+    if (const tiara::Result<void> started = runner.start(); !started) {
+        std::fprintf(stderr, "headless_memory: %s\n", started.error().message().c_str());
+        return 1;
+    }
     tiara::HeadlessDriver& driver = runner.driver();
     long long calls = 0;
     driver.audio().set_observer([&](const tiara::AudioCall&) { ++calls; });

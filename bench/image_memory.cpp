@@ -3,8 +3,6 @@
 // the texture cache held at once, against the largest single screen's cropped set (the kept
 // rectangles of every image one screen drew while it ran) and against decoding every image the
 // game names whole. Prints the figures and their ratios; takes no arguments.
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -17,8 +15,8 @@
 #include "apps/script/script.h"
 #include "apps/script/script_runner.h"
 #include "engine/backends/headless/headless_driver.h"
-#include "engine/backends/sdl/sdl_handles.h"
-#include "engine/backends/sdl/sdl_renderer.h"
+#include "engine/backends/headless/frame_capture.h"
+#include "engine/render/soft/soft_texture.h"
 #include "engine/runtime/director.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
@@ -32,7 +30,7 @@ using namespace tiara;
 
 constexpr double mib = 1024.0 * 1024.0;
 
-// Draws each frame the driver steps through the SDL backend, once, and notes what every screen
+// Draws each frame the driver steps in software, once, and notes what every screen
 // drew. The driver hands it the frame's quads; the first of a new frame draws the whole scene.
 class FrameDrawer : public RenderTarget {
 public:
@@ -42,7 +40,7 @@ public:
         draw_frame();
         note(q.texture);
     }
-    void draw_triangles(const Texture* t, const ParticleVertex*, std::size_t, bool) override {
+    void draw_particles(const Texture* t, const ParticleSprite*, std::size_t, bool) override {
         draw_frame();
         note(t);
     }
@@ -66,7 +64,7 @@ private:
             scene_ = director_.running_scene();
             screen_ = std::to_string(screens_.size()) + " " + screen_name();
         }
-        renderer_.draw_scene(director_, {0, 0, 768, 1024}, surface_.get());
+        capture_.render(director_);
     }
     std::string screen_name() const {
         const Layer* screen = scene_->screen();
@@ -75,14 +73,12 @@ private:
     // The kept pixels of an image drawn (decoded by draw_frame, so on the output).
     void note(const Texture* t) {
         if (!t) return;
-        if (const auto* data = dynamic_cast<const sdl::SdlTexture*>(t->renderer_data()))
+        if (const auto* data = dynamic_cast<const soft::SoftTexture*>(t->renderer_data()))
             screens_[screen_][t->name()] = std::size_t(data->trim().w) * std::size_t(data->trim().h) * 4;
     }
 
     Director& director_;
-    sdl::SurfacePtr surface_{SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_ARGB8888)};
-    sdl::RendererPtr sdl_{SDL_CreateSoftwareRenderer(surface_.get())};
-    sdl::SdlRenderer renderer_{sdl_.get()};
+    FrameCapture capture_;
     std::uint64_t drawn_frame_ = 0;
     const Scene* scene_ = nullptr;
     std::string screen_;
@@ -116,7 +112,10 @@ int main() {
         }
         game_state::restore_start_values();  // each play-through starts from the game's start
         HeadlessDriver driver({tiara_native_start, TIARA_ASSET_DIR, {768, 1024}});
-        if (!driver.start()) return 1;
+        if (const Result<void> started = driver.start(); !started) {
+            std::fprintf(stderr, "image_memory: %s\n", started.error().message().c_str());
+            return 1;
+        }
         FrameDrawer drawer(driver.director());
         driver.set_render_target(&drawer);
         for (const app::ScriptCommand& c : script->commands())

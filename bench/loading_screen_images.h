@@ -2,6 +2,8 @@
 // alone against the first frame.
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -17,9 +19,17 @@ inline void collect_images(const Node& node, std::set<std::string>& names) {
     for (const Node* child : node.children_in_order()) collect_images(*child, names);
 }
 
+// Launches the game in `driver`; a game that does not launch ends the benchmark, saying why.
+inline void start_or_exit(HeadlessDriver& driver) {
+    if (const Result<void> started = driver.start(); !started) {
+        std::fprintf(stderr, "bench: %s\n", started.error().message().c_str());
+        std::exit(1);
+    }
+}
+
 inline std::set<std::string> loading_screen_images() {
     HeadlessDriver driver({tiara_native_start, TIARA_ASSET_DIR, {768, 1024}});
-    driver.start();
+    start_or_exit(driver);
     driver.step(1);
     std::set<std::string> names;
     collect_images(*driver.scene(), names);

@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -29,9 +30,10 @@
 #include "apps/window/screen_edges.h"
 #include "bench/loading_screen_images.h"
 #include "engine/backends/headless/headless_driver.h"
-#include "engine/backends/sdl/png_codec.h"
+#include "engine/textures/png_codec.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
+#include "engine/particles/particle_system.h"
 #include "engine/runtime/director.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/layer.h"
@@ -72,13 +74,16 @@ public:
                           mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
 
-    void draw_triangles(const Texture* t, const ParticleVertex* v, std::size_t count, bool additive) override {
+    void draw_particles(const Texture* t, const ParticleSprite* p, std::size_t count, bool additive) override {
         SDL_Texture* tex = t ? texture(t) : nullptr;
         std::vector<SDL_Vertex> out;
-        for (std::size_t i = 0; i < count; ++i)
-            out.push_back({{v[i].position.x, design_h - v[i].position.y},
-                           {v[i].color.r, v[i].color.g, v[i].color.b, v[i].color.a},
-                           {v[i].u, 1 - v[i].v}});
+        for (std::size_t i = 0; i < count; ++i) {
+            Vec2 c[4];
+            p[i].corners(c);
+            const SDL_Color colour{p[i].color.r, p[i].color.g, p[i].color.b, p[i].color.a};
+            auto at = [&](int k, float u, float v) { return SDL_Vertex{{c[k].x, design_h - c[k].y}, colour, {u, v}}; };
+            out.insert(out.end(), {at(0, 0, 1), at(1, 1, 1), at(2, 1, 0), at(0, 0, 1), at(2, 1, 0), at(3, 0, 0)});
+        }
         if (tex) SDL_SetTextureBlendMode(tex, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer_, tex, out.data(), int(out.size()), nullptr, 0);
     }
@@ -114,7 +119,7 @@ struct GameState {
         const app::Script script = app::Script::load(path).value();
         // The game's process-wide values start afresh, whatever state ran before in this process.
         game_state::restore_start_values();
-        driver.start();
+        bench::start_or_exit(driver);
         for (const app::ScriptCommand& c : script.commands()) {
             if (c.line >= stop_line) break;
             app::play_input(driver, c);
@@ -257,12 +262,55 @@ void BM_FrameCopy(benchmark::State& state) {
     }
 }
 
+// A particle file of `count` particles of diameter `size` spread over the whole design, drawn
+// whole in software once they are all alive: one at the area budget (as many as it lets
+// through), and the largest the documented limits allowed before it (10,000 of diameter 2,000),
+// which the budget lowers to one particle. Other names come from the game's assets.
+class ParticleAssets : public AssetSource {
+public:
+    ParticleAssets(int count, float size)
+        : definition("<plist><dict><key>textureFileName</key><string>particle_steam.png</string>"
+                     "<key>maxParticles</key><integer>" + std::to_string(count) + "</integer>"
+                     "<key>emissionRate</key><real>1000000</real><key>lifespan</key><real>1000</real>"
+                     "<key>speed</key><real>0</real><key>startSize</key><real>" + std::to_string(size) + "</real>"
+                     "<key>sourcePositionVariancex</key><real>384</real><key>sourcePositionVariancey</key><real>512</real>"
+                     "</dict></plist>") {}
+    Result<Bytes> read(const std::string& name, std::size_t max_bytes) const override {
+        if (name != "budget.plist") return folder_.read(name, max_bytes);
+        return Bytes(definition.begin(), definition.begin() + std::min(definition.size(), max_bytes));
+    }
+
+private:
+    std::string definition;
+    FolderAssetSource folder_{TIARA_ASSET_DIR};
+};
+
+void BM_Particles(benchmark::State& state, int count, float size) {
+    const ParticleAssets assets(count, size);
+    Director& d = Director::make_current(assets);
+    auto scene = Scene::create();
+    const ParticleSystem* system = scene->add_child(ParticleSystem::create("budget.plist"));
+    scene->children_in_order().front()->set_position(384, 512);
+    d.run_with_scene(std::move(scene));
+    for (int frame = 0; frame < 3; ++frame) d.step_frame();
+    Output out;
+    {
+        SdlRenderer renderer(out.renderer.get());
+        for (auto _ : state) {
+            renderer.invalidate();
+            renderer.draw_scene(d, {0, 0, design_w, design_h}, out.surface.get());
+        }
+    }
+    state.counters["particles"] = double(system->particles().size());
+    Director::destroy_current();
+}
+
 // Start-up: the engine, the game's launch and the loading screen's first frame, images decoded.
 // Tearing it all down again is not part of it.
 void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         auto driver = std::make_unique<HeadlessDriver>(HeadlessDriver::Options{tiara_native_start, TIARA_ASSET_DIR, {design_w, design_h}});
-        driver->start();
+        bench::start_or_exit(*driver);
         driver->step(1);
         auto out = std::make_unique<Output>();
         auto renderer = std::make_unique<SdlRenderer>(out->renderer.get());
@@ -280,11 +328,11 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 void BM_DecodeLoadingScreenImages(benchmark::State& state) {
     const std::set<std::string> names = bench::loading_screen_images();
     FolderAssetSource assets(TIARA_ASSET_DIR);
-    std::vector<SurfacePtr> decoded;
+    std::vector<DecodedPng> decoded;
     for (auto _ : state) {
         for (const std::string& name : names) {
             auto bytes = static_cast<const AssetSource&>(assets).read(name);
-            decoded.emplace_back(decode_png(*bytes).value().surface);
+            decoded.push_back(decode_png(*bytes).value());
         }
         state.PauseTiming();
         decoded.clear();
@@ -304,6 +352,8 @@ int register_all() {
             ->Iterations(step_frames);
     }
     benchmark::RegisterBenchmark("FrameCopy", BM_FrameCopy)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Particles/at_the_budget", BM_Particles, 10000, 25.0f)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Particles/largest_before", BM_Particles, 10000, 2000.0f)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StartToFirstFrame", BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("DecodeLoadingScreenImages", BM_DecodeLoadingScreenImages)->Unit(benchmark::kMillisecond);
     return 0;

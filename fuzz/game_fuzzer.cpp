@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game_state::restore_start_values();
     std::ostream nowhere(nullptr);
     tiara::app::ScriptRunner runner({tiara_native_start, TIARA_ASSET_DIR, {768, 1024}}, nowhere);
-    tiara::fuzz::require(runner.start(), "the game failed to launch");
+    const tiara::Result<void> started = runner.start();
+    tiara::fuzz::require(started.ok(), started ? "" : started.error().message());
     tiara::HeadlessDriver& driver = runner.driver();
     if (const auto screen = start_screens[data[0] % std::size(start_screens)]) {
         driver.director().replace_scene(screen());
@@ -61,11 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const tiara::app::ScriptCommand input = player.next(driver);
         played.push_back(tiara::app::script_line(input));
         runner.play(input);
-        const std::string broken = invariants.check(driver.dump(), tiara::app::state_lines());
-        if (broken.empty()) continue;
+        const tiara::Result<void> held = invariants.check(driver.dump(), tiara::app::state_lines());
+        if (held) continue;
         std::string lines;
         for (const std::string& line : played) lines += "  " + line + "\n";
-        tiara::fuzz::require(false, broken + "\nafter these inputs:\n" + lines);
+        tiara::fuzz::require(false, held.error().message() + "\nafter these inputs:\n" + lines);
     }
     return 0;
 }

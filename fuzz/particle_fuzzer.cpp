@@ -1,6 +1,6 @@
 // Particle definitions end to end: the input is a .plist file, loaded as the game loads one
 // (size limit, parse, defaults and warnings), simulated for two seconds by an emitter that moves
-// and is scaled, and drawn headless through the SDL software renderer, textures and all.
+// and is scaled, and drawn headless through the software renderer, textures and all.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/backends/sdl/frame_capture.h"
+#include "engine/backends/headless/frame_capture.h"
 #include "engine/particles/particle_system.h"
 #include "engine/runtime/director.h"
 #include "engine/scene/scene.h"
@@ -26,7 +26,7 @@ using tiara::fuzz::require;
 // The input as fuzz.plist; every other name from the game's assets (its particle images).
 class FuzzAssets : public tiara::AssetSource {
 public:
-    std::optional<tiara::Bytes> read(const std::string& name, std::size_t max_bytes) const override {
+    tiara::Result<tiara::Bytes> read(const std::string& name, std::size_t max_bytes) const override {
         if (name != "fuzz.plist") return folder_.read(name, max_bytes);
         return tiara::Bytes(definition.begin(), definition.begin() + static_cast<std::ptrdiff_t>(std::min(definition.size(), max_bytes)));
     }
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(std::isfinite(v), "a definition value that is not finite was let through");
     require(finite(d.start_color) && finite(d.end_color), "a colour that is not finite was let through");
 
-    tiara::sdl::FrameCapture capture({48, 64});
+    tiara::FrameCapture capture({48, 64});
     for (int frame = 0; frame < 120; ++frame) {
         // The emitter wanders: living particles stay where they were born.
         if (frame % 30 == 29) system->set_position(100.0f + 5.0f * static_cast<float>(frame), 300);

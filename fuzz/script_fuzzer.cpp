@@ -1,7 +1,6 @@
 // The script format: any bytes read as commands or as one error. An error is one short line that
 // shows no control character; commands hold usable values and, written back as lines, read as
 // the same commands.
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -46,7 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!script) {
         const std::string& error = script.error().message();
         const unsigned long line = named_line(error);
-        const auto lines = static_cast<unsigned long>(std::count(text.begin(), text.end(), '\n')) + 1;
+        // A line ends with a line feed, or a carriage return not followed by one.
+        unsigned long lines = 1;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++lines;
         require(line >= 1 && line <= lines, "error without a line of the script: " + error);
         require(error.size() <= longest_error, "an error of " + std::to_string(error.size()) + " bytes");
         for (char c : error) require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "an error shows a control byte");
@@ -54,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const ScriptCommand& c : script->commands()) {
         require(usable(c.point) && usable(c.to), "a coordinate beyond a float");
-        require(std::isfinite(c.seconds) && c.seconds >= 0, "SECONDS that cannot be waited");
+        require(std::isfinite(c.seconds) && c.seconds >= 0 && c.seconds <= ScriptCommand::longest_seconds,
+                "SECONDS that cannot be waited, or not within a day");
         require(c.name.find('/') == std::string::npos, "a shot NAME with a folder in it");
         const std::string line = tiara::app::script_line(c);
         const tiara::Result<Script> again = Script::parse(line, "line");

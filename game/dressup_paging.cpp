@@ -23,34 +23,22 @@ const std::array<double, 4>& rows_for(Category c) { return c == Category::shoes 
 
 }  // namespace
 
-void dressup_section::allbutton_desabled() { set_buttons_enabled(false, {down_item_, up_item_}); }
+void dressup_section::allbutton_desabled() { set_down_up_enabled(false); }
 
-void dressup_section::allbutton_enabled(float) { set_buttons_enabled(true, {down_item_, up_item_}); }
+void dressup_section::allbutton_enabled(float) { set_down_up_enabled(true); }
 
 void dressup_section::next_object_change() {
-    for (CategoryNodes& cat : categories_) {
-        for (int n = 1; n <= items_per_category; ++n) {
-            tiara::Sprite* item = nth(cat.items, n);
-            // A page move still running would carry the item back into the panel.
-            item->stop_all_actions();
-            item->set_position(design(parked_x, nth(common_rows, row_of(n))));
-        }
-    }
+    for (CategoryNodes& cat : categories_)
+        park_items(cat.items, [this](int n) { return design(parked_x, nth(common_rows, row_of(n))); });
 }
 
 void dressup_section::hide_all_badges() {
-    for (CategoryNodes& cat : categories_) {
-        for (tiara::Sprite* badge : cat.badges) {
-            // A pending delayed show would put the badge over another category's items.
-            badge->stop_all_actions();
-            badge->set_visible(false);
-        }
-    }
+    for (CategoryNodes& cat : categories_)
+        for (tiara::Sprite* badge : cat.badges) hide_badge(*badge);
 }
 
 void dressup_section::show_badges_after(Category c, int first, int second, double seconds) {
-    for (int n : {first, second})
-        nth(nodes(c).badges, n)->run_action(act::sequence(act::delay(seconds), act::show()));
+    for (int n : {first, second}) show_badge_after(*nth(nodes(c).badges, n), seconds);
 }
 
 void dressup_section::move_item(Category c, int n, double seconds, double x, double y) {

@@ -52,12 +52,7 @@ void dressup_section::add_looks() {
 
 // Down and Up menus, the panel, the category column and the second home button.
 void dressup_section::add_controls() {
-    const ImageMenu down = add_image_menu("Down_Button.png", [this] { next_method(); }, design(735, 185.651337), 2);
-    down_item_ = down.item;
-    down_menu_ = down.menu;
-    const ImageMenu up = add_image_menu("Up_Button.png", [this] { prev_method(); }, design(7300, 764), 2);
-    up_item_ = up.item;
-    up_menu_ = up.menu;
+    add_down_up(design(735, 185.651337), design(7300, 764), 2);
 
     panel_ = add_sprite("comman_Panel.png", design(712, 479), 0, 1.1f, 1.0f);
 

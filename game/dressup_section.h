@@ -9,15 +9,15 @@
 #include <memory>
 
 #include "game/dressup_categories.h"
-#include "game/screen_layer.h"
+#include "game/item_panel_screen.h"
 
 namespace tiara {
 class Sprite;
 }
 
-class dressup_section : public ScreenLayer {
+class dressup_section : public ItemPanelScreen {
 public:
-    static std::unique_ptr<dressup_section> create() { return create_screen<dressup_section>(); }
+    static tiara::Result<std::unique_ptr<dressup_section>> create() { return create_screen<dressup_section>(); }
     static std::unique_ptr<tiara::Scene> scene() { return scene_of<dressup_section>(); }
 
     bool init() override;
@@ -25,9 +25,9 @@ public:
     void on_key_released(tiara::KeyCode code) override;
 
     // Down button: the open category's next page.
-    void next_method();
+    void next_method() override;
     // Up button: the open category's previous page.
-    void prev_method();
+    void prev_method() override;
     // Parks all 70 panel items at once at (900, their common row), stopping their moves.
     void next_object_change();
     // The lock of the Down and Up buttons during a move; the touch-down handler keeps working.
@@ -40,7 +40,7 @@ public:
 
 private:
     friend class ScreenLayer;
-    dressup_section() : ScreenLayer("dressup_section") {}
+    dressup_section() : ItemPanelScreen("dressup_section") {}
 
     struct CategoryNodes {
         int selected = 0;  // 1 while this category is open
@@ -83,8 +83,4 @@ private:
     tiara::Sprite* second_home_button_ = nullptr;
     tiara::Sprite* panel_ = nullptr;
     std::array<tiara::Sprite*, dressup::look_count> looks_{};
-    tiara::MenuItem* down_item_ = nullptr;
-    tiara::Menu* down_menu_ = nullptr;
-    tiara::MenuItem* up_item_ = nullptr;
-    tiara::Menu* up_menu_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "game/dressup_section.h"
 #include "game/game_state.h"
 #include "game/numbered.h"
+#include "game/off_screen.h"
 #include "host/video_bridge.h"
 
 using game::nth;
@@ -56,21 +57,13 @@ void dressup_section::finish() {
     page_ = 0;
     second_home_button_->set_position(design(67, 854));
 
-    // Window units, not scaled.
-    const tiara::Vec2 away{20000, 20000};
-    for (CategoryNodes& cat : categories_) cat.button->set_position(away);
-    panel_->set_position(away);
-    down_menu_->set_position(away);
-    up_menu_->set_position(away);
-    finish_button_->set_position(away);
-    home_button_->set_position(away);
-    for (CategoryNodes& cat : categories_) {
-        for (tiara::Sprite* item : cat.items) {
-            // A page move still running would carry the item back into view.
-            item->stop_all_actions();
-            item->set_position(200000, 20000);
-        }
-    }
+    for (CategoryNodes& cat : categories_) cat.button->set_position(off_screen::away);
+    panel_->set_position(off_screen::away);
+    down_menu_->set_position(off_screen::away);
+    up_menu_->set_position(off_screen::away);
+    finish_button_->set_position(off_screen::away);
+    home_button_->set_position(off_screen::away);
+    for (CategoryNodes& cat : categories_) park_items(cat.items, [](int) { return off_screen::far_right; });
     hide_all_badges();
 
     add_particles("coverBackParticles.plist", design(384, 512), 10);

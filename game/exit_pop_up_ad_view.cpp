@@ -6,6 +6,7 @@
 #include "engine/scene/sprite.h"
 #include "game/game_state.h"
 #include "game/level_screen.h"
+#include "game/off_screen.h"
 #include "host/ad_bridge.h"
 
 using tiara::Director;
@@ -52,13 +53,12 @@ bool Exit_PopUp_Ad_View::on_touch_began(const tiara::Touch& touch) {
         Director::instance().replace_scene(level_screen::scene());
     } else if (no_button->bounding_box().contains(p)) {
         close();
-        // Parked far outside the window (engine units); the pop-up itself stays until the scene ends.
-        const Vec2 away{2000, 20000};
-        bg_menu->set_position(away);
-        yes_button->set_position(away);
-        no_button->set_position(away);
-        more_button->set_position(away);
-        box->set_position(away);
+        // The pop-up itself stays until the scene ends.
+        bg_menu->set_position(off_screen::above);
+        yes_button->set_position(off_screen::above);
+        no_button->set_position(off_screen::above);
+        more_button->set_position(off_screen::above);
+        box->set_position(off_screen::above);
     } else if (more_button->bounding_box().contains(p)) {
         play_effect("P042_flower.mp3");
         AdBridge::Show_MoreGames();

@@ -13,7 +13,7 @@ class Sprite;
 
 class Exit_PopUp_Ad_View : public ScreenLayer {
 public:
-    static std::unique_ptr<Exit_PopUp_Ad_View> create() { return create_screen<Exit_PopUp_Ad_View>(); }
+    static tiara::Result<std::unique_ptr<Exit_PopUp_Ad_View>> create() { return create_screen<Exit_PopUp_Ad_View>(); }
 
     bool init() override;
     void bg_METHOD();

@@ -14,7 +14,7 @@ class Sprite;
 
 class HelloWorld : public ScreenLayer {
 public:
-    static std::unique_ptr<HelloWorld> create() { return create_screen<HelloWorld>(); }
+    static tiara::Result<std::unique_ptr<HelloWorld>> create() { return create_screen<HelloWorld>(); }
     static std::unique_ptr<tiara::Scene> scene() { return scene_of<HelloWorld>(); }
 
     bool init() override;

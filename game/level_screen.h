@@ -13,7 +13,7 @@ class Sprite;
 
 class level_screen : public ScreenLayer {
 public:
-    static std::unique_ptr<level_screen> create() { return create_screen<level_screen>(); }
+    static tiara::Result<std::unique_ptr<level_screen>> create() { return create_screen<level_screen>(); }
     static std::unique_ptr<tiara::Scene> scene() { return scene_of<level_screen>(); }
 
     bool init() override;

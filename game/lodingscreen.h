@@ -14,7 +14,7 @@ class Sprite;
 
 class lodingscreen : public ScreenLayer {
 public:
-    static std::unique_ptr<lodingscreen> create() { return create_screen<lodingscreen>(); }
+    static tiara::Result<std::unique_ptr<lodingscreen>> create() { return create_screen<lodingscreen>(); }
     static std::unique_ptr<tiara::Scene> scene() { return scene_of<lodingscreen>(); }
 
     bool init() override;

@@ -5,6 +5,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/scene/sprite.h"
+#include "game/off_screen.h"
 #include "host/ad_bridge.h"
 
 using makeover::index;
@@ -127,11 +128,11 @@ void makeover_section::add_in_hand_tools() {
 
     held(Tool::soap, "Sponge.png", 0);
     held(Tool::shower, "Shower_Use.png", 3)->set_anchor({0.2f, 0.8f});
-    shower_particles = add_particles("shower_particle.plist", makeover::kAway, 0, 1.2f);
+    shower_particles = add_particles("shower_particle.plist", off_screen::away, 0, 1.2f);
     nozzle_hitbox = hidden_area("Blackhead_Bandage_Button.png");
     held(Tool::towel, "Towell_Use.png", 3);
     held(Tool::bandage, "Blackhead_Bandage_Use.png", 3);
-    steam_particles = add_particles("steam.plist", makeover::kAway, 0);
+    steam_particles = add_particles("steam.plist", off_screen::away, 0);
     held(Tool::steam, "Steem_Use.png", 3);
     held(Tool::hair_remover, "Hair_Remover_Use_01.png", 3);
     animate_hair_remover();
@@ -139,7 +140,7 @@ void makeover_section::add_in_hand_tools() {
     held(Tool::pimple_remover, "Pimpal_Remover_Use.png", 3);
     popper_hitbox = hidden_area("Pimpal.png");
     held(Tool::mask_brush, "Green_Mask_Brush.png", 3);
-    sparkle_trail = add_particles("cleanParticles.plist", {200000, 200000}, 0);
+    sparkle_trail = add_particles("cleanParticles.plist", off_screen::far_up_right, 0);
     held(Tool::final_touch, "finaltouchBrush_Use.png", 3);
     cucumber_on_eye = add_sprite("Cucumber_Eye.png", design(355, 540), 1);
     cucumber_on_eye->set_visible(false);

@@ -24,7 +24,7 @@ class Sprite;
 
 class makeover_section : public ScreenLayer {
 public:
-    static std::unique_ptr<makeover_section> create() { return create_screen<makeover_section>(); }
+    static tiara::Result<std::unique_ptr<makeover_section>> create() { return create_screen<makeover_section>(); }
     static std::unique_ptr<tiara::Scene> scene() { return scene_of<makeover_section>(); }
 
     bool init() override;

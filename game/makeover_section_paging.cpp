@@ -9,6 +9,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "game/makeover_section.h"
+#include "game/off_screen.h"
 
 using makeover::index;
 using makeover::Tool;
@@ -50,7 +51,7 @@ void makeover_section::next_method() {
         back_menu->set_position(design(37, 225));
     } else if (page == kLastPage) {
         green_mask->set_opacity(0);
-        next_menu->set_position(makeover::kAway);
+        next_menu->set_position(off_screen::away);
     }
     for (Tool tool : makeover::kAllTools) {
         const auto& button = button_of(tool);
@@ -70,7 +71,7 @@ void makeover_section::prev_method() {
     allbutton_desabled();
 
     if (page == kFirstPage) {
-        back_menu->set_position(makeover::kAway);
+        back_menu->set_position(off_screen::away);
     } else if (page == 3) {
         green_mask->set_opacity(0);
     } else if (page == 4) {

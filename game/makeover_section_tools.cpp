@@ -4,6 +4,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "game/makeover_section.h"
+#include "game/off_screen.h"
 
 using makeover::index;
 using makeover::Tool;
@@ -13,8 +14,8 @@ bool makeover_section::on_touch_began(const tiara::Touch& touch) {
     const Vec2 p = touch_location(touch);
     if (home_sprite->bounding_box().contains(p)) open_exit_popup(true);
     if (bandage_placed == 1 && bandage_on_face->bounding_box().contains(p)) {
-        bandage_on_face->set_position({2000000, 200000});
-        blackhead_sprite->set_position({2000000, 200000});
+        bandage_on_face->set_position(off_screen::farthest_right);
+        blackhead_sprite->set_position(off_screen::farthest_right);
         add_burst("coverBackParticles.plist", face_centre(), 0.7f, 0);
     }
     if (cucumber_state == 2 && cucumber_on_eye->bounding_box().contains(p)) {
@@ -51,7 +52,7 @@ void makeover_section::pick_up(Tool tool) {
     allbutton_desabled();
     switch (how.button) {
         case makeover::ButtonAfter::parked:
-            tool_menus[index(tool)]->set_position({200000, 20000});
+            tool_menus[index(tool)]->set_position(off_screen::far_right);
             break;
         case makeover::ButtonAfter::swapped:
             tool_items[index(tool)]->set_normal_image(how.held_image);

@@ -14,9 +14,9 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "game/makeover_section.h"
+#include "game/off_screen.h"
 
 using makeover::index;
-using makeover::kAway;
 using makeover::Tool;
 using tiara::Vec2;
 
@@ -186,7 +186,7 @@ void makeover_section::cucumber_moved(Vec2 finger) {
     // would take the next tool picked out of the hand.
     cucumber_slice->stop_all_actions();
     unschedule(&makeover_section::button_change_method);
-    cucumber_slice->set_position(kAway);
+    cucumber_slice->set_position(off_screen::away);
     allbutton_enabled();
 }
 
@@ -215,9 +215,9 @@ void makeover_section::finish(Tool tool) {
 void makeover_section::put_shower_away(Tool tool) {
     stop_all_effects();
     play_effect("wow.mp3");
-    nozzle_hitbox->set_position({200000, 20000});
+    nozzle_hitbox->set_position(off_screen::far_right);
     eye_close_sprite->set_visible(false);
-    shower_particles->set_position(kAway);
+    shower_particles->set_position(off_screen::away);
     finish(tool);
 }
 
@@ -254,7 +254,7 @@ void makeover_section::steam_released() {
     play_effect("cool.mp3");
     add_burst("cofee_pa1.plist", face_centre(), 0.2f, 7);
     eye_close_sprite->set_visible(false);
-    steam_particles->set_position(kAway);
+    steam_particles->set_position(off_screen::away);
     finish(Tool::steam);
 }
 
@@ -272,13 +272,13 @@ void makeover_section::bandage_released() {
 
 void makeover_section::hair_remover_released() {
     eye_close_sprite->set_visible(false);
-    plucker_hitbox->set_position({200000, 2000000});
+    plucker_hitbox->set_position(off_screen::far_up);
     finish(Tool::hair_remover);
 }
 
 void makeover_section::pimple_remover_released() {
     eye_close_sprite->set_visible(false);
-    popper_hitbox->set_position(kAway);
+    popper_hitbox->set_position(off_screen::away);
     finish(Tool::pimple_remover);
     // Five times the base scale, not half: pimples never grow, so this rewards every release.
     const bool clear = std::all_of(pimples.begin(), pimples.end(),
@@ -311,7 +311,7 @@ void makeover_section::cucumber_released() {
 
 void makeover_section::final_touch_released() {
     play_effect("pretty.mp3");
-    sparkle_trail->set_position({200000, 20000});
+    sparkle_trail->set_position(off_screen::far_right);
     fly_back(Tool::final_touch);
     add_burst("cleanParticles.plist", face_centre(), 0.7f, 0);
     schedule_put_back(Tool::final_touch);
@@ -335,7 +335,7 @@ void makeover_section::put_back(Tool tool) {
     // Its actions run on: the fly-back has ended by now (actions advance before timers and no
     // put-back comes sooner than its fly-back's 0.3 s), a pick-up pulse runs out where the tool
     // waits, and the hair remover keeps the rhythm it has had since the build.
-    in_hand[index(tool)]->set_position({row.release.park_x, kAway.y});
+    in_hand[index(tool)]->set_position({row.release.park_x, off_screen::away.y});
     switch (row.pick_up.button) {
         case makeover::ButtonAfter::parked:
             tool_menus[index(tool)]->set_position(design(row.button.put_back_x, row.button.row_y));
@@ -347,5 +347,5 @@ void makeover_section::put_back(Tool tool) {
         case makeover::ButtonAfter::stays:
             break;
     }
-    if (row.trail) (this->*row.trail)->set_position(kAway);
+    if (row.trail) (this->*row.trail)->set_position(off_screen::away);
 }

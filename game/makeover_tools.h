@@ -24,9 +24,6 @@ constexpr std::size_t kMirroredHairsFrom = 15;  // hairs 16 to 30 (index 15 on) 
 constexpr std::size_t kDropCount = 10;
 constexpr std::size_t kBubbleCount = 24;
 constexpr std::size_t kRinseTestedBubbles = 14;  // the shower reward looks at bubbles 1 to 14
-// Where what is not in play is parked, off the screen (screen units).
-constexpr tiara::Vec2 kAway = {20000, 20000};
-
 // The tools in panel order (page 1 to 5).
 enum class Tool : int {
     soap,
@@ -101,7 +98,7 @@ struct PickUp {
 };
 
 // Release: where the in-hand sprite flies, how long until the put-back, and where the put-back
-// leaves the in-hand sprite: (park_x, 20000) in screen units.
+// leaves the in-hand sprite: (park_x, off_screen::away.y) in screen units.
 struct Release {
     DesignPoint fly_to;
     float put_back_delay;

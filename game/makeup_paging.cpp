@@ -8,6 +8,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "game/makeup_section.h"
+#include "game/off_screen.h"
 
 namespace act = tiara::actions;
 using game::nth;
@@ -26,10 +27,7 @@ void makeup_section::choose_category(Category chosen) {
     item_page_ = 1;
 
     for (int k = 1; k <= makeup::slot_count; ++k) {
-        for (Category c : makeup::badge_order) {
-            nth(nodes(c).badges, k)->stop_all_actions();
-            nth(nodes(c).badges, k)->set_visible(false);
-        }
+        for (Category c : makeup::badge_order) hide_badge(*nth(nodes(c).badges, k));
         if (k % 2 == 0 && *makeup::info(chosen).unlock == 1) show_badge_after_wait(chosen, k);
     }
 
@@ -40,7 +38,7 @@ void makeup_section::choose_category(Category chosen) {
         CategoryNodes& cat = nodes(c);
         if (cat.tool_state == 1) cat.tool->stop_all_actions();
         cat.tool_state = 0;
-        cat.tool->set_position(20000, 20000);
+        cat.tool->set_position(off_screen::away);
     }
 
     place_down_up(1);
@@ -52,14 +50,8 @@ void makeup_section::choose_category(Category chosen) {
 }
 
 void makeup_section::next_object_move() {
-    for (Category c : makeup::every_category) {
-        for (int n = 1; n <= makeup::items_per_category; ++n) {
-            tiara::Sprite* item = nth(nodes(c).items, n);
-            // A slide still running would carry the item back into the panel over the new items.
-            item->stop_all_actions();
-            item->set_position(design(makeup::item_waiting_x, makeup::item_y(n)));
-        }
-    }
+    for (Category c : makeup::every_category)
+        park_items(nodes(c).items, [this](int n) { return design(makeup::item_waiting_x, makeup::item_y(n)); });
 }
 
 void makeup_section::slide_item(Category c, int n, double x) {
@@ -68,7 +60,7 @@ void makeup_section::slide_item(Category c, int n, double x) {
 }
 
 void makeup_section::show_badge_after_wait(Category c, int slot) {
-    nth(nodes(c).badges, slot)->run_action(act::sequence(act::delay(slide_seconds), act::show()));
+    show_badge_after(*nth(nodes(c).badges, slot), slide_seconds);
 }
 
 void makeup_section::next_method() { turn_item_page(2); }
@@ -140,6 +132,6 @@ void makeup_section::down_prev_method() {
     }
 }
 
-void makeup_section::allbutton_desabled() { set_buttons_enabled(false, {down_item_, up_item_}); }
+void makeup_section::allbutton_desabled() { set_down_up_enabled(false); }
 
-void makeup_section::allbutton_enabled(float) { set_buttons_enabled(true, {down_item_, up_item_}); }
+void makeup_section::allbutton_enabled(float) { set_down_up_enabled(true); }

@@ -75,12 +75,7 @@ void makeup_section::add_bar_and_panel_buttons() {
     bar_back_menu_ =
         add_image_menu("Back_Button.png", [this] { down_prev_method(); }, design(4300.657238, 80.830727), 1).menu;
     // The Down button is built 9 units lower than where paging puts it.
-    const ImageMenu down = add_image_menu("Down_Button.png", [this] { next_method(); }, design(720, 210), 5);
-    down_item_ = down.item;
-    down_menu_ = down.menu;
-    const ImageMenu up = add_image_menu("Up_Button.png", [this] { prev_method(); }, design(7300, 765), 5);
-    up_item_ = up.item;
-    up_menu_ = up.menu;
+    add_down_up(design(720, 210), design(7300, 765), 5);
 }
 
 void makeup_section::add_category_buttons() {

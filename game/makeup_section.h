@@ -9,16 +9,16 @@
 #include <memory>
 
 #include "game/makeup_categories.h"
-#include "game/screen_layer.h"
+#include "game/item_panel_screen.h"
 
 namespace tiara {
 class ParticleSystem;
 class Sprite;
 }  // namespace tiara
 
-class makeup_section : public ScreenLayer {
+class makeup_section : public ItemPanelScreen {
 public:
-    static std::unique_ptr<makeup_section> create() { return create_screen<makeup_section>(); }
+    static tiara::Result<std::unique_ptr<makeup_section>> create() { return create_screen<makeup_section>(); }
     static std::unique_ptr<tiara::Scene> scene() { return scene_of<makeup_section>(); }
 
     bool init() override;
@@ -26,9 +26,9 @@ public:
     void on_key_released(tiara::KeyCode code) override;
 
     // Down button: the selected category's second page.
-    void next_method();
+    void next_method() override;
     // Up button: the selected category's first page.
-    void prev_method();
+    void prev_method() override;
     // The category bar's Next button: the second three categories.
     void down_next_method();
     // The category bar's Back button: the first three categories.
@@ -51,7 +51,7 @@ public:
 
 private:
     friend class ScreenLayer;
-    makeup_section() : ScreenLayer("makeup_section") {}
+    makeup_section() : ItemPanelScreen("makeup_section") {}
 
     struct CategoryNodes {
         tiara::Sprite* button = nullptr;
@@ -107,10 +107,6 @@ private:
     tiara::Sprite* panel_background_ = nullptr;
     tiara::Menu* bar_next_menu_ = nullptr;
     tiara::Menu* bar_back_menu_ = nullptr;
-    tiara::MenuItem* down_item_ = nullptr;
-    tiara::Menu* down_menu_ = nullptr;
-    tiara::MenuItem* up_item_ = nullptr;
-    tiara::Menu* up_menu_ = nullptr;
     tiara::ParticleSystem* last_emitter_ = nullptr;
     int strokes_ = 0;  // strokes started, naming each one's finishing-step timer
 };

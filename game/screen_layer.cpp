@@ -102,5 +102,7 @@ void ScreenLayer::open_exit_popup(bool with_tap_sound) {
     // opens none: its pop-up would go with it and leave open_check set on the next screen.
     if (open_check != 0 || Director::instance().has_pending_scene()) return;
     if (with_tap_sound) play_tap_sound();
-    if (auto popup = Exit_PopUp_Ad_View::create()) add_child(std::move(popup), 2000);
+    tiara::Result<std::unique_ptr<Exit_PopUp_Ad_View>> popup = Exit_PopUp_Ad_View::create();
+    if (popup) add_child(std::move(popup).value(), 2000);
+    else tiara::log_error(popup.error());
 }

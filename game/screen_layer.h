@@ -4,7 +4,6 @@
 // opens the exit pop-up.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <new>
@@ -13,6 +12,9 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/core/log.h"
+#include "engine/core/message_text.h"
+#include "engine/core/result.h"
 #include "engine/input/touch.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
@@ -40,18 +42,23 @@ struct ImageMenu {
 
 class ScreenLayer : public tiara::Layer {
 public:
-    // The static factory: a non-throwing allocation, then the build (init). Null if either fails.
+    // The static factory: a non-throwing allocation, then the build (init). Fails, saying which,
+    // when there is no memory for the screen or its build fails.
     template <class T>
-    static std::unique_ptr<T> create_screen() {
+    static tiara::Result<std::unique_ptr<T>> create_screen() {
         std::unique_ptr<T> screen(new (std::nothrow) T());
-        if (!screen || !screen->init()) return nullptr;
+        if (!screen) return tiara::Error("no memory for a new screen");
+        if (!screen->init()) return tiara::Error("the screen " + tiara::quote_token(screen->class_name()) + " failed to build");
         return screen;
     }
-    // An empty scene holding a new screen at z-order 0 (or no screen if its factory failed).
+    // An empty scene holding a new screen at z-order 0. A screen that cannot be made is reported
+    // (log_error) and the scene stays empty.
     template <class T>
     static std::unique_ptr<tiara::Scene> scene_of() {
         auto scene = tiara::Scene::create();
-        if (auto screen = T::create()) scene->add_child(std::move(screen), 0);
+        tiara::Result<std::unique_ptr<T>> screen = T::create();
+        if (screen) scene->add_child(std::move(screen).value(), 0);
+        else tiara::log_error(screen.error());
         return scene;
     }
 
@@ -113,15 +120,6 @@ protected:
     // and the items, in order. The screen's own touch listener is not affected, so its sprite
     // buttons stay live during the lock.
     void set_buttons_enabled(bool enabled, const std::vector<tiara::MenuItem*>& items);
-
-    // The badge checker's rule (makeup and dress-up, every 0.1 s): a category whose unlock state
-    // is 2 (free) shows no rewarded-video badges. It only hides: a delayed show still pending runs,
-    // and the next check hides the badge again.
-    template <class Badges>
-    static void hide_badges_if_free(std::int32_t unlock_state, const Badges& badges) {
-        if (unlock_state != 2) return;
-        for (auto* badge : badges) badge->set_visible(false);
-    }
 
     // The back-key rule: unless an exit pop-up is open or the screen is being replaced, play the
     // tap sound (if asked) and add a new exit pop-up at z-order 2000.

@@ -44,10 +44,10 @@ private:
     const char* end_;
 };
 
-// Reads `text` into `line`; returns what is malformed, or empty.
-std::string read_line(std::string_view text, DumpLine& line) {
+// Reads `text` into `line`; the Error says what is malformed.
+Result<void> read_line(std::string_view text, DumpLine& line) {
     const std::size_t spaces = text.find_first_not_of(' ');
-    if (spaces == std::string_view::npos || spaces % 2 != 0) return "bad indentation";
+    if (spaces == std::string_view::npos || spaces % 2 != 0) return Error("bad indentation");
     line.depth = static_cast<int>(spaces / 2);
     // The image name may hold spaces ("Blush_Use (1).png"); the fields after it never do. Found
     // from their end by the '(' of " pos=(", so that few places are compared in full.
@@ -55,7 +55,8 @@ std::string read_line(std::string_view text, DumpLine& line) {
     for (std::size_t i = text.size(); i >= 6 && fields == std::string_view::npos; --i)
         if (text[i - 1] == '(' && text.substr(i - 6, 6) == " pos=(") fields = i - 6;
     const std::size_t kind_end = text.find(' ', spaces);
-    if (fields == std::string_view::npos || kind_end == std::string_view::npos || kind_end >= fields) return "no fields";
+    if (fields == std::string_view::npos || kind_end == std::string_view::npos || kind_end >= fields)
+        return Error("no fields");
     line.kind = text.substr(spaces, kind_end - spaces);
     line.image = text.substr(kind_end + 1, fields - kind_end - 1);
     FieldReader r(text, fields);
@@ -66,12 +67,12 @@ std::string read_line(std::string_view text, DumpLine& line) {
                       r.literal(" z=") && r.number(line.z) && r.literal(" box=(") && r.number(line.box[0]) &&
                       r.literal(",") && r.number(line.box[1]) && r.literal(",") && r.number(line.box[2]) &&
                       r.literal(",") && r.number(line.box[3]) && r.literal(")") && r.at_end();
-    if (!read) return "unreadable fields";
+    if (!read) return Error("unreadable fields");
     for (float v : {line.pos[0], line.pos[1], line.scale[0], line.scale[1], line.rotation, line.box[0], line.box[1],
                     line.box[2], line.box[3]})
-        if (!std::isfinite(v)) return "a number that is not finite";
-    if (line.opacity < 0 || line.opacity > 255) return "opacity " + std::to_string(line.opacity);
-    if (line.visible != 0 && line.visible != 1) return "visible=" + std::to_string(line.visible);
+        if (!std::isfinite(v)) return Error("a number that is not finite");
+    if (line.opacity < 0 || line.opacity > 255) return Error("opacity " + std::to_string(line.opacity));
+    if (line.visible != 0 && line.visible != 1) return Error("visible=" + std::to_string(line.visible));
     return {};
 }
 
@@ -80,20 +81,19 @@ bool starts_with(std::string_view text, std::string_view prefix) { return text.s
 
 }  // namespace
 
-std::string GameInvariants::check(const std::string& dump, const std::string& state) {
+Result<void> GameInvariants::check(const std::string& dump, const std::string& state) {
     int open_popups = 0;
     std::size_t nodes = 0;
-    std::string broken = check_dump(dump, open_popups, nodes);
-    if (broken.empty()) broken = check_state(state, open_popups);
-    if (!broken.empty()) return broken;
+    if (const Result<void> read = check_dump(dump, open_popups, nodes); !read) return read;
+    if (const Result<void> values = check_state(state, open_popups); !values) return values;
     if (nodes > screen_nodes_ + nodes_per_input * inputs_on_screen_)
-        return screen_ + " has " + std::to_string(nodes) + " nodes, " + std::to_string(nodes - screen_nodes_) +
-               " more than when it came " + std::to_string(inputs_on_screen_) + " inputs ago";
+        return Error(screen_ + " has " + std::to_string(nodes) + " nodes, " + std::to_string(nodes - screen_nodes_) +
+                     " more than when it came " + std::to_string(inputs_on_screen_) + " inputs ago");
     ++inputs_on_screen_;
     return {};
 }
 
-std::string GameInvariants::check_dump(const std::string& dump, int& open_popups, std::size_t& nodes) {
+Result<void> GameInvariants::check_dump(const std::string& dump, int& open_popups, std::size_t& nodes) {
     int previous_depth = -1;
     int popup_depth = -1;  // depth of the pop-up whose subtree the lines are in, or -1
     std::string_view screen;
@@ -103,12 +103,14 @@ std::string GameInvariants::check_dump(const std::string& dump, int& open_popups
         at = end + 1;
         ++nodes;
         DumpLine line;
-        const std::string fault = read_line(text, line);
-        const auto where = [&] { return "dump line " + std::to_string(nodes) + ": "; };
-        if (!fault.empty()) return where() + fault + ": " + std::string(text);
-        if (line.depth > previous_depth + 1) return where() + "a level skipped: " + std::string(text);
-        if ((line.depth == 0) != (nodes == 1)) return where() + "a second root: " + std::string(text);
-        if (line.depth == 0 && line.kind != "Scene") return where() + "a root that is no Scene: " + std::string(text);
+        const Result<void> read = read_line(text, line);
+        const auto fault = [&](const std::string& what) {
+            return Error("dump line " + std::to_string(nodes) + ": " + what + ": " + std::string(text));
+        };
+        if (!read) return fault(read.error().message());
+        if (line.depth > previous_depth + 1) return fault("a level skipped");
+        if ((line.depth == 0) != (nodes == 1)) return fault("a second root");
+        if (line.depth == 0 && line.kind != "Scene") return fault("a root that is no Scene");
         previous_depth = line.depth;
 
         if (line.depth == 1 && screen.empty() && starts_with(line.kind, "Layer:")) screen = line.kind.substr(6);
@@ -117,7 +119,7 @@ std::string GameInvariants::check_dump(const std::string& dump, int& open_popups
         // A closed pop-up stays in the scene with its parts parked far away.
         if (popup_depth >= 0 && line.image == "Lt_exit_box.png" && centre_in_design_area(line.box[0], line.box[1], line.box[2], line.box[3])) ++open_popups;
     }
-    if (nodes == 0) return "no scene";
+    if (nodes == 0) return Error("no scene");
     if (screen != screen_) {
         screen_ = screen;
         screen_nodes_ = nodes;
@@ -126,27 +128,27 @@ std::string GameInvariants::check_dump(const std::string& dump, int& open_popups
     return {};
 }
 
-std::string GameInvariants::check_state(const std::string& state, int open_popups) {
-    if (open_popups > 1) return std::to_string(open_popups) + " exit pop-ups are open";
+Result<void> GameInvariants::check_state(const std::string& state, int open_popups) {
+    if (open_popups > 1) return Error(std::to_string(open_popups) + " exit pop-ups are open");
     std::istringstream in(state);
     for (std::string text; std::getline(in, text);) {
         const std::size_t equals = text.find('=');
-        if (equals == std::string::npos) return "state line without a value: " + text;
+        if (equals == std::string::npos) return Error("state line without a value: " + text);
         const std::string name = text.substr(0, equals);
         int value = 0;
         const char* digits = text.c_str() + equals + 1;
         const auto [end, ec] = std::from_chars(digits, text.c_str() + text.size(), value);
-        if (ec != std::errc() || *end != '\0') return "state line with a value that is no whole number: " + text;
+        if (ec != std::errc() || *end != '\0') return Error("state line with a value that is no whole number: " + text);
         const std::string shown = name + "=" + std::to_string(value);
         if (name == "open_check" && value != open_popups)
-            return shown + " while " + std::to_string(open_popups) + " exit pop-ups are open";
+            return Error(shown + " while " + std::to_string(open_popups) + " exit pop-ups are open");
         if (starts_with(name, "GetFree_")) {
-            if (value != 1 && value != 2) return shown;
+            if (value != 1 && value != 2) return Error(shown);
             int& before = unlock_[name];
-            if (before == 2 && value == 1) return shown + ": locked again after it was free";
+            if (before == 2 && value == 1) return Error(shown + ": locked again after it was free");
             before = value;
         }
-        if (starts_with(name, "pass_") && (value < 1 || value > 11)) return shown;
+        if (starts_with(name, "pass_") && (value < 1 || value > 11)) return Error(shown);
     }
     return {};
 }

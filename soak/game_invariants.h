@@ -14,6 +14,8 @@
 #include <map>
 #include <string>
 
+#include "engine/core/result.h"
+
 namespace tiara::soak {
 
 class GameInvariants {
@@ -21,14 +23,14 @@ public:
     // Nodes a single input may add to a screen (particle bursts the game never removes, a pop-up).
     static constexpr std::size_t nodes_per_input = 10;
 
-    // Checks one dump and state after one input. Returns what is broken, or empty.
-    std::string check(const std::string& dump, const std::string& state);
+    // Checks one dump and state after one input; the Error says what is broken.
+    Result<void> check(const std::string& dump, const std::string& state);
     // The screen the last dump showed ("level_screen"), or empty.
     const std::string& screen() const { return screen_; }
 
 private:
-    std::string check_dump(const std::string& dump, int& open_popups, std::size_t& nodes);
-    std::string check_state(const std::string& state, int open_popups);
+    Result<void> check_dump(const std::string& dump, int& open_popups, std::size_t& nodes);
+    Result<void> check_state(const std::string& state, int open_popups);
 
     std::map<std::string, int> unlock_;  // each unlock value as last seen
     std::string screen_;

@@ -16,49 +16,13 @@
 #include "game/numbered.h"
 #include "soak/choices.h"
 #include "soak/design_area.h"
+#include "soak/targets.h"
 
 namespace tiara::soak {
 namespace {
 
 using app::ScriptCommand;
 using Kind = ScriptCommand::Kind;
-
-// Names for the game's own tables, in their order.
-constexpr const char* spa_tools[] = {"soap",         "towel",      "shower",       "steam",
-                                     "bandage",      "hair remover", "pimple remover", "mask brush",
-                                     "green shower", "cucumber",   "final touch"};
-static_assert(std::size(spa_tools) == makeover::kToolCount);
-constexpr const char* makeup_categories[] = {"eye lens", "eyelash", "eye shadow", "lips", "blush", "eyebrow"};
-static_assert(std::size(makeup_categories) == makeup::category_count);
-constexpr const char* dressup_categories[] = {"dress", "necklace", "hair", "earring", "shoes", "hair net", "flower"};
-static_assert(std::size(dressup_categories) == dressup::category_count);
-
-struct Section {
-    const char* label;
-    const char* button;  // on the chooser
-};
-constexpr Section sections[] = {{"section spa", "Spa.png"}, {"section makeup", "MakeUp.png"},
-                                {"section dress-up", "DeressUp.png"}};
-
-std::vector<std::string> labels(const char* prefix, const char* const* names, std::size_t count) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < count; ++i) out.push_back(std::string(prefix) + names[i]);
-    return out;
-}
-
-const std::vector<std::string>& spa_labels() {
-    static const std::vector<std::string> all = labels("spa tool ", spa_tools, std::size(spa_tools));
-    return all;
-}
-const std::vector<std::string>& makeup_labels() {
-    static const std::vector<std::string> all = labels("makeup category ", makeup_categories, std::size(makeup_categories));
-    return all;
-}
-const std::vector<std::string>& dressup_labels() {
-    static const std::vector<std::string> all =
-        labels("dress-up category ", dressup_categories, std::size(dressup_categories));
-    return all;
-}
 
 std::vector<std::string> numbered_images(const char* pattern) {
     std::vector<std::string> out;
@@ -123,14 +87,6 @@ Vec2 quarter(Vec2 p) { return {static_cast<float>(static_cast<int>(p.x * 4)) / 4
 }  // namespace
 
 RandomPlayer::RandomPlayer(Choices& choices) : choices_(choices) {}
-
-std::vector<std::string> RandomPlayer::targets() {
-    std::vector<std::string> all;
-    for (const Section& s : sections) all.push_back(s.label);
-    for (const auto* group : {&spa_labels(), &makeup_labels(), &dressup_labels()})
-        all.insert(all.end(), group->begin(), group->end());
-    return all;
-}
 
 void RandomPlayer::new_life() {
     plan_.clear();
@@ -230,6 +186,9 @@ void RandomPlayer::plan_spa(const HeadlessDriver& driver) {
         least_acted(spa_labels(), [&](std::size_t t) { return std::abs(page_of(t) - spa->page); });
     const int page = page_of(tool);
     if (page == spa->page) {
+        // The panel stays locked for a while after a tool is let go (0.6 s after the final touch):
+        // a tap before then picks nothing up.
+        plan_.push_back(until_enabled([spa, tool] { return spa->tool_items[tool]; }));
         plan_.push_back(tap_node([spa, tool] { return spa->tool_items[tool]; }, spa_labels()[tool]));
         plan_.push_back(wait(0.3f, 0.5f));
         plan_.push_back(stroke_over_face());
@@ -354,6 +313,15 @@ RandomPlayer::Step RandomPlayer::tap_node(std::function<Node*()> node, std::stri
         if (!n || !on_view(*n)) return;
         queue_tap(point_in(*n));
         if (!label.empty()) ++acted_[label];
+    };
+}
+
+RandomPlayer::Step RandomPlayer::until_enabled(std::function<MenuItem*()> item, int tries) {
+    return [this, item, tries](Scene&) {
+        const MenuItem* m = item();
+        if (!m || m->enabled() || tries == 0) return;
+        pending_.push_back(waiting(in_frames(0.1f)));
+        plan_.push_front(until_enabled(item, tries - 1));
     };
 }
 

@@ -19,6 +19,7 @@
 
 namespace tiara {
 class HeadlessDriver;
+class MenuItem;
 class Node;
 class Scene;
 }  // namespace tiara
@@ -37,11 +38,9 @@ public:
     // Drops the plan in progress: a new run of the game has begun.
     void new_life();
 
-    // How often the player went for each target on purpose, by name: "spa tool soap",
-    // "makeup category lips", "dress-up category shoes", "section spa", ...
+    // How often the player went for each target on purpose, by name (soak/targets.h): "spa tool
+    // soap", "makeup category lips", "dress-up category shoes", "section spa", ...
     const std::map<std::string, int>& acted() const { return acted_; }
-    // The names of every target the player goes for.
-    static std::vector<std::string> targets();
 
 private:
     // A step of a plan looks at the scene when its turn comes and queues its commands (or none,
@@ -63,6 +62,8 @@ private:
     Step tap_image(std::string image, std::string label = {});
     Step tap_any_image(std::vector<std::string> images, std::string label = {});
     Step tap_node(std::function<Node*()> node, std::string label);
+    // Pauses a tenth of a second at a time, `tries` times at most, until the item takes taps.
+    Step until_enabled(std::function<MenuItem*()> item, int tries = 20);
     Step wait(float lo, float hi);
     Step stroke_over_face();
     Step command(app::ScriptCommand c);

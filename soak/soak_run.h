@@ -26,7 +26,8 @@ struct SoakReport {
     double seconds = 0;      // simulated game time played
     int runs = 0;            // runs of the game, from launch to its end or the soak's
     long long inputs = 0;
-    std::map<std::string, int> acted;  // RandomPlayer::acted()
+    std::map<std::string, int> acted;    // RandomPlayer::acted(): what the player went for
+    std::map<std::string, int> reached;  // TargetWatch::reached(): what the game really did
 };
 
 SoakReport run_soak(const SoakOptions& options);

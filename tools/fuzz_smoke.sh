@@ -1,8 +1,9 @@
 #!/bin/sh
 # CI's fuzz smoke: builds the fuzz preset (clang) and runs each libFuzzer harness for
-# FUZZ_SECONDS (default 60) from its committed seeds, the three side by side. Skipped, with
-# status 0, where clang++ with libFuzzer is not installed. A harness that finds a fault fails the smoke and its
-# input is kept in build/fuzz/findings/ (replay: build/fuzz/fuzz/NAME_fuzzer FILE).
+# FUZZ_SECONDS (default 60) from its committed seeds, the four side by side. Where clang++ with
+# libFuzzer is not installed (tools/install_deps.sh installs it) the smoke is skipped with status
+# 0, except under CI (CI set), where that fails. A harness that finds a fault fails the smoke and
+# its input is kept in build/fuzz/findings/ (replay: build/fuzz/fuzz/NAME_fuzzer FILE).
 # Longer runs: docs/testing.md.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,6 +14,10 @@ trap 'rm -rf "$work"' EXIT
 # clang with libFuzzer's runtime (Debian: clang and libclang-rt-dev).
 echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' >"$work/probe.cpp"
 if ! clang++ -fsanitize=fuzzer,address,undefined "$work/probe.cpp" -o "$work/probe" >/dev/null 2>&1; then
+    if [ -n "${CI:-}" ]; then
+        echo "fuzz smoke: no clang++ with libFuzzer, which tools/install_deps.sh installs" >&2
+        exit 1
+    fi
     echo "fuzz smoke: no clang++ with libFuzzer here; skipped"
     exit 0
 fi
@@ -33,11 +38,13 @@ run() {
 }
 run particle -dict=fuzz/particle.dict & particle=$!
 run script -dict=fuzz/script.dict & script=$!
+# No allocation beyond the largest image (12 MiB) and the decoder's own limit (8 MiB) together.
+run png -malloc_limit_mb=24 & png=$!
 # The game's decisions take two bytes each: 512 bytes are some two hundred inputs to the game.
 run game -max_len=512 & game=$!
 
 status=0
-for name in particle script game; do
+for name in particle script game png; do
     eval "pid=\$$name"
     if wait "$pid"; then
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$name.log")

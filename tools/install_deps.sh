@@ -11,6 +11,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev libpng-dev
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+    clang libclang-rt-dev
     default-jdk-headless
     xvfb xdotool imagemagick
 )

@@ -1,13 +1,16 @@
 // The desktop's blocking loop: a frame of the window session, then a wait for the next one (the
 // display's pacing, or a sleep where presents do not wait). The player's settings and photos go
-// into the user's folders; --record FILE writes the session's input there.
+// into the user's folders; --record FILE writes the session's input there, replacing FILE only
+// once the session has ended and the script is whole.
 #include "apps/desktop/desktop_runner.h"
 
 #include <ctime>
-#include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
+#include "apps/desktop/exit_status.h"
+#include "apps/script/file_replacement.h"
 #include "apps/player/photo_album.h"
 #include "apps/player/settings_file.h"
 #include "apps/player/user_folders.h"
@@ -17,33 +20,40 @@
 namespace tiara::app {
 
 int run_desktop(const AppOptions& options) {
+    // Made before the window opens: a recording that cannot be written stops the run at once.
+    std::optional<FileReplacement> recording;
+    if (!options.record.empty()) {
+        Result<FileReplacement> file = FileReplacement::begin(options.record);
+        if (!file) {
+            std::cerr << "tiara: " << file.error().message() << "\n";
+            return ExitStatus::mistake;
+        }
+        recording = std::move(file).value();
+    }
     Result<std::unique_ptr<sdl::SdlWindow>> window = WindowSession::open_window(options);
     if (!window) {
         std::cerr << "tiara: " << window.error().message() << "\n"
                   << "tiara: to play without a display, run a script headless: tiara --headless --script FILE\n";
-        return 1;
-    }
-    std::ofstream recording;
-    if (!options.record.empty()) {
-        recording.open(options.record, std::ios::binary | std::ios::trunc);
-        if (!recording) {
-            std::cerr << "tiara: cannot write the recording '" << options.record << "'\n";
-            return 2;
-        }
+        return ExitStatus::no_launch;
     }
     const UserFolders folders = UserFolders::of_this_user();
     const PhotoAlbum album(folders.pictures.empty() ? std::string() : folders.pictures + "/tiara");
     PlayerStorage storage{std::make_unique<SettingsFile>(SettingsFile::path_in(folders.config_home)),
                           [album](const Bytes& png) { return album.add(png, std::time(nullptr)); }};
-    std::unique_ptr<WindowSession> session =
+    Result<std::unique_ptr<WindowSession>> started =
         WindowSession::start(options, std::move(window).value(), {}, std::move(storage));
-    if (!session) {
-        std::cerr << "tiara: the game failed to launch\n";
-        return 1;
+    if (!started) {
+        std::cerr << "tiara: " << started.error().message() << '\n';
+        return ExitStatus::no_launch;
     }
-    if (recording.is_open()) session->controls().record(recording);
+    const std::unique_ptr<WindowSession> session = std::move(started).value();
+    if (recording) session->controls().record(recording->stream());
     while (session->frame()) session->wait_for_next_frame();
-    return 0;
+    if (!recording) return ExitStatus::ended;
+    const Result<void> kept = recording->commit();
+    if (kept) return ExitStatus::ended;
+    std::cerr << "tiara: the recording is not kept: " << kept.error().message() << "\n";
+    return ExitStatus::not_written;
 }
 
 }  // namespace tiara::app

@@ -1,12 +1,14 @@
 // tiara: the game in a desktop window, or headless from a script (--headless --script FILE).
 // Exit status: 0 when the run ends normally, 1 when the game cannot start, 2 for a mistake in the
-// command line, the asset, shots or recording folder, or the script.
+// command line, the asset, shots or recording folder, or the script, 3 when the run ended but a
+// file it was to write (a shot, the recording) could not be written (exit_status.h).
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "apps/script/command_line.h"
 #include "apps/desktop/desktop_runner.h"
+#include "apps/desktop/exit_status.h"
+#include "apps/script/command_line.h"
 #include "apps/script/frame_shots.h"
 #include "apps/script/script.h"
 #include "apps/script/script_runner.h"
@@ -23,11 +25,11 @@ namespace {
 // Where the assets are when ./assets is not.
 constexpr const char* built_in_assets = TIARA_ASSET_DIR;
 
-constexpr int usage_error = 2;
+using tiara::app::ExitStatus;
 
 int fail(const std::string& message) {
     std::cerr << "tiara: " << message << '\n';
-    return usage_error;
+    return ExitStatus::mistake;
 }
 
 int run_headless(const tiara::app::AppOptions& options) {
@@ -37,18 +39,19 @@ int run_headless(const tiara::app::AppOptions& options) {
     tiara::app::ScriptRunner runner({tiara_native_start, options.assets, options.window}, std::cout);
     if (options.shots.empty()) {
         // Shots go only where a folder was named, never unasked into the working folder.
-        runner.set_shot_handler([told = false](const std::string& name) mutable {
+        runner.set_shot_handler([told = false](const std::string& name) mutable -> tiara::Result<void> {
             if (!told) std::cerr << "tiara: shot " << tiara::quote_token(name) << " not written, nor any later one: no --shots DIR\n";
             told = true;
+            return {};
         });
     } else {
         tiara::app::write_shots(runner, options.shots);
     }
-    if (!runner.run(*script)) {
-        std::cerr << "tiara: the game failed to launch\n";
-        return 1;
+    if (const tiara::Result<void> ran = runner.run(*script); !ran) {
+        std::cerr << "tiara: " << ran.error().message() << '\n';
+        return ExitStatus::no_launch;
     }
-    return 0;
+    return runner.failed_shots() > 0 ? ExitStatus::not_written : ExitStatus::ended;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "apps/player/input_recorder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -40,11 +41,16 @@ void InputRecorder::write_pending_press() {
 
 void InputRecorder::wait_until(std::uint64_t frame) {
     if (frame > replay_frame_) {
-        ScriptCommand wait;
-        wait.kind = Kind::wait;
-        wait.seconds = wait_seconds(frame - replay_frame_, interval_);
-        write(wait);
-        replay_frame_ = frame;
+        // A script waits a day at most: a longer pause is written as several waits.
+        const auto most = static_cast<std::uint64_t>(ScriptCommand::longest_seconds / interval_);
+        while (frame > replay_frame_) {
+            const std::uint64_t frames = std::min(frame - replay_frame_, most);
+            ScriptCommand wait;
+            wait.kind = Kind::wait;
+            wait.seconds = wait_seconds(frames, interval_);
+            write(wait);
+            replay_frame_ += frames;
+        }
     } else if (frame < replay_frame_) {
         out_ << "# the game had the next event in the same frame as the last: the replay has it a frame later"
              << std::endl;

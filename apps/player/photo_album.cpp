@@ -1,10 +1,10 @@
 #include "apps/player/photo_album.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include "apps/script/file_replacement.h"
+#include "engine/core/message_text.h"
 
 namespace tiara::app {
 namespace {
@@ -26,23 +26,18 @@ Result<std::string> PhotoAlbum::add(const Bytes& png, std::time_t taken) const {
     if (folder_.empty()) return Error("no pictures folder (neither XDG_PICTURES_DIR nor HOME is set)");
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    if (ec) return Error("cannot make '" + folder_ + "': " + ec.message());
+    if (ec) return Error("cannot make " + quote_path(folder_) + ": " + ec.message());
     const std::string base = folder_ + "/" + stamp(taken);
+    Result<FileReplacement> file = FileReplacement::begin(base + ".png");
+    if (!file) return file.error();
+    file->stream().write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     for (int n = 1; n <= most_in_one_second; ++n) {
         const std::string path = base + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".png";
-        // "x": the file is made here or the open fails, so no other photo is ever written over.
-        std::FILE* file = std::fopen(path.c_str(), "wbx");
-        if (!file && errno == EEXIST) continue;
-        if (!file) return Error("cannot write '" + path + "': " + std::strerror(errno));
-        const bool whole = std::fwrite(png.data(), 1, png.size(), file) == png.size();
-        if (std::fclose(file) != 0 || !whole) {
-            Error error("cannot write '" + path + "': " + std::strerror(errno));
-            std::remove(path.c_str());
-            return error;
-        }
-        return path;
+        const Result<bool> kept = file->commit_if_new(path);
+        if (!kept) return kept.error();
+        if (*kept) return path;
     }
-    return Error("too many photos named '" + base + "…'");
+    return Error("too many photos named " + quote_path(base + "...png"));
 }
 
 }  // namespace tiara::app

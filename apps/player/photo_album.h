@@ -19,8 +19,9 @@ public:
     static std::string stamp(std::time_t taken);
 
     const std::string& folder() const { return folder_; }
-    // Writes `png` into a new file, making the folder first if need be, and returns its path. A
-    // file that could not be written whole is removed.
+    // Writes `png` into a new file, making the folder first if need be, and returns its path.
+    // The photo takes its name only once it is written whole (FileReplacement): a failure leaves
+    // no file behind.
     Result<std::string> add(const Bytes& png, std::time_t taken) const;
 
 private:

@@ -3,6 +3,7 @@
 // web page. Both keep the same text.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/result.h"
@@ -10,6 +11,9 @@
 namespace tiara::app {
 
 struct PlayerSettings {
+    // The settings are a line or two: a longer text was not written by us and is not read.
+    static constexpr std::size_t max_text_bytes = 1024;
+
     bool muted = false;  // every sound off: music and effects
 
     // "name=value" lines: "muted=1".

@@ -1,14 +1,11 @@
 #include "apps/player/settings_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
-#include <unistd.h>
+#include "apps/script/file_replacement.h"
+#include "engine/core/message_text.h"
+#include "engine/textures/regular_file.h"
 
 namespace tiara::app {
 namespace fs = std::filesystem;
@@ -18,11 +15,10 @@ std::string SettingsFile::path_in(const std::string& config_home) {
 }
 
 PlayerSettings SettingsFile::load() const {
-    std::ifstream in(path_, std::ios::binary);
-    if (path_.empty() || !in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return PlayerSettings::from_text(text.str());
+    if (path_.empty()) return {};
+    const Result<Bytes> text = read_whole_file(path_, PlayerSettings::max_text_bytes);
+    if (!text) return {};
+    return PlayerSettings::from_text(std::string(text->begin(), text->end()));
 }
 
 Result<void> SettingsFile::save(const PlayerSettings& settings) {
@@ -30,26 +26,8 @@ Result<void> SettingsFile::save(const PlayerSettings& settings) {
     std::error_code ec;
     const fs::path folder = fs::path(path_).parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
-    if (ec) return Error("cannot make '" + folder.string() + "': " + ec.message());
-    // Named by process, so two runs saving at once do not write into each other's file.
-    const std::string temporary = path_ + ".tmp" + std::to_string(getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << settings.to_text();
-        out.flush();
-        if (!out) {
-            Error error("cannot write '" + temporary + "': " + std::strerror(errno));
-            out.close();
-            std::remove(temporary.c_str());
-            return error;
-        }
-    }
-    fs::rename(temporary, path_, ec);
-    if (ec) {
-        std::remove(temporary.c_str());
-        return Error("cannot replace '" + path_ + "': " + ec.message());
-    }
-    return {};
+    if (ec) return Error("cannot make " + quote_path(folder.string()) + ": " + ec.message());
+    return replace_file(path_, settings.to_text());
 }
 
 }  // namespace tiara::app

@@ -1,7 +1,8 @@
 // The player's settings in a file, as the desktop keeps them: by default
-// $XDG_CONFIG_HOME/tiara/settings.txt (~/.config/tiara/settings.txt). A save writes a temporary
-// file beside it and renames it over the old one, so a crash or a full disk never leaves half a
-// file; the folder is made when first needed.
+// $XDG_CONFIG_HOME/tiara/settings.txt (~/.config/tiara/settings.txt). A save replaces the file
+// whole (FileReplacement), so a crash or a full disk never leaves half a file; the folder is made
+// when first needed. A file larger than PlayerSettings::max_text_bytes is not ours: its load
+// gives the defaults.
 #pragma once
 
 #include <string>

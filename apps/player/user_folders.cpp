@@ -1,8 +1,9 @@
 #include "apps/player/user_folders.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "engine/textures/regular_file.h"
 
 namespace tiara::app {
 namespace {
@@ -14,11 +15,12 @@ std::string variable(const char* name) {
     return value ? value : "";
 }
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    return text.str();
+// The text of a small configuration file, or nothing when it cannot be read or is larger than
+// any such file is.
+std::string read_config(const std::string& path) {
+    constexpr std::size_t most = 64 * 1024;
+    const Result<Bytes> text = read_whole_file(path, most);
+    return text ? std::string(text->begin(), text->end()) : std::string();
 }
 
 std::string trimmed(const std::string& s) {
@@ -65,7 +67,7 @@ UserFolders UserFolders::find(const Sources& s) {
 UserFolders UserFolders::of_this_user() {
     Sources s{variable("HOME"), variable("XDG_CONFIG_HOME"), variable("XDG_PICTURES_DIR"), {}};
     const std::string config = find(s).config_home;
-    if (!config.empty()) s.user_dirs = read_file(config + "/user-dirs.dirs");
+    if (!config.empty()) s.user_dirs = read_config(config + "/user-dirs.dirs");
     return find(s);
 }
 

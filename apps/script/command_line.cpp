@@ -1,7 +1,11 @@
 #include "apps/script/command_line.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -11,23 +15,59 @@
 namespace tiara::app {
 namespace {
 
+// What a flag does, and so what follows it.
+enum class Kind {
+    help,    // prints the usage and exits
+    on,      // a switch: sets its option
+    text,    // takes an argument: its option's value
+    window,  // takes WxH
+};
+
 struct Flag {
     const char* name;
-    const char* argument;  // null for a switch
+    Kind kind;
+    const char* argument;  // what a flag that takes one needs; null for the others
     const char* help;
+    bool AppOptions::*on = nullptr;          // Kind::on: the option it sets
+    std::string AppOptions::*text = nullptr;  // Kind::text: the option that takes its argument
 };
 
 constexpr Flag flags[] = {
-    {"--headless", nullptr, "run without a window, driven by the script given with --script"},
-    {"--script", "FILE", "the script a headless run plays (see docs/scripts.md)"},
-    {"--assets", "DIR", "the asset folder (default: ./assets, else the build's assets folder)"},
-    {"--shots", "DIR", "the folder where the script's `shot NAME` writes NAME.png"},
-    {"--window", "WxH", "the window size in pixels (default 768x1024)"},
-    {"--mute", nullptr, "play no sound"},
-    {"--show-ads", nullptr, "draw a labelled placeholder for each advertisement the game requests"},
-    {"--record", "FILE", "write the window session's input to FILE as a script that replays it headless"},
-    {"--help", nullptr, "print this text and exit"},
+    {"--headless", Kind::on, nullptr, "run without a window, driven by the script given with --script",
+     &AppOptions::headless},
+    {"--script", Kind::text, "FILE", "the script a headless run plays (see docs/scripts.md)", nullptr,
+     &AppOptions::script},
+    {"--assets", Kind::text, "DIR", "the asset folder (default: ./assets, else the build's assets folder)", nullptr,
+     &AppOptions::assets},
+    {"--shots", Kind::text, "DIR", "the folder where the script's `shot NAME` writes NAME.png", nullptr,
+     &AppOptions::shots},
+    {"--window", Kind::window, "WxH", "the window size in pixels (default 768x1024)"},
+    {"--mute", Kind::on, nullptr, "play no sound", &AppOptions::mute},
+    {"--show-ads", Kind::on, nullptr, "draw a labelled placeholder for each advertisement the game requests",
+     &AppOptions::show_ads},
+    {"--record", Kind::text, "FILE", "write the window session's input to FILE as a script that replays it headless",
+     nullptr, &AppOptions::record},
+    {"--help", Kind::help, nullptr, "print this text and exit"},
 };
+
+// Each row has what its kind needs: an argument's name where one follows, the option it sets.
+constexpr bool rows_fit_their_kinds() {
+    for (const Flag& f : flags) {
+        const bool takes_argument = f.kind == Kind::text || f.kind == Kind::window;
+        if (takes_argument != (f.argument != nullptr) || (f.kind == Kind::on) != (f.on != nullptr) ||
+            (f.kind == Kind::text) != (f.text != nullptr))
+            return false;
+    }
+    return true;
+}
+static_assert(rows_fit_their_kinds(), "a flag row lacks what its kind needs");
+
+// The flag `arg` names, or null; "-h" is --help too.
+const Flag* find_flag(const std::string& arg) {
+    for (const Flag& f : flags)
+        if (arg == f.name || (f.kind == Kind::help && arg == "-h")) return &f;
+    return nullptr;
+}
 
 std::optional<int> parse_positive(const std::string& text) {
     int value = 0;
@@ -57,7 +97,7 @@ Result<void> check_folder(const char* what, const std::string& path) {
     if (fs::is_regular_file(status)) fault = "is a file, not a folder";
     else if (status.type() == fs::file_type::not_found) fault = "does not exist";
     else if (status.type() == fs::file_type::none) fault = "cannot be read (" + ec.message() + ")";
-    return Error(std::string(what) + " " + quote_token(path) + " " + fault);
+    return Error(std::string(what) + " " + quote_path(path) + " " + fault);
 }
 
 }  // namespace
@@ -66,30 +106,29 @@ Result<CommandLine> CommandLine::parse(const std::vector<std::string>& args) {
     CommandLine result;
     AppOptions& o = result.options;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& flag = args[i];
-        if (flag == "--help" || flag == "-h") {
+        const std::string& arg = args[i];
+        const Flag* flag = find_flag(arg);
+        if (!flag) return Error("unknown flag " + quote_token(arg));
+        if (flag->kind == Kind::help) {
             result.action = Action::help;
             return result;
         }
-        if (flag == "--headless") { o.headless = true; continue; }
-        if (flag == "--mute") { o.mute = true; continue; }
-        if (flag == "--show-ads") { o.show_ads = true; continue; }
-
-        const Flag* known = nullptr;
-        for (const Flag& f : flags)
-            if (f.argument && flag == f.name) known = &f;
-        if (!known) return Error("unknown flag " + quote_token(flag));
+        if (flag->kind == Kind::on) {
+            o.*flag->on = true;
+            continue;
+        }
         // A flag where the argument should be is a forgotten argument, not a file named "--mute".
         if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0)
-            return Error(flag + " needs " + known->argument);
+            return Error(arg + " needs " + flag->argument);
         const std::string& value = args[++i];
-        if (flag == "--script") o.script = value;
-        else if (flag == "--assets") o.assets = value;
-        else if (flag == "--shots") o.shots = value;
-        else if (flag == "--record") o.record = value;
-        else if (flag == "--window") {
+        if (flag->kind == Kind::text) {
+            o.*flag->text = value;
+        } else {
             const auto size = parse_window(value);
             if (!size) return Error("--window needs WxH in whole pixels, such as 768x1024, not " + quote_token(value));
+            if (size->width > largest_window_side || size->height > largest_window_side)
+                return Error("--window is at most " + std::to_string(largest_window_side) + " pixels a side, not " +
+                             quote_token(value));
             o.window = *size;
         }
     }
@@ -124,7 +163,7 @@ Result<std::string> resolve_asset_dir(const std::string& requested, const std::s
     }
     if (check_folder(what, "assets")) return "assets";
     if (!built_in.empty() && check_folder(what, built_in)) return built_in;
-    return Error("no asset folder: neither './assets' nor " + quote_token(built_in) +
+    return Error("no asset folder: neither './assets' nor " + quote_path(built_in) +
                  " exists; name one with --assets DIR");
 }
 
@@ -134,10 +173,16 @@ Result<void> check_shots_dir(const std::string& shots) {
 }
 
 Result<void> check_record_file(const std::string& record) {
+    if (record.empty()) return {};
     std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::path(record).parent_path();
-    if (record.empty() || folder.empty() || std::filesystem::is_directory(folder, ec)) return {};
-    return Error("cannot write the recording '" + record + "': the folder '" + folder.string() + "' does not exist");
+    const std::filesystem::path given = std::filesystem::path(record).parent_path();
+    const std::string folder = given.empty() ? "." : given.string();
+    Result<void> usable = check_folder("the folder", folder);
+    if (usable && std::filesystem::is_directory(record, ec)) usable = Error("it is a folder");
+    else if (usable && access(folder.c_str(), W_OK) != 0)
+        usable = Error("the folder " + quote_path(folder) + " cannot be written (" + std::strerror(errno) + ")");
+    if (usable) return {};
+    return Error("cannot write the recording " + quote_path(record) + ": " + usable.error().message());
 }
 
 }  // namespace tiara::app

@@ -10,6 +10,9 @@
 
 namespace tiara::app {
 
+// No display has a side of more pixels, nor can a renderer draw one.
+inline constexpr int largest_window_side = 16384;
+
 struct AppOptions {
     bool headless = false;
     std::string script;       // --script FILE, run headless
@@ -43,8 +46,9 @@ Result<std::string> resolve_asset_dir(const std::string& requested, const std::s
 // write).
 Result<void> check_shots_dir(const std::string& shots);
 
-// Whether the folder a --record FILE goes into, if one is named, exists (otherwise the recording
-// could not be written).
+// Whether a --record FILE, if one is named, can be written: its folder exists and may be
+// written, and FILE is no folder. Checked before the window opens, so that a session is never
+// played for a recording that cannot be kept.
 Result<void> check_record_file(const std::string& record);
 
 }  // namespace tiara::app

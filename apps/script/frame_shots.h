@@ -7,8 +7,8 @@ namespace tiara::app {
 
 class ScriptRunner;
 
-// Makes `runner`'s shots write into `dir`. A shot that cannot be written says so in one line on
-// standard error; the run goes on.
+// Makes `runner`'s shots write into `dir`, each file replaced whole (FileReplacement). A shot that
+// cannot be written says so in one line on standard error and counts as failed; the run goes on.
 void write_shots(ScriptRunner& runner, const std::string& dir);
 
 }  // namespace tiara::app

@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <string_view>
-#include <system_error>
 
-#include "apps/script/decimal_number.h"
+#include "engine/core/decimal_number.h"
 #include "engine/core/message_text.h"
+#include "engine/textures/regular_file.h"
 
 namespace tiara::app {
 namespace {
@@ -47,11 +43,36 @@ struct KeyName {
 constexpr KeyName key_names[] = {
     {"back", KeyCode::back}, {"menu", KeyCode::menu}, {"enter", KeyCode::enter}, {"space", KeyCode::space}};
 
-std::vector<std::string> words_of(const std::string& line) {
-    std::istringstream in(line.substr(0, line.find('#')));
+// The words of a line's command part (before any '#'), separated by spaces or tabs. Another
+// control character there is refused by name: some readers take a vertical tab or a form feed
+// for a separator, others for part of a word.
+Result<std::vector<std::string>> words_of(std::string_view line) {
+    const std::string_view command = line.substr(0, line.find('#'));
+    for (const char c : command)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F)
+            return Error("a control character (" + escaped(std::string_view(&c, 1)) +
+                         ") in the line: words hold none and are separated by spaces or tabs");
     std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
+    for (std::size_t at = command.find_first_not_of(" \t"); at != std::string_view::npos;
+         at = command.find_first_not_of(" \t", at)) {
+        const std::size_t end = std::min(command.find_first_of(" \t", at), command.size());
+        words.emplace_back(command.substr(at, end - at));
+        at = end;
+    }
     return words;
+}
+
+// The lines of a text, ended by a line feed, a carriage return and line feed, or a carriage
+// return alone.
+std::vector<std::string_view> lines_of(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+        lines.push_back(text.substr(at, end - at));
+        at = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return lines;
 }
 
 // Reads one line's arguments; an Error names the command and the argument at fault.
@@ -74,6 +95,9 @@ public:
     Result<double> seconds(std::size_t i) const {
         const Result<double> value = number(i);
         if (value && *value < 0) return fault("SECONDS must not be negative, not " + quote_token(args_[i]));
+        if (value && *value > ScriptCommand::longest_seconds)
+            return fault("SECONDS must be at most " + write_decimal(ScriptCommand::longest_seconds) +
+                         " (a day of game time), not " + quote_token(args_[i]));
         return value;
     }
 
@@ -205,15 +229,19 @@ Result<Script> Script::parse(const std::string& text, const std::string& source)
     Script script;
     // Editors may start a UTF-8 file with a byte-order mark; it is not part of the first word.
     constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-    const bool marked = text.compare(0, byte_order_mark.size(), byte_order_mark) == 0;
-    std::istringstream in(marked ? text.substr(byte_order_mark.size()) : text);
+    std::string_view body = text;
+    if (body.substr(0, byte_order_mark.size()) == byte_order_mark) body.remove_prefix(byte_order_mark.size());
     int number = 0;
-    for (std::string line; std::getline(in, line);) {
+    for (const std::string_view line : lines_of(body)) {
         ++number;
-        const std::vector<std::string> words = words_of(line);
-        if (words.empty()) continue;
-        Result<ScriptCommand> command = read_command(words);
-        if (!command) return Error(escaped(source) + ":" + std::to_string(number) + ": " + command.error().message());
+        const auto fault = [&](const Error& e) {
+            return Error(shortened_path(source) + ":" + std::to_string(number) + ": " + e.message());
+        };
+        const Result<std::vector<std::string>> words = words_of(line);
+        if (!words) return fault(words.error());
+        if (words->empty()) continue;
+        Result<ScriptCommand> command = read_command(*words);
+        if (!command) return fault(command.error());
         command->line = number;
         script.commands_.push_back(std::move(command).value());
     }
@@ -221,24 +249,9 @@ Result<Script> Script::parse(const std::string& text, const std::string& source)
 }
 
 Result<Script> Script::load(const std::string& path) {
-    namespace fs = std::filesystem;
-    // Only a regular file is opened: opening a FIFO would wait for a writer, a device may never end.
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    std::string fault;
-    if (status.type() == fs::file_type::not_found) fault = "does not exist";
-    else if (status.type() == fs::file_type::none) fault = "cannot be read (" + ec.message() + ")";
-    else if (fs::is_directory(status)) fault = "is a folder, not a file";
-    else if (!fs::is_regular_file(status)) fault = "is not a regular file";
-    std::ifstream file;
-    if (fault.empty()) {
-        file.open(path, std::ios::binary);
-        if (!file) fault = "cannot be read";
-    }
-    if (!fault.empty()) return Error("the script " + quote_token(path) + " " + fault);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parse(text.str(), path);
+    const Result<Bytes> bytes = read_whole_file(path, max_file_bytes);
+    if (!bytes) return Error("the script " + quote_path(path) + " " + bytes.error().message());
+    return parse(std::string(bytes->begin(), bytes->end()), path);
 }
 
 }  // namespace tiara::app

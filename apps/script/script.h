@@ -2,6 +2,7 @@
 // bad line stops the run before the game starts. The format is described in docs/scripts.md.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace tiara::app {
 
 struct ScriptCommand {
     enum class Kind { wait, tap, down, move, up, cancel, drag, key, dump, state, shot };
+
+    // The longest wait or drag a script may ask for: a day of game time. A longer one would keep
+    // a run going for hours of real time (or for ever) and is a mistake in the script.
+    static constexpr double longest_seconds = 24 * 60 * 60;
 
     Kind kind = Kind::wait;
     int line = 0;             // 1-based line in the script
@@ -31,11 +36,14 @@ std::string key_word(KeyCode code);
 
 class Script {
 public:
+    // A larger script file is refused unread.
+    static constexpr std::size_t max_file_bytes = std::size_t{8} << 20;
+
     // Reads every line of `text`; `source` names the script in messages (normally its path). The
     // Error is the first fault: "SOURCE:LINE: what is wrong".
     static Result<Script> parse(const std::string& text, const std::string& source);
     // Reads the file at `path`; the Error is parse's, or says why the file cannot be read ("the
-    // script 'run.txt' does not exist").
+    // script 'run.txt' does not exist", "... is larger than 8 MiB").
     static Result<Script> load(const std::string& path);
 
     const std::vector<ScriptCommand>& commands() const { return commands_; }

@@ -52,17 +52,17 @@ ScriptRunner::ScriptRunner(HeadlessDriver::Options options, std::ostream& out)
 
 ScriptRunner::~ScriptRunner() = default;
 
-bool ScriptRunner::run(const Script& script) {
-    if (!start()) return false;
+Result<void> ScriptRunner::run(const Script& script) {
+    if (Result<void> started = start(); !started) return started;
     for (const ScriptCommand& command : script.commands()) {
         if (driver_->ended()) break;
         play(command);
     }
     out_.flush();
-    return true;
+    return {};
 }
 
-bool ScriptRunner::start() { return driver_->start(); }
+Result<void> ScriptRunner::start() { return driver_->start(); }
 
 bool play_input(HeadlessDriver& d, const ScriptCommand& c) {
     using Kind = ScriptCommand::Kind;
@@ -86,7 +86,7 @@ void ScriptRunner::play(const ScriptCommand& c) {
         case Kind::dump: out_ << driver_->dump(); break;
         case Kind::state: out_ << state_lines(); break;
         case Kind::shot:
-            if (shot_) shot_(c.name);
+            if (shot_ && !shot_(c.name)) ++failed_shots_;
             break;
         default: break;
     }

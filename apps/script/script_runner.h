@@ -31,20 +31,24 @@ public:
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-    // Called by `shot NAME` with the name as written; by default a shot does nothing.
-    void set_shot_handler(std::function<void(const std::string& name)> handler) { shot_ = std::move(handler); }
+    // Called by `shot NAME` with the name as written; by default a shot does nothing. The handler
+    // says why a shot it was to write was not written (and the run goes on).
+    using ShotHandler = std::function<Result<void>(const std::string& name)>;
+    void set_shot_handler(ShotHandler handler) { shot_ = std::move(handler); }
+    // The shots whose handler failed so far.
+    int failed_shots() const { return failed_shots_; }
     // The engine under the script: a shot handler draws through it.
     HeadlessDriver& driver() { return *driver_; }
     // The desktop host answering the game's requests.
     host::DesktopHost& host() { return *host_; }
 
     // Launches the game and plays the commands in order, until the last one or until the game
-    // ends the application. Returns false if the game failed to launch.
-    bool run(const Script& script);
+    // ends the application. Fails if the game failed to launch.
+    Result<void> run(const Script& script);
 
     // run() in parts, for programs that choose each command as the game goes (the soak):
-    // launches the game (false if that failed), then plays one command at a time.
-    bool start();
+    // launches the game (failing if it could not), then plays one command at a time.
+    Result<void> start();
     void play(const ScriptCommand& command);
 
     std::ostream& out_;
@@ -52,7 +56,8 @@ public:
     // The game may still call the host while the driver releases its scenes: the driver goes first.
     std::unique_ptr<host::ScopedHostChannel> channel_;
     std::unique_ptr<HeadlessDriver> driver_;
-    std::function<void(const std::string&)> shot_;
+    ShotHandler shot_;
+    int failed_shots_ = 0;
 };
 
 // Plays an input command (wait, tap, down, move, up, cancel, drag, key) on the driver, stepping

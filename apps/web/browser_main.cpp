@@ -164,13 +164,14 @@ int main(int argc, char** argv) {
 
     Run& run = the_run();
     tiara::app::PlayerStorage storage{std::make_unique<tiara::app::LocalStorageSettings>(settings_key), download_photo};
-    run.session = WindowSession::start(
+    tiara::Result<std::unique_ptr<WindowSession>> started = WindowSession::start(
         options, std::move(window).value(),
         [](const host::HostRequest& request) {
             return call_page_host(request.method.c_str(), request.class_path.c_str(), request.time) != 0;
         },
         std::move(storage));
-    if (!run.session) return fail("the game failed to launch");
+    if (!started) return fail(started.error().message());
+    run.session = std::move(started).value();
     if (!options.record.empty()) run.session->controls().record(run.recording);
     SDL_SetEventFilter(take_lifecycle_events, &run);
     emscripten_set_main_loop_arg(frame, &run, 0, 1);

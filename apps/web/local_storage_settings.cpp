@@ -7,8 +7,8 @@
 namespace tiara::app {
 namespace {
 
-// Settings are a line or two; an entry longer than this was not written by us.
-constexpr int longest_entry = 1024;
+// The longest entry read, with room for the terminating NUL.
+constexpr int longest_entry = static_cast<int>(PlayerSettings::max_text_bytes) + 1;
 
 // Copies the entry into `out` and returns its length in bytes; -1 when there is none, it does
 // not fit, or the storage cannot be read (reading it may throw).

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <vector>
 
-namespace tiara::sdl {
+namespace tiara::app {
 namespace {
 
 // Seven rows per glyph, five bits per row, most significant bit on the left.
@@ -58,4 +58,4 @@ float BitmapFont::width(const std::string& text, float scale) {
     return (static_cast<float>(text.size()) * advance - 1) * scale;
 }
 
-}  // namespace tiara::sdl
+}  // namespace tiara::app

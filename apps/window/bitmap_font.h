@@ -7,7 +7,7 @@
 
 #include <SDL.h>
 
-namespace tiara::sdl {
+namespace tiara::app {
 
 class BitmapFont {
 public:
@@ -20,4 +20,4 @@ public:
     static float width(const std::string& text, float scale);
 };
 
-}  // namespace tiara::sdl
+}  // namespace tiara::app

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "apps/window/bitmap_font.h"
-#include "engine/backends/sdl/sdl_renderer.h"
+#include "engine/render/soft/placement.h"
 
-namespace tiara::sdl {
+namespace tiara::app {
 namespace {
 
 // Design-space rectangles (origin bottom left) of each slot on the 768 x 1024 design.
@@ -35,19 +35,19 @@ bool is_banner(PlaceholderOverlay::Slot s) {
 }
 
 // The output pixels a design rectangle touches.
-SDL_Rect output_area(const SdlRenderer& renderer, const Rect& r) {
-    const SDL_FPoint tl = renderer.to_pixels({r.x, r.max_y()}), br = renderer.to_pixels({r.max_x(), r.y});
+SDL_Rect output_area(const soft::OutputMapping& mapping, const Rect& r) {
+    const Vec2 tl = mapping.to_pixels({r.x, r.max_y()}), br = mapping.to_pixels({r.max_x(), r.y});
     const int x0 = static_cast<int>(std::floor(tl.x)), y0 = static_cast<int>(std::floor(tl.y));
     return {x0, y0, static_cast<int>(std::ceil(br.x)) - x0, static_cast<int>(std::ceil(br.y)) - y0};
 }
 
 // The output pixels a slot's backing covers: a page covers the whole screen, the letterbox's bars
-// too, as the phone's full-screen pages do; the others their place on the design.
-SDL_Rect backing_area(const SdlRenderer& renderer, PlaceholderOverlay::Slot slot) {
-    if (slot != PlaceholderOverlay::Slot::page) return output_area(renderer, slot_rect(slot));
-    SDL_Rect whole{0, 0, 0, 0};
-    SDL_GetRendererOutputSize(renderer.sdl(), &whole.w, &whole.h);
-    return whole;
+// too, as the phone's full-screen pages do (as far past the design as any output reaches); the
+// others their place on the design.
+SDL_Rect backing_area(const soft::OutputMapping& mapping, PlaceholderOverlay::Slot slot) {
+    constexpr float beyond = 8192;
+    if (slot == PlaceholderOverlay::Slot::page) return output_area(mapping, {-beyond, -beyond, 768 + 2 * beyond, 1024 + 2 * beyond});
+    return output_area(mapping, slot_rect(slot));
 }
 
 }  // namespace
@@ -98,32 +98,33 @@ bool PlaceholderOverlay::take_tap(double now) {
     return true;
 }
 
-std::vector<SDL_Rect> PlaceholderOverlay::areas(const SdlRenderer& renderer, double now) const {
+std::vector<SDL_Rect> PlaceholderOverlay::areas(const soft::OutputMapping& mapping, double now) const {
     std::vector<SDL_Rect> out;
     for (const auto& entry : shown_) {
         if (entry.first == Slot::page && !page_open(now)) continue;
-        out.push_back(backing_area(renderer, entry.first));
+        out.push_back(backing_area(mapping, entry.first));
     }
     return out;
 }
 
-void PlaceholderOverlay::draw(SdlRenderer& renderer, double now, const std::vector<SDL_Rect>& within) const {
+void PlaceholderOverlay::draw(SDL_Renderer* sdl, const soft::OutputMapping& mapping, double now,
+                              const std::vector<SDL_Rect>& within) const {
     for (const SDL_Rect& clip : within) {
-        SDL_RenderSetClipRect(renderer.sdl(), &clip);
-        draw_within(renderer, now, clip);
+        SDL_RenderSetClipRect(sdl, &clip);
+        draw_within(sdl, mapping, now, clip);
     }
-    SDL_RenderSetClipRect(renderer.sdl(), nullptr);
+    SDL_RenderSetClipRect(sdl, nullptr);
 }
 
-void PlaceholderOverlay::draw_within(SdlRenderer& renderer, double now, const SDL_Rect& clip) const {
-    SDL_Renderer* sdl = renderer.sdl();
+void PlaceholderOverlay::draw_within(SDL_Renderer* sdl, const soft::OutputMapping& mapping, double now,
+                                     const SDL_Rect& clip) const {
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     for (const auto& [slot, shown] : shown_) {
         if (slot == Slot::page && !page_open(now)) continue;
         const Rect r = slot_rect(slot);
-        const SDL_Rect area = backing_area(renderer, slot);
+        const SDL_Rect area = backing_area(mapping, slot);
         if (!SDL_HasIntersection(&area, &clip)) continue;
-        const SDL_FPoint tl = renderer.to_pixels({r.x, r.max_y()}), br = renderer.to_pixels({r.max_x(), r.y});
+        const Vec2 tl = mapping.to_pixels({r.x, r.max_y()}), br = mapping.to_pixels({r.max_x(), r.y});
         const SDL_FRect box{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
         const float unit = box.w / r.width;  // output pixels per design unit
         if (slot == Slot::page) {
@@ -135,11 +136,10 @@ void PlaceholderOverlay::draw_within(SdlRenderer& renderer, double now, const SD
         }
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         const float border = std::max(1.0f, 4 * unit);
-        const SDL_FRect f = slot == Slot::page ? SDL_FRect{float(area.x), float(area.y), float(area.w), float(area.h)} : box;
-        const SDL_FRect edges[4] = {{f.x, f.y, f.w, border},
-                                    {f.x, f.y + f.h - border, f.w, border},
-                                    {f.x, f.y, border, f.h},
-                                    {f.x + f.w - border, f.y, border, f.h}};
+        const SDL_FRect edges[4] = {{box.x, box.y, box.w, border},
+                                    {box.x, box.y + box.h - border, box.w, border},
+                                    {box.x, box.y, border, box.h},
+                                    {box.x + box.w - border, box.y, border, box.h}};
         SDL_RenderFillRectsF(sdl, edges, 4);
 
         const std::string lines[2] = {"HOST PLACEHOLDER", shown.label};
@@ -159,4 +159,4 @@ void PlaceholderOverlay::draw_within(SdlRenderer& renderer, double now, const SD
     }
 }
 
-}  // namespace tiara::sdl
+}  // namespace tiara::app

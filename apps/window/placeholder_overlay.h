@@ -10,9 +10,9 @@
 
 #include <SDL.h>
 
-namespace tiara::sdl {
+#include "engine/render/soft/placement.h"
 
-class SdlRenderer;
+namespace tiara::app {
 
 class PlaceholderOverlay {
 public:
@@ -32,18 +32,20 @@ public:
     // A tap while a page is open closes it; returns true when the tap was taken.
     bool take_tap(double now);
 
-    // Draws over the frame, in the design area the renderer maps to, only within `within`
-    // (output pixels): elsewhere the output still shows it from before.
-    void draw(SdlRenderer& renderer, double now, const std::vector<SDL_Rect>& within) const;
+    // Draws over the frame through `renderer`, in the design area as `mapping` places it (the
+    // frame's own), only within `within` (output pixels): elsewhere the output still shows it
+    // from before.
+    void draw(SDL_Renderer* renderer, const soft::OutputMapping& mapping, double now,
+              const std::vector<SDL_Rect>& within) const;
     // The output pixels draw() covers at `now`; none once nothing shows (an expired page
     // included).
-    std::vector<SDL_Rect> areas(const SdlRenderer& renderer, double now) const;
+    std::vector<SDL_Rect> areas(const soft::OutputMapping& mapping, double now) const;
     // Counts every change of what shows but a page's expiry, which areas() tells.
     unsigned changes() const { return changes_; }
 
 private:
     // The slots that reach into `clip`.
-    void draw_within(SdlRenderer& renderer, double now, const SDL_Rect& clip) const;
+    void draw_within(SDL_Renderer* renderer, const soft::OutputMapping& mapping, double now, const SDL_Rect& clip) const;
 
     struct Shown {
         std::string label;
@@ -54,4 +56,4 @@ private:
     unsigned changes_ = 0;
 };
 
-}  // namespace tiara::sdl
+}  // namespace tiara::app

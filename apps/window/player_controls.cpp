@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "apps/script/script_runner.h"
-#include "engine/backends/sdl/frame_capture.h"
+#include "engine/backends/headless/frame_capture.h"
 #include "engine/backends/sdl/sdl_audio.h"
 #include "engine/runtime/director.h"
 
@@ -32,7 +32,7 @@ void PlayerControls::set_muted(bool muted) {
 }
 
 Result<Bytes> PlayerControls::photo_png() {
-    if (!capture_) capture_ = std::make_unique<sdl::FrameCapture>();
+    if (!capture_) capture_ = std::make_unique<FrameCapture>();
     return capture_->png(director_);
 }
 

@@ -16,8 +16,8 @@
 
 namespace tiara {
 class Director;
-namespace sdl {
 class FrameCapture;
+namespace sdl {
 class SdlAudio;
 }  // namespace sdl
 }  // namespace tiara
@@ -73,7 +73,7 @@ private:
     sdl::SdlAudio& audio_;
     PlayerStorage storage_;
     PlayerSettings settings_;
-    std::unique_ptr<sdl::FrameCapture> capture_;  // made for the first photo
+    std::unique_ptr<FrameCapture> capture_;  // made for the first photo
     std::unique_ptr<SessionRecording> recording_;
 };
 

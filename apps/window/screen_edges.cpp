@@ -16,7 +16,7 @@ constexpr Row rows[] = {
 
 }  // namespace
 
-sdl::EdgeArt edges_of(const std::string& screen) {
+soft::EdgeArt edges_of(const std::string& screen) {
     for (const Row& row : rows) {
         if (screen != row.screen) continue;
         const std::string stem = std::string("Edge_") + row.world + "_";

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "engine/backends/sdl/letterbox.h"
+#include "engine/render/soft/letterbox.h"
 
 namespace tiara::app {
 
-sdl::EdgeArt edges_of(const std::string& screen);
+soft::EdgeArt edges_of(const std::string& screen);
 
 }  // namespace tiara::app

@@ -16,7 +16,6 @@
 namespace tiara::app {
 namespace {
 
-using sdl::PlaceholderOverlay;
 using Slot = PlaceholderOverlay::Slot;
 
 // What the host would show for a request, if anything.
@@ -92,10 +91,11 @@ Result<std::unique_ptr<sdl::SdlWindow>> WindowSession::open_window(const AppOpti
     return window;
 }
 
-std::unique_ptr<WindowSession> WindowSession::start(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window,
-                                                    HostForward host_forward, PlayerStorage storage) {
+Result<std::unique_ptr<WindowSession>> WindowSession::start(const AppOptions& options,
+                                                            std::unique_ptr<sdl::SdlWindow> window,
+                                                            HostForward host_forward, PlayerStorage storage) {
     std::unique_ptr<WindowSession> session(new WindowSession(options, std::move(window), std::move(host_forward)));
-    if (!session->launch(std::move(storage))) return nullptr;
+    if (Result<void> launched = session->launch(std::move(storage)); !launched) return launched.error();
     return session;
 }
 
@@ -109,7 +109,7 @@ double WindowSession::seconds() const {
     return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-bool WindowSession::launch(PlayerStorage storage) {
+Result<void> WindowSession::launch(PlayerStorage storage) {
     std::cout << std::unitbuf;
     engine_ = std::make_unique<Engine>(options_.assets);
     Director& director = Director::instance();
@@ -123,7 +123,7 @@ bool WindowSession::launch(PlayerStorage storage) {
     });
 
     director.set_view(View::create(title, window_->drawable_size()));
-    if (!launch_application(tiara_native_start)) return false;
+    if (Result<void> launched = launch_application(tiara_native_start); !launched) return launched;
 
     renderer_ = std::make_unique<sdl::SdlRenderer>(window_->renderer(), letterbox_colour);
     pacer_ = std::make_unique<InputPacer>(director.events(), [&director] { return director.frame_count(); });
@@ -138,7 +138,7 @@ bool WindowSession::launch(PlayerStorage storage) {
     loop_->advance(seconds_on_clock());
     std::cout << "[0.000] window " << window_->window_size().width << "x" << window_->window_size().height
               << " renderer " << window_->renderer_name() << (window_->vsync() ? " vsync" : "") << '\n';
-    return true;
+    return {};
 }
 
 void WindowSession::handle(const SDL_Event& event) {
@@ -204,7 +204,7 @@ bool WindowSession::frame() {
     // scene is drawn again beneath what it covered and covers now. (Its areas are those of the
     // last frame's mapping: had that changed, the scene is drawn whole anyway.)
     const double now = seconds();
-    std::vector<SDL_Rect> areas = overlay_.areas(*renderer_, now);
+    std::vector<SDL_Rect> areas = overlay_.areas(renderer_->mapping(), now);
     const auto same = [](const SDL_Rect& a, const SDL_Rect& b) { return SDL_RectEquals(&a, &b) == SDL_TRUE; };
     if (overlay_.changes() != overlay_changes_ ||
         !std::equal(areas.begin(), areas.end(), overlay_areas_.begin(), overlay_areas_.end(), same)) {
@@ -215,7 +215,7 @@ bool WindowSession::frame() {
     overlay_changes_ = overlay_.changes();
     renderer_->show_edges(edges_of(screen_));
     renderer_->draw_scene(director, SDL_FRect{vp.x, vp.y, vp.width, vp.height}, window_->software_surface());
-    if (!overlay_areas_.empty()) overlay_.draw(*renderer_, now, renderer_->damage());
+    if (!overlay_areas_.empty()) overlay_.draw(renderer_->sdl(), renderer_->mapping(), now, renderer_->damage());
     present();
     pictured_ = true;
     return true;
@@ -233,7 +233,7 @@ void WindowSession::wait_for_next_frame() const {
         return;
     }
     if (window_->vsync()) return;
-    const double interval = Director::instance().animation_interval() > 0 ? Director::instance().animation_interval() : 1.0 / 60;
+    const double interval = Director::instance().frame_interval();
     const double spent = seconds() - frame_began_;
     if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
 }

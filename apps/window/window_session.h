@@ -48,10 +48,11 @@ public:
     using HostForward = std::function<bool(const host::HostRequest&)>;
 
     // Makes the engine and launches the game in `window`; options.assets is an existing folder.
-    // `storage` is where the player's controls keep settings and photos. Null when the game
-    // fails to launch.
-    static std::unique_ptr<WindowSession> start(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window,
-                                                HostForward host_forward = {}, PlayerStorage storage = {});
+    // `storage` is where the player's controls keep settings and photos. Fails when the game
+    // fails to launch, saying why (launch_application).
+    static Result<std::unique_ptr<WindowSession>> start(const AppOptions& options,
+                                                        std::unique_ptr<sdl::SdlWindow> window,
+                                                        HostForward host_forward = {}, PlayerStorage storage = {});
     ~WindowSession();
     WindowSession(const WindowSession&) = delete;
     WindowSession& operator=(const WindowSession&) = delete;
@@ -78,7 +79,7 @@ private:
     struct Engine;
 
     WindowSession(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window, HostForward host_forward);
-    bool launch(PlayerStorage storage);
+    Result<void> launch(PlayerStorage storage);
     void handle(const SDL_Event& event);
     // Shows what the frame drew, only where it changed; nothing when nothing did.
     void present() const;
@@ -89,7 +90,7 @@ private:
     Uint64 start_ = 0;
     std::unique_ptr<sdl::SdlWindow> window_;
     // Made before the engine: the host observer draws on it while the engine's scenes go.
-    sdl::PlaceholderOverlay overlay_;
+    PlaceholderOverlay overlay_;
     std::unique_ptr<Engine> engine_;
     HostForward host_forward_;
     sdl::SdlAudio* audio_ = nullptr;  // owned by the engine's Director

@@ -11,6 +11,9 @@ namespace tiara {
 // rounded sums fall a hair short.
 inline constexpr double time_epsilon = 1e-6;
 
+// π, for turns given in degrees.
+inline constexpr float pi = 3.14159265358979323846f;
+
 struct Vec2 {
     float x = 0;
     float y = 0;

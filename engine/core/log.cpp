@@ -15,6 +15,11 @@ void log_problem(const std::string& what, const std::string& subject, const std:
     std::fputs(line.c_str(), stderr);
 }
 
+void log_error(const Error& error) {
+    const std::string line = "tiara: " + error.message() + "\n";
+    std::fputs(line.c_str(), stderr);
+}
+
 void log_debug(const std::string& tag, const std::string& text) {
 #ifdef __ANDROID__
     __android_log_print(ANDROID_LOG_DEBUG, tag.c_str(), "%s", text.c_str());

@@ -61,6 +61,12 @@ std::size_t append_escaped(std::string_view text, std::size_t most, std::string&
     return at;
 }
 
+// The bytes the character at `at` takes: a byte that starts no character counts as one.
+std::size_t character_length(std::string_view text, std::size_t at) {
+    const std::size_t length = first_character(text.substr(at)).length;
+    return length == 0 ? 1 : length;
+}
+
 }  // namespace
 
 std::string escaped(std::string_view text) {
@@ -76,5 +82,17 @@ std::string quote_token(std::string_view text) {
     if (read == text.size()) return out + "'";
     return out + "...' (" + std::to_string(text.size()) + " bytes)";
 }
+
+std::string shortened_path(std::string_view path) {
+    if (path.size() <= path_bytes_shown) return escaped(path);
+    std::string out;
+    std::size_t at = append_escaped(path, path_head_bytes, out);
+    out += "...";
+    while (at < path.size() - path_tail_bytes) at += character_length(path, at);
+    append_escaped(path.substr(at), path.size() - at, out);
+    return out;
+}
+
+std::string quote_path(std::string_view path) { return "'" + shortened_path(path) + "'"; }
 
 }  // namespace tiara

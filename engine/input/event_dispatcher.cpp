@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/runtime/director.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/stage.h"
 
 namespace tiara {
 namespace {
@@ -17,15 +17,8 @@ void collect_draw_order(const Node& node, std::vector<const Node*>& out) {
 
 std::vector<const Node*> running_draw_order() {
     std::vector<const Node*> order;
-    if (const Scene* scene = Director::instance().running_scene()) collect_draw_order(*scene, order);
+    if (const Scene* scene = Stage::instance().running_scene()) collect_draw_order(*scene, order);
     return order;
-}
-
-// Touches that begin in the borders show-all leaves around the design area reach nothing: screens
-// park nodes just beyond the design's edges, out of sight, and a wide window's bars lie over them.
-bool on_design_area(Vec2 view_point) {
-    const View* view = Director::instance().view();
-    return !view || view->viewport().contains(view_point);
 }
 
 }  // namespace
@@ -67,7 +60,10 @@ bool EventDispatcher::live(const TouchListener* listener) const {
 
 void EventDispatcher::touch_began(Vec2 view_point) {
     if (touch_active_) return;  // one finger at a time
-    if (!on_design_area(view_point)) return;
+    // Touches that begin in the borders show-all leaves around the design area reach nothing:
+    // screens park nodes just beyond the design's edges, out of sight, and a wide window's bars
+    // lie over them.
+    if (!Stage::instance().on_design_area(view_point)) return;
     observe(InputEvent::Kind::touch_began, view_point);
     touch_active_ = true;
     claimed_.clear();

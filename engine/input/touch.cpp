@@ -1,9 +1,9 @@
 #include "engine/input/touch.h"
 
-#include "engine/runtime/director.h"
+#include "engine/scene/stage.h"
 
 namespace tiara {
 
-Vec2 Touch::location() const { return Director::instance().view_to_scene(view_location); }
+Vec2 Touch::location() const { return Stage::instance().view_to_scene(view_location); }
 
 }  // namespace tiara

@@ -2,13 +2,14 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
 
+#include "engine/core/decimal_number.h"
 #include "engine/core/message_text.h"
 
 namespace tiara {
@@ -17,14 +18,16 @@ namespace {
 // How one key is read from its value element. Returns false if the value cannot be used.
 using Reader = std::function<bool(const pugi::xml_node&, ParticleDefinition&)>;
 
+// The strict reader scripts use too: "1,5", "0x1p4" or " 1" are no numbers, in any locale; an
+// <integer> is a whole one.
 bool read_number(const pugi::xml_node& v, float& out) {
     const std::string type = v.name();
     if (type != "real" && type != "integer") return false;
-    const char* text = v.child_value();
-    char* end = nullptr;
-    const double d = std::strtod(text, &end);
+    double d = 0;
+    if (read_decimal(v.child_value(), d) != DecimalRead::number) return false;
     // nan, inf and values beyond a float are refused: they would stall or break the simulation.
-    if (end == text || !(std::abs(d) <= std::numeric_limits<float>::max())) return false;
+    if (!(std::abs(d) <= std::numeric_limits<float>::max())) return false;
+    if (type == "integer" && std::floor(d) != d) return false;
     out = static_cast<float>(d);
     return true;
 }
@@ -122,6 +125,30 @@ ParticleDefinition ParticleDefinition::fallback() {
     return d;
 }
 
+float ParticleDefinition::largest_particle_area() const {
+    const float at_start = start_size + std::abs(start_size_variance);
+    const float at_end = end_size < 0 ? at_start : end_size + std::abs(end_size_variance);
+    const float diameter = std::max(at_start, at_end);
+    return diameter * diameter;
+}
+
+namespace {
+
+// Lowers maxParticles so that the particles fit the area budget; says so, or returns nothing.
+std::string fit_area_budget(ParticleDefinition& d) {
+    const double area = d.largest_particle_area();
+    if (static_cast<double>(d.max_particles) * area <= ParticleDefinition::particle_area_budget) return {};
+    const int fitting = std::max(1, static_cast<int>(ParticleDefinition::particle_area_budget / area));
+    const std::string said = "maxParticles " + std::to_string(d.max_particles) + " of a diameter up to " +
+                             write_decimal(std::sqrt(static_cast<float>(area))) + " would cover more than " +
+                             write_decimal(ParticleDefinition::particle_area_budget) +
+                             " square units; lowered to " + std::to_string(fitting);
+    d.max_particles = fitting;
+    return said;
+}
+
+}  // namespace
+
 Result<ParsedParticleDefinition> parse_particle_definition(const std::string& xml) {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
@@ -158,6 +185,8 @@ Result<ParsedParticleDefinition> parse_particle_definition(const std::string& xm
     }
     if (problem_count > problems_named)
         problems += "; and " + std::to_string(problem_count - problems_named) + " more such keys";
+    if (const std::string lowered = fit_area_budget(def); !lowered.empty())
+        problems += (problems.empty() ? "" : "; ") + lowered;
     return result;
 }
 

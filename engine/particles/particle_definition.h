@@ -19,6 +19,11 @@ struct ParticleDefinition {
     static constexpr int max_particles_limit = 10000;
     // A larger definition file is refused unread: the game's are a few kilobytes.
     static constexpr std::size_t max_file_bytes = 1024 * 1024;
+    // What the live particles may cover at most, in square design units: as many particles as
+    // there may be, each at the largest size it can have, cover at most eight times the 768 x 1024
+    // design (the game's steam covers 3.6 times it). Drawing costs about what the particles cover,
+    // so a file beyond this has its maxParticles lowered to fit (at least one particle is kept).
+    static constexpr double particle_area_budget = 8.0 * 768 * 1024;
 
     std::string texture;  // empty: untextured, flat-coloured particles
     int max_particles = 100;
@@ -41,6 +46,8 @@ struct ParticleDefinition {
 
     // The small emitter used when a file cannot be read: a few white flecks, no texture.
     static ParticleDefinition fallback();
+    // The square design units one particle may cover at most: its largest diameter, squared.
+    float largest_particle_area() const;
 };
 
 // A file read: the definition, and what in the file it passed over.

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/director.h"
+#include "engine/particles/particle_definition_cache.h"
 #include "engine/render/render_target.h"
+#include "engine/scene/stage.h"
 #include "engine/textures/texture.h"
+#include "engine/textures/texture_cache.h"
 
 namespace tiara {
 namespace {
 
-constexpr float pi = 3.14159265358979323846f;
 const TimerKey update_key = "ParticleSystem::advance";
 
 // Frame times are summed like the frame loop's: a particle of 1 s dies in its 60th frame.
@@ -27,7 +28,7 @@ bool finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& definition_file) {
     return std::unique_ptr<ParticleSystem>(
-        new ParticleSystem(definition_file, Director::instance().particle_definition(definition_file)));
+        new ParticleSystem(definition_file, Stage::instance().particle_definitions().get(definition_file)));
 }
 
 ParticleSystem::ParticleSystem(std::string file, ParticleDefinition definition)
@@ -35,7 +36,7 @@ ParticleSystem::ParticleSystem(std::string file, ParticleDefinition definition)
     set_anchor({0.5f, 0.5f});
     if (definition_.emission_rate < 0)
         definition_.emission_rate = static_cast<float>(definition_.max_particles) / std::max(definition_.lifespan, 0.01f);
-    if (!definition_.texture.empty()) texture_ = Director::instance().textures().get(definition_.texture);
+    if (!definition_.texture.empty()) texture_ = Stage::instance().textures().get(definition_.texture);
     particles_.reserve(static_cast<std::size_t>(definition_.max_particles));
     simulating_ = true;
 }
@@ -143,26 +144,17 @@ void ParticleSystem::advance(float dt) {
 
 void ParticleSystem::draw(RenderTarget& target, const Affine&) const {
     if (particles_.empty()) return;
-    std::vector<ParticleVertex> vertices;
-    vertices.reserve(particles_.size() * 6);
+    std::vector<ParticleSprite> sprites;
+    sprites.reserve(particles_.size());
     const float node_alpha = opacity() / 255.0f;
     for (const Particle& p : particles_) {
-        const float half = p.size / 2;
-        const float rad = -p.rotation * pi / 180.0f;
-        const float cs = std::cos(rad) * half, sn = std::sin(rad) * half;
-        const Color c{to_byte(p.color.r), to_byte(p.color.g), to_byte(p.color.b), to_byte(p.color.a * node_alpha)};
-        // Corners (-1,-1), (1,-1), (1,1), (-1,1) rotated about the centre.
-        const Vec2 bl{p.position.x - cs + sn, p.position.y - sn - cs};
-        const Vec2 br{p.position.x + cs + sn, p.position.y + sn - cs};
-        const Vec2 tr{p.position.x + cs - sn, p.position.y + sn + cs};
-        const Vec2 tl{p.position.x - cs - sn, p.position.y - sn + cs};
         // A file's large values can add up beyond a float (base plus variance, speed gathered over
         // frames): such a particle has no place on screen.
-        if (!finite(bl) || !finite(br) || !finite(tr) || !finite(tl)) continue;
-        const ParticleVertex v_bl{bl, 0, 0, c}, v_br{br, 1, 0, c}, v_tr{tr, 1, 1, c}, v_tl{tl, 0, 1, c};
-        vertices.insert(vertices.end(), {v_bl, v_br, v_tr, v_bl, v_tr, v_tl});
+        if (!finite(p.position) || !std::isfinite(p.size) || !std::isfinite(p.rotation)) continue;
+        const Color c{to_byte(p.color.r), to_byte(p.color.g), to_byte(p.color.b), to_byte(p.color.a * node_alpha)};
+        sprites.push_back({p.position, p.size, p.rotation, c});
     }
-    if (!vertices.empty()) target.draw_triangles(texture_, vertices.data(), vertices.size(), definition_.additive);
+    if (!sprites.empty()) target.draw_particles(texture_, sprites.data(), sprites.size(), definition_.additive);
 }
 
 }  // namespace tiara

@@ -5,7 +5,7 @@ namespace tiara {
 void RecordedFrame::clear() {
     draws_.clear();
     quads_.clear();
-    vertices_.clear();
+    particles_.clear();
 }
 
 void RecordedFrame::draw_quad(const Quad& quad) {
@@ -13,21 +13,21 @@ void RecordedFrame::draw_quad(const Quad& quad) {
     quads_.push_back(quad);
 }
 
-void RecordedFrame::draw_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count,
+void RecordedFrame::draw_particles(const Texture* texture, const ParticleSprite* particles, std::size_t count,
                                    bool additive) {
-    draws_.push_back({false, vertices_.size(), count, texture, additive});
-    vertices_.insert(vertices_.end(), vertices, vertices + count);
+    draws_.push_back({false, particles_.size(), count, texture, additive});
+    particles_.insert(particles_.end(), particles, particles + count);
 }
 
 void RecordedFrame::replay(RenderTarget& target) const {
     for (const Draw& d : draws_) {
         if (d.quad) target.draw_quad(quads_[d.index]);
-        else target.draw_triangles(d.texture, vertices_.data() + d.index, d.count, d.additive);
+        else target.draw_particles(d.texture, particles_.data() + d.index, d.count, d.additive);
     }
 }
 
 bool RecordedFrame::operator==(const RecordedFrame& o) const {
-    return draws_ == o.draws_ && quads_ == o.quads_ && vertices_ == o.vertices_;
+    return draws_ == o.draws_ && quads_ == o.quads_ && particles_ == o.particles_;
 }
 
 }  // namespace tiara

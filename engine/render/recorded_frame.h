@@ -14,7 +14,7 @@ class RecordedFrame : public RenderTarget {
 public:
     void clear();
     void draw_quad(const Quad& quad) override;
-    void draw_triangles(const Texture* texture, const ParticleVertex* vertices, std::size_t count,
+    void draw_particles(const Texture* texture, const ParticleSprite* particles, std::size_t count,
                         bool additive) override;
 
     // Hands everything over to `target`, in the order it came.
@@ -23,7 +23,7 @@ public:
     bool operator!=(const RecordedFrame& other) const { return !(*this == other); }
 
 private:
-    // One draw: a quad (index into quads_) or a particle batch (its vertices from first).
+    // One draw: a quad (index into quads_) or a particle system's `count` particles from index.
     struct Draw {
         bool quad = true;
         std::size_t index = 0, count = 0;
@@ -37,7 +37,7 @@ private:
     };
     std::vector<Draw> draws_;
     std::vector<Quad> quads_;
-    std::vector<ParticleVertex> vertices_;
+    std::vector<ParticleSprite> particles_;
 };
 
 }  // namespace tiara

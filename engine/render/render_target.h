@@ -1,5 +1,5 @@
 // What a renderer backend implements. The engine walks the running scene in draw order and
-// hands over textured quads and particle batches in scene (design) coordinates.
+// hands over textured quads and particle systems' particles in scene (design) coordinates.
 #pragma once
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engine/core/geometry.h"
+#include "engine/render/particle_sprite.h"
 
 namespace tiara {
 
@@ -27,23 +28,14 @@ struct Quad {
     }
 };
 
-struct ParticleVertex {
-    Vec2 position;  // scene coordinates
-    float u = 0, v = 0;
-    Color color;
-
-    friend bool operator==(const ParticleVertex& a, const ParticleVertex& b) {
-        return a.position == b.position && a.u == b.u && a.v == b.v && a.color == b.color;
-    }
-};
-
 class RenderTarget {
 public:
     virtual ~RenderTarget() = default;
     virtual void draw_quad(const Quad& quad) = 0;
-    // Triangles, three vertices each. A null texture means flat-coloured triangles.
-    virtual void draw_triangles(const Texture* texture, const ParticleVertex* vertices,
-                                std::size_t count, bool additive) = 0;
+    // One particle system's particles, in drawing order: its image on each (a null texture
+    // draws flat-coloured squares), blended normally or added.
+    virtual void draw_particles(const Texture* texture, const ParticleSprite* particles, std::size_t count,
+                                bool additive) = 0;
 };
 
 }  // namespace tiara

@@ -17,13 +17,15 @@ Application::~Application() {
 
 Application* Application::instance() { return live_application; }
 
-bool launch_application(StartHook start, void* jni_env) {
-    if (!start) return false;
+Result<void> launch_application(StartHook start, void* jni_env) {
+    constexpr const char* failed = "the game failed to launch: ";
+    if (!start) return Error(std::string(failed) + "there is no start-up hook");
     start(jni_env);
     Application* app = Application::instance();
-    if (!app) return false;
+    if (!app) return Error(std::string(failed) + "the start-up hook made no application");
     app->init_context_attributes();
-    return app->on_launch_finished();
+    if (!app->on_launch_finished()) return Error(std::string(failed) + "the application reported that it could not start");
+    return {};
 }
 
 }  // namespace tiara

@@ -3,6 +3,8 @@
 // it for the drawing-context attributes and calls on_launch_finished once, before the first frame.
 #pragma once
 
+#include "engine/core/result.h"
+
 namespace tiara {
 
 class Application {
@@ -34,8 +36,8 @@ namespace tiara {
 using StartHook = void (*)(void* jni_env);
 
 // Starts the game the way a phone does: the start-up hook, the context attributes, then
-// on_launch_finished. The Director must exist. Returns false if there is no hook, the hook created
-// no application, or its launch failed.
-bool launch_application(StartHook start, void* jni_env = nullptr);
+// on_launch_finished. The Director must exist. Fails if there is no hook, the hook created no
+// application, or the application's launch failed: "the game failed to launch: " and which.
+Result<void> launch_application(StartHook start, void* jni_env = nullptr);
 
 }  // namespace tiara

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "engine/core/log.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/scene.h"
 
@@ -30,6 +29,7 @@ Director* Director::current() { return current_director().get(); }
 Director& Director::make_current(const AssetSource& assets) {
     destroy_current();
     current_director().reset(new Director(assets));
+    set_current(current_director().get());
     return *current_director();
 }
 
@@ -40,11 +40,12 @@ void Director::destroy_current() {
     d->pending_.reset();
     if (d->running_) d->running_->set_running(false);
     d->running_.reset();
+    set_current(nullptr);
     d.reset();
 }
 
 Director::Director(const AssetSource& assets)
-    : assets_(&assets), textures_(assets), audio_(std::make_unique<SilentAudio>()) {}
+    : assets_(&assets), textures_(assets), audio_(std::make_unique<SilentAudio>()), particle_definitions_(assets) {}
 
 Director::~Director() = default;
 
@@ -56,6 +57,8 @@ Vec2 Director::view_to_scene(Vec2 view_point) const {
     if (view_) return view_->to_design(view_point);
     return {view_point.x, View::default_frame.height - view_point.y};
 }
+
+bool Director::on_design_area(Vec2 view_point) const { return !view_ || view_->viewport().contains(view_point); }
 
 Vec2 Director::scene_to_view(Vec2 scene_point) const {
     if (view_) return view_->to_view(scene_point);
@@ -99,28 +102,6 @@ void Director::draw(RenderTarget& target) const {
 
 void Director::set_audio(std::unique_ptr<AudioEngine> audio) {
     audio_ = audio ? std::move(audio) : std::make_unique<SilentAudio>();
-}
-
-const ParticleDefinition& Director::particle_definition(const std::string& file) {
-    auto it = particle_definitions_.find(file);
-    if (it != particle_definitions_.end()) return it->second;
-    ParticleDefinition def = ParticleDefinition::fallback();
-    // One byte beyond the limit is enough to know a file is too large, without reading it all.
-    if (const std::optional<Bytes> bytes = assets_->read(file, ParticleDefinition::max_file_bytes + 1)) {
-        if (bytes->size() > ParticleDefinition::max_file_bytes) {
-            log_problem("particles", file,
-                        "larger than " + std::to_string(ParticleDefinition::max_file_bytes / 1024) +
-                            " KB, the most a definition may be; using a small default emitter");
-        } else if (const auto parsed = parse_particle_definition(std::string(bytes->begin(), bytes->end()))) {
-            def = parsed->definition;
-            if (!parsed->warning.empty()) log_problem("particles", file, parsed->warning);
-        } else {
-            log_problem("particles", file, parsed.error().message() + "; using a small default emitter");
-        }
-    } else {
-        log_problem("particles", file, "file not found; using a small default emitter");
-    }
-    return particle_definitions_.emplace(file, std::move(def)).first->second;
 }
 
 }  // namespace tiara

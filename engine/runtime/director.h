@@ -4,16 +4,17 @@
 // Frame: a pending scene replacement is carried out first (the old scene is released with all its
 // nodes, timers, actions and listeners), then actions advance and timers fire by the fixed frame
 // interval. Input is delivered between frames. Time moves only when a runner steps a frame.
+// It is the Stage (scene/stage.h) through which the node tree reaches these facilities.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/audio/audio_engine.h"
 #include "engine/input/event_dispatcher.h"
-#include "engine/particles/particle_definition.h"
+#include "engine/particles/particle_definition_cache.h"
 #include "engine/runtime/view.h"
+#include "engine/scene/stage.h"
 #include "engine/scheduler/action_manager.h"
 #include "engine/scheduler/scheduler.h"
 #include "engine/textures/texture_cache.h"
@@ -23,7 +24,7 @@ namespace tiara {
 class RenderTarget;
 class Scene;
 
-class Director {
+class Director final : public Stage {
 public:
     // The one engine of the process. Runners create it with make_current before the game starts.
     static Director& instance();
@@ -39,22 +40,29 @@ public:
     View* view() const { return view_.get(); }
     void set_view(std::unique_ptr<View> view);
     // The window size the game reads: the design size under show-all.
-    Size window_size() const;
+    Size window_size() const override;
     // View pixels (origin top left) to scene coordinates (origin bottom left), and back. Without a
     // view, the default frame's height flips y.
-    Vec2 view_to_scene(Vec2 view_point) const;
+    Vec2 view_to_scene(Vec2 view_point) const override;
     Vec2 scene_to_view(Vec2 scene_point) const;
+    // Without a view every point is on the design area.
+    bool on_design_area(Vec2 view_point) const override;
 
     void set_display_stats(bool on) { display_stats_ = on; }
     bool display_stats() const { return display_stats_; }
+    // The frame interval in seconds until the game sets one (it sets the same 1/60 s).
+    static constexpr double default_interval = 1.0 / 60;
     void set_animation_interval(double seconds) { interval_ = seconds; }
     double animation_interval() const { return interval_; }
+    // The step a runner's loop paces itself by: the game's interval, or the default while the
+    // game has set none above zero.
+    double frame_interval() const { return interval_ > 0 ? interval_ : default_interval; }
 
     // --- Scenes -------------------------------------------------------------------------
     // Both take effect at the start of the next frame.
     void run_with_scene(std::unique_ptr<Scene> scene);
     void replace_scene(std::unique_ptr<Scene> scene);
-    Scene* running_scene() const { return running_.get(); }
+    Scene* running_scene() const override { return running_.get(); }
     bool has_pending_scene() const { return pending_ != nullptr; }
 
     // --- Frame loop ---------------------------------------------------------------------
@@ -74,17 +82,15 @@ public:
     bool ended() const { return ended_; }
 
     // --- Facilities ---------------------------------------------------------------------
-    Scheduler& scheduler() { return scheduler_; }
-    ActionManager& actions() { return actions_; }
-    EventDispatcher& events() { return events_; }
-    TextureCache& textures() { return textures_; }
+    Scheduler& scheduler() override { return scheduler_; }
+    ActionManager& actions() override { return actions_; }
+    EventDispatcher& events() override { return events_; }
+    TextureCache& textures() override { return textures_; }
     const AssetSource& assets() const { return *assets_; }
     AudioEngine& audio() { return *audio_; }
     // The backend that plays (or records) sound. Null restores silence.
     void set_audio(std::unique_ptr<AudioEngine> audio);
-    // A particle definition by file name, parsed once. A missing or malformed file is reported
-    // once and gives the small fallback emitter.
-    const ParticleDefinition& particle_definition(const std::string& file);
+    ParticleDefinitionCache& particle_definitions() override { return particle_definitions_; }
 
 private:
     explicit Director(const AssetSource& assets);
@@ -99,8 +105,8 @@ private:
     EventDispatcher events_;
     TextureCache textures_;
     std::unique_ptr<AudioEngine> audio_;
-    std::map<std::string, ParticleDefinition> particle_definitions_;
-    double interval_ = 1.0 / 60.0;
+    ParticleDefinitionCache particle_definitions_;
+    double interval_ = default_interval;
     double time_ = 0;
     std::uint64_t frames_ = 0;
     bool display_stats_ = false;

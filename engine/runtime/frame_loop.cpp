@@ -4,13 +4,6 @@
 #include "engine/runtime/director.h"
 
 namespace tiara {
-namespace {
-
-// The step when the game has set no usable interval.
-constexpr double default_interval = 1.0 / 60;
-
-}  // namespace
-
 int FrameLoop::advance(double now) {
     if (!started_) {
         started_ = true;
@@ -20,7 +13,7 @@ int FrameLoop::advance(double now) {
     }
     if (now > last_) pending_ += now - last_;
     last_ = now;
-    const double interval = director_.animation_interval() > 0 ? director_.animation_interval() : default_interval;
+    const double interval = director_.frame_interval();
     int steps = 0;
     while (pending_ + time_epsilon >= interval && !director_.ended()) {
         if (steps == max_steps) {

@@ -1,13 +1,13 @@
 #include "engine/scene/layer.h"
 
-#include "engine/runtime/director.h"
+#include "engine/scene/stage.h"
 
 namespace tiara {
 
 Layer::Layer(std::string class_name) : class_name_(std::move(class_name)) {}
 
 bool Layer::init() {
-    set_content_size(Director::instance().window_size());
+    set_content_size(Stage::instance().window_size());
     return true;
 }
 

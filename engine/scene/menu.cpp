@@ -1,9 +1,11 @@
 #include "engine/scene/menu.h"
 
+#include "engine/input/event_dispatcher.h"
 #include "engine/input/touch_listener.h"
-#include "engine/runtime/director.h"
+#include "engine/scene/stage.h"
 #include "engine/scene/texture_quad.h"
 #include "engine/textures/texture.h"
+#include "engine/textures/texture_cache.h"
 
 namespace tiara {
 
@@ -21,12 +23,12 @@ MenuItem::MenuItem(const std::string& normal_image, const std::string& selected_
 }
 
 void MenuItem::set_normal_image(const std::string& image) {
-    normal_ = Director::instance().textures().get(image);
+    normal_ = Stage::instance().textures().get(image);
     set_content_size(normal_->size());
 }
 
 void MenuItem::set_selected_image(const std::string& image) {
-    selected_image_ = Director::instance().textures().get(image);
+    selected_image_ = Stage::instance().textures().get(image);
 }
 
 const std::string& MenuItem::normal_image() const { return normal_->name(); }
@@ -60,11 +62,11 @@ void Menu::on_enter() {
     listener->on_ended = [this](const Touch& t) { touch_ended(t); };
     listener->on_cancelled = [this](const Touch&) { touch_cancelled(); };
     listener->set_swallow_touches(true);
-    Director::instance().events().add_touch_listener(std::move(listener), *this);
+    Stage::instance().events().add_touch_listener(std::move(listener), *this);
 }
 
 void Menu::on_exit() {
-    Director::instance().events().remove_listeners(this);
+    Stage::instance().events().remove_listeners(this);
     pressed_ = nullptr;
 }
 

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "engine/actions/action.h"
-#include "engine/runtime/director.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/scene/stage.h"
+#include "engine/scheduler/action_manager.h"
+#include "engine/scheduler/scheduler.h"
 
 namespace tiara {
 namespace {
@@ -18,10 +21,10 @@ Node::Node() : arrival_(++next_arrival) {}
 Node::~Node() {
     // Children go first so that their facilities are released while the parent is still whole.
     children_.clear();
-    if (Director* d = Director::current()) {
-        d->scheduler().unschedule_all(this);
-        d->actions().remove_all(this);
-        d->events().remove_listeners(this);
+    if (Stage* stage = Stage::current()) {
+        stage->scheduler().unschedule_all(this);
+        stage->actions().remove_all(this);
+        stage->events().remove_listeners(this);
     }
 }
 
@@ -93,28 +96,28 @@ Rect Node::world_box() const {
 }
 
 Action* Node::run_action(std::unique_ptr<Action> action) {
-    return Director::instance().actions().add(std::move(action), *this);
+    return Stage::instance().actions().add(std::move(action), *this);
 }
 
-void Node::stop_all_actions() { Director::instance().actions().remove_all(this); }
+void Node::stop_all_actions() { Stage::instance().actions().remove_all(this); }
 
-std::size_t Node::running_action_count() const { return Director::instance().actions().count(this); }
+std::size_t Node::running_action_count() const { return Stage::instance().actions().count(this); }
 
 void Node::schedule(const TimerKey& key, std::function<void(float)> callback, float interval) {
-    Director::instance().scheduler().schedule(this, key, std::move(callback), interval, false);
+    Stage::instance().scheduler().schedule(this, key, std::move(callback), interval, false);
 }
 
 void Node::schedule_once(const TimerKey& key, std::function<void(float)> callback, float delay) {
-    Director::instance().scheduler().schedule(this, key, std::move(callback), delay, true);
+    Stage::instance().scheduler().schedule(this, key, std::move(callback), delay, true);
 }
 
-void Node::unschedule(const TimerKey& key) { Director::instance().scheduler().unschedule(this, key); }
+void Node::unschedule(const TimerKey& key) { Stage::instance().scheduler().unschedule(this, key); }
 
 bool Node::is_scheduled(const TimerKey& key) const {
-    return Director::instance().scheduler().is_scheduled(this, key);
+    return Stage::instance().scheduler().is_scheduled(this, key);
 }
 
-void Node::unschedule_all() { Director::instance().scheduler().unschedule_all(this); }
+void Node::unschedule_all() { Stage::instance().scheduler().unschedule_all(this); }
 
 void Node::draw(RenderTarget&, const Affine&) const {}
 

@@ -1,8 +1,9 @@
 #include "engine/scene/sprite.h"
 
-#include "engine/runtime/director.h"
 #include "engine/render/render_target.h"
+#include "engine/scene/stage.h"
 #include "engine/scene/texture_quad.h"
+#include "engine/textures/texture_cache.h"
 
 namespace tiara {
 
@@ -16,7 +17,7 @@ Sprite::Sprite(const std::string& image) {
 }
 
 void Sprite::set_texture(const std::string& image) {
-    texture_ = Director::instance().textures().get(image);
+    texture_ = Stage::instance().textures().get(image);
     set_content_size(texture_->size());
 }
 

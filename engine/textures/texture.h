@@ -29,6 +29,8 @@ public:
         virtual ~RendererData() = default;
         // The memory it holds for its pixels.
         virtual std::size_t bytes() const = 0;
+        // True when it stands for an image that could not be decoded (and was reported so).
+        virtual bool failed() const = 0;
     };
     RendererData* renderer_data() const { return renderer_data_.get(); }
 

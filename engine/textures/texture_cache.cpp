@@ -13,9 +13,9 @@ const Texture* TextureCache::get(const std::string& name) {
     if (it != textures_.end()) return it->second.get();
 
     std::unique_ptr<Texture> texture;
-    const std::optional<Bytes> head = assets_->read(name, png_header_bytes);
+    const Result<Bytes> head = assets_->read(name, png_header_bytes);
     if (!head) {
-        log_problem("image", name, "file not found; drawing a placeholder");
+        log_problem("image", name, head.error().message() + "; drawing a placeholder");
     } else if (const std::optional<PixelSize> size = read_png_size(*head)) {
         const Result<void> allowed = check_image_size(*size);
         if (allowed) texture = std::make_unique<Texture>(name, size->width, size->height, false);
@@ -27,7 +27,9 @@ const Texture* TextureCache::get(const std::string& name) {
     return textures_.emplace(name, std::move(texture)).first->second.get();
 }
 
-std::optional<Bytes> TextureCache::read_file(const std::string& name) const { return assets_->read(name); }
+Result<Bytes> TextureCache::read_file(const std::string& name) const {
+    return assets_->read_whole(name, largest_image_file_bytes);
+}
 
 
 void TextureCache::attach(const Texture& texture, std::unique_ptr<Texture::RendererData> data) {

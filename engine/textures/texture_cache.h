@@ -25,8 +25,9 @@ public:
     bool contains(const std::string& name) const { return textures_.count(name) != 0; }
     std::size_t size() const { return textures_.size(); }
 
-    // The whole file, for a renderer decoding pixels; nothing if it cannot be read.
-    std::optional<Bytes> read_file(const std::string& name) const;
+    // The whole file, for a renderer decoding pixels; the Error says why it cannot be read or is
+    // larger than largest_image_file_bytes (image_limit.h).
+    Result<Bytes> read_file(const std::string& name) const;
     const AssetSource& assets() const { return *assets_; }
 
     // --- Decoded pixels -------------------------------------------------------------------

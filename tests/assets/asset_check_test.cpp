@@ -1,6 +1,8 @@
 // Checks the committed assets against the list of names the game loads
 // (tools/assetgen/names.txt): every file exists and decodes, nothing else is in the folder, and
-// the image sizes fit the screen layouts (tap sizes, neighbours, parking spots, hit areas).
+// the image sizes fit the screen layouts (tap sizes, neighbours, parking spots, hit areas). The
+// layouts are read from the game's own tables where it has them (game/*_categories.h,
+// game/makeover_tools.h), so a layout that moves is checked where it now is.
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -21,6 +23,9 @@
 #include "engine/particles/particle_definition.h"
 #include "engine/textures/asset_source.h"
 #include "engine/textures/png_header.h"
+#include "game/dressup_categories.h"
+#include "game/makeover_tools.h"
+#include "game/makeup_categories.h"
 
 namespace fs = std::filesystem;
 
@@ -149,6 +154,28 @@ struct Placed {
 struct Box {
     double l, b, r, t;
 };
+
+// A spa tool's panel button where its page shows it.
+Placed tool_button(makeover::Tool tool) {
+    const makeover::PanelButton& b = makeover::tool_row(tool).button;
+    return {b.image, b.slot_x, b.row_y, b.scale, b.scale};
+}
+
+// Panel item n (1 to 10) of a dress-up category in its column, or parked.
+Placed dressup_item(const dressup::CategoryInfo& c, int n, bool parked = false) {
+    const bool shoes = c.category == dressup::Category::shoes;
+    const double x = parked ? dressup::parked_x : shoes ? dressup::shoe_column_x : dressup::column_x;
+    const double y = game::nth(shoes && !parked ? dressup::shoe_rows : dressup::common_rows, dressup::row_of(n));
+    return {with_number(c.item_pattern, n), x, y, c.item_scale, c.item_scale};
+}
+
+// Panel item n of a makeup category on view, or waiting off the right edge.
+Placed makeup_item(const makeup::CategoryInfo& c, int n, bool waiting = false) {
+    return {with_number(c.item_image, n), waiting ? makeup::item_waiting_x : makeup::item_on_view_x, makeup::item_y(n)};
+}
+
+// The dress-up category buttons stand at x 67 and scale 0.7.
+Placed dressup_button(const dressup::CategoryInfo& c) { return {c.button_image, 67, c.button_y, 0.7, 0.7}; }
 
 Box box_of(const Placed& p) {
     Size s = size_of(p.name);
@@ -393,23 +420,19 @@ TEST(ImageLayout, ButtonsAreBigEnoughToTap) {
         {"coman_next_Button.png", 708, 880}, {"Down_Button.png", 720, 219},
         {"Up_Button.png", 720, 765}, {"Exit_PopUp_YES.png", 179, 77, 0.7, 0.7},
         {"Exit_PopUp_NO.png", 553, 77, 0.7, 0.7}, {"Exit_PopUp_MORE.png", 367, 77, 0.7, 0.7},
-        {"Steem_Button.png", 228, 82, 0.8, 0.8}, {"Dress_Button.png", 67, 778, 0.7, 0.7},
-        {"Lips_Button_use (1).png", 590, 417}, {"Eye_Lash_Move_Button_(1).png", 590, 417},
-        {"Eye_Shadow_Use_Button_(1).png", 590, 417}, {"Blush_Move_Brush_Button.png", 590, 417},
-        {"Eye_Brow_Use_Button.png", 590, 417}};
-    for (const char* b : {"Shoap.png", "Towell_Button.png", "Shower_Button.png",
-                          "Blackhead_Bandage_Button.png", "Hair_Remover_Button.png",
-                          "Pimpal_Remover_Button.png", "Mask_Button1.png", "Cucumber_Plate.png",
-                          "final_touch1.png", "Eye_Lance_Button.png", "Eye_Lash_Button.png",
-                          "Eye_Shadow_Button.png", "Lips_Button.png", "Blush_Button.png",
-                          "Eye_Brow_Button.png"})
-        buttons.push_back({b, 384, 90});
-    for (const char* p : {"Panel_Eye_Lance_Button (%d).png", "Panel_Lips_Button (%d).png",
-                          "Eye_Brow_Panal_Use_(%d).png"})
-        buttons.push_back({with_number(p, 1), 718, 500});
-    // Dress-up items at their panel scales (the smallest is the hair net's 0.8).
-    buttons.push_back({"Panel_Hair_Net_Button (1).png", 727, 500, 0.8, 0.8});
-    buttons.push_back({"Panel_Dress_Button (1).png", 727, 500, 0.85, 0.85});
+    };
+    for (makeover::Tool tool : makeover::kAllTools) buttons.push_back(tool_button(tool));
+    for (const makeup::CategoryInfo& c : makeup::categories) {
+        buttons.push_back({c.button_image, 384, 90});
+        buttons.push_back(makeup_item(c, 1));
+        // The applicators, tapped to start a stroke.
+        if (c.has_tool) buttons.push_back({c.tool.numbered ? with_number(c.tool.image, 1) : c.tool.image, 590, 417});
+    }
+    // Dress-up buttons and items at their panel scales.
+    for (const dressup::CategoryInfo& c : dressup::categories) {
+        buttons.push_back(dressup_button(c));
+        buttons.push_back(dressup_item(c, 1));
+    }
     // 90 across; the item columns leave room for only about 64 in height for Up and Down.
     for (auto& b : buttons) {
         Box box = box_of(b);
@@ -421,42 +444,14 @@ TEST(ImageLayout, ButtonsAreBigEnoughToTap) {
 TEST(ImageLayout, NeighbouringButtonsDoNotOverlap) {
     // Groups of controls on screen together, at their slots and scales.
     std::vector<std::vector<Placed>> groups = {
-        // spa panel pages 1..5 with Next and Back
-        {{"Shoap.png", 181, 90}, {"Towell_Button.png", 405, 84.72}, {"Shower_Button.png", 635, 86.67},
-         {"Next_Button.png", 737, 230}},
-        {{"Steem_Button.png", 228, 82, 0.8, 0.8}, {"Blackhead_Bandage_Button.png", 518, 106},
-         {"Next_Button.png", 737, 230}, {"Back_Button.png", 37, 225}},
-        {{"Hair_Remover_Button.png", 225, 101}, {"Pimpal_Remover_Button.png", 542, 101}},
-        {{"Mask_Button1.png", 235, 85}, {"Shower_Button.png", 561.7, 95}},
-        {{"Cucumber_Plate.png", 244, 85.8}, {"final_touch1.png", 557.7, 100}, {"Back_Button.png", 37, 225}},
-        // makeup category bar, both pages, and the item column with Down and Up
-        {{"Eye_Lance_Button.png", 188, 95}, {"Eye_Lash_Button.png", 370, 95},
-         {"Eye_Shadow_Button.png", 554, 95}, {"Next_Button.png", 721.43, 80.83}},
-        {{"Back_Button.png", 43.66, 80.83}, {"Eye_Brow_Button.png", 242.28, 90},
-         {"Lips_Button.png", 442.95, 90}, {"Blush_Button.png", 616.6, 90}},
-        {{"Up_Button.png", 720, 765}, {"Panel_Lips_Button (1).png", 718.4, 686.63},
-         {"Panel_Lips_Button (2).png", 718.4, 590.89}, {"Panel_Lips_Button (3).png", 718.4, 491.04},
-         {"Panel_Lips_Button (4).png", 718.4, 395.29}, {"Panel_Lips_Button (5).png", 718.4, 299.33},
-         {"Down_Button.png", 720, 219}},
+        // makeup: home, more games and the dress-up button; an applicator beside the items
         {{"level_btn_final.png", 60, 880}, {"more_one_More.png", 57, 760, 1.1, 1.1},
          {"coman_next_Button.png", 708, 880}},
-        {{"Lips_Button_use (1).png", 590, 417}, {"Panel_Lips_Button (3).png", 718.4, 491.04},
-         {"Panel_Lips_Button (4).png", 718.4, 395.29}},
-        {{"Eye_Shadow_Use_Button_(1).png", 590, 417}, {"Panel_Lips_Button (4).png", 718.4, 395.29}},
-        // dress-up category column, home, finish, more games
-        {{"level_btn_final.png", 67, 880}, {"Dress_Button.png", 67, 778, 0.7, 0.7},
-         {"Necklace_Button.png", 67, 669, 0.7, 0.7}, {"Hair_Button.png", 67, 559, 0.7, 0.7},
-         {"Earing_Button.png", 67, 449, 0.7, 0.7}, {"Shoes_Button.png", 67, 338, 0.7, 0.7},
-         {"Hair_Net_Button.png", 67, 228, 0.7, 0.7}, {"Flower_Button.png", 67, 116, 0.7, 0.7}},
+        {{"Lips_Button_use (1).png", 590, 417}, makeup_item(makeup::info(makeup::Category::lips), 3),
+         makeup_item(makeup::info(makeup::Category::lips), 4)},
+        {{"Eye_Shadow_Use_Button_(1).png", 590, 417}, makeup_item(makeup::info(makeup::Category::lips), 4)},
+        // dress-up home, finish, more games
         {{"more_one_More.png", 608, 878, 1.1, 1.1}, {"coman_next_Button.png", 708, 880}},
-        // dress-up item column (scale 1 is the largest), Down and Up
-        {{"Up_Button.png", 730, 764}, {"Panel_Necklace_Button (1).png", 727.48, 671.72},
-         {"Panel_Necklace_Button (2).png", 727.48, 526.05},
-         {"Panel_Necklace_Button (3).png", 727.48, 396.16},
-         {"Panel_Necklace_Button (4).png", 727.48, 277.5}, {"Down_Button.png", 735, 185.65}},
-        {{"Up_Button.png", 730, 764}, {"Panal_Shoes_(1).png", 727.51, 679.71, 0.9, 0.9},
-         {"Panal_Shoes_(2).png", 727.51, 550.9, 0.9, 0.9}, {"Panal_Shoes_(3).png", 727.51, 418.2, 0.9, 0.9},
-         {"Panal_Shoes_(4).png", 727.51, 288.31, 0.9, 0.9}, {"Down_Button.png", 735, 185}},
         // title screen, chooser, exit pop-up
         {{"main_Character.png", 233, 317}, {"Play.png", 545, 417},
          {"more_one_More.png", 546, 195, 1.1, 1.1}},
@@ -466,6 +461,40 @@ TEST(ImageLayout, NeighbouringButtonsDoNotOverlap) {
          {"Exit_PopUp_NO.png", 553, 77, 0.7, 0.7}},
         {{"Play_Button.png", 657, 405}, {"Loading_screen_More_Games_Button.png", 657, 228}},
     };
+    // The spa panel, page by page, with Next (pages 1 to 4) and Back (pages 2 to 5).
+    for (int page = 1; page <= 5; ++page) {
+        std::vector<Placed> group;
+        for (makeover::Tool tool : makeover::kAllTools)
+            if (makeover::tool_row(tool).button.page == page) group.push_back(tool_button(tool));
+        if (page < 5) group.push_back({"Next_Button.png", 737, 230});
+        if (page > 1) group.push_back({"Back_Button.png", 37, 225});
+        groups.push_back(group);
+    }
+    // The makeup category bar, both pages, with its Next and Back.
+    for (int page = 1; page <= 2; ++page) {
+        std::vector<Placed> group;
+        for (const makeup::CategoryInfo& c : makeup::categories) {
+            const makeup::DesignPoint at = page == 1 ? c.bar_page1 : c.bar_page2;
+            if (at.x < 768) group.push_back({c.button_image, at.x, at.y});
+        }
+        group.push_back(page == 1 ? Placed{"Next_Button.png", 721.43, 80.83} : Placed{"Back_Button.png", 43.66, 80.83});
+        groups.push_back(group);
+    }
+    // Each makeup item column between Up and Down.
+    for (const makeup::CategoryInfo& c : makeup::categories) {
+        std::vector<Placed> group = {{"Up_Button.png", 720, 765}, {"Down_Button.png", 720, 219}};
+        for (int n = 1; n <= makeup::slot_count; ++n) group.push_back(makeup_item(c, n));
+        groups.push_back(group);
+    }
+    // The dress-up category column under the home button, and each item column between Up and Down.
+    std::vector<Placed> column = {{"level_btn_final.png", 67, 880}};
+    for (const dressup::CategoryInfo& c : dressup::categories) {
+        column.push_back(dressup_button(c));
+        std::vector<Placed> items = {{"Up_Button.png", 730, 764}, {"Down_Button.png", 735, 185.65}};
+        for (int n = 1; n <= 4; ++n) items.push_back(dressup_item(c, n));
+        groups.push_back(items);
+    }
+    groups.push_back(column);
     for (auto& g : groups)
         for (size_t i = 0; i < g.size(); ++i)
             for (size_t j = i + 1; j < g.size(); ++j)
@@ -475,19 +504,26 @@ TEST(ImageLayout, NeighbouringButtonsDoNotOverlap) {
 
 TEST(ImageLayout, ParkedSpritesStayOffScreen) {
     const Box screen{0, 0, 768, 1024};
-    const std::vector<Placed> parked = {
+    std::vector<Placed> parked = {
         {"loding_scr_Game_Trailor.png", -200, 873, 0.7, 0.7},
-        {"Panel_Lips_Button (1).png", 900, 686.63},
-        {"Panel_Dress_Button (1).png", 900, 671.72, 0.85, 0.85},
-        {"Panel_Necklace_Button (1).png", 900, 671.72},
-        {"Lips_Button_use (1).png", 900, 417}, {"Eye_Shadow_Use_Button_(1).png", 900, 417},
-        {"Eye_Brow_Use_Button.png", 900, 417}, {"Blush_Move_Brush_Button.png", 900, 417},
-        {"Eye_Lash_Move_Button_(1).png", 900, 417},
-        {"Steem_Button.png", 1100, 82, 0.8, 0.8}, {"Shoap.png", -200, 90},
-        {"Blackhead_Bandage_Button.png", -200, 106}, {"Cucumber_Plate.png", 1100, 85.8},
         {"Play_Button.png", 1200, 405}, {"Loading_screen_More_Games_Button.png", 1500, 120},
         {"main_Character.png", 283, -2000}, {"Play.png", 406.96, -297},
     };
+    // Spa buttons off their page: at their build x (off the right edge) or x -200 (off the left).
+    for (makeover::Tool tool : makeover::kAllTools) {
+        const makeover::PanelButton& b = makeover::tool_row(tool).button;
+        parked.push_back({b.image, b.build_x > 768 ? b.build_x : 1100, b.row_y, b.scale, b.scale});
+        parked.push_back({b.image, -200, b.row_y, b.scale, b.scale});
+    }
+    // Makeup items and applicators waiting off the right edge.
+    for (const makeup::CategoryInfo& c : makeup::categories) {
+        for (int n = 1; n <= makeup::slot_count; ++n) parked.push_back(makeup_item(c, n, true));
+        if (c.has_tool)
+            parked.push_back({c.tool.numbered ? with_number(c.tool.image, 1) : c.tool.image, makeup::item_waiting_x, 417});
+    }
+    // Dress-up items parked beside their rows.
+    for (const dressup::CategoryInfo& c : dressup::categories)
+        for (int n = 1; n <= dressup::items_per_category; ++n) parked.push_back(dressup_item(c, n, true));
     for (auto& p : parked) EXPECT_FALSE(overlap(box_of(p), screen)) << describe(p);
 }
 
@@ -524,28 +560,21 @@ TEST(ImageLayout, SpaHitAreasReachTheFace) {
     EXPECT_TRUE(contains(bandage, 358, 456)) << "the bandage does not cover the nose";
 
     // The sponge covers several lather spots at once somewhere on the face.
-    const double bubbles[24][2] = {
-        {417, 711}, {357, 698}, {389, 652}, {451, 656}, {319, 647}, {254, 631}, {354, 586},
-        {356, 510}, {352, 440}, {354, 359}, {293, 446}, {246, 467}, {281, 416}, {295, 391},
-        {420, 472}, {414, 407}, {480, 476}, {447, 412}, {462, 422}, {308, 500}, {198, 531},
-        {509, 543}, {441, 609}, {234, 592}};
     int best = 0;
-    for (auto& at : bubbles) {
-        Box sponge = box_of({"Sponge.png", at[0], at[1]});
+    for (const game::DesignPoint& at : makeover::kBubbles) {
+        Box sponge = box_of({"Sponge.png", at.x, at.y});
         int n = 0;
-        for (auto& b : bubbles) n += contains(sponge, b[0], b[1]);
+        for (const game::DesignPoint& b : makeover::kBubbles) n += contains(sponge, b.x, b.y);
         best = std::max(best, n);
     }
     EXPECT_GE(best, 3) << "the sponge never covers three lather spots";
 
     // The towel reaches more than one water drop from some spot.
-    const double drops[10][2] = {{360, 633}, {452, 475}, {434, 397}, {355, 350}, {261, 429},
-                                 {243, 492}, {356, 553}, {353, 489}, {237, 620}, {490, 613}};
     best = 0;
-    for (auto& at : drops) {
-        Box towel = box_of({"Towell_Use.png", at[0], at[1]});
+    for (const game::DesignPoint& at : makeover::kDrops) {
+        Box towel = box_of({"Towell_Use.png", at.x, at.y});
         int n = 0;
-        for (auto& d : drops) n += overlap(towel, box_of({"Water_Drop.png", d[0], d[1]}));
+        for (const game::DesignPoint& d : makeover::kDrops) n += overlap(towel, box_of({"Water_Drop.png", d.x, d.y}));
         best = std::max(best, n);
     }
     EXPECT_GE(best, 2) << "the towel never reaches two drops at once";
@@ -553,30 +582,29 @@ TEST(ImageLayout, SpaHitAreasReachTheFace) {
 }
 
 TEST(ImageLayout, MakeupLooksSpanTheirFeatures) {
+    // The features of the close-up face each look must cover: both eyes, both cheeks, the mouth.
+    using makeup::Category;
     struct Case {
-        const char* name;
-        double x, y;
+        Category category;
         std::vector<std::pair<double, double>> features;
     };
     const Case cases[] = {
-        {"Eye_Lance_Use (1).png", 357, 536, {{265, 536}, {445, 536}}},
-        {"Eye_Lash_Use (1).png", 360.06, 552.85, {{211, 542}, {499, 542}}},
-        {"Eye_Shadow_Use (1).png", 357.15, 544.99, {{265, 560}, {445, 560}}},
-        {"Blush_Use (1).png", 358.12, 440, {{250, 440}, {465, 440}}},
-        {"Lips_Use (1).png", 355, 393, {{310, 396}, {400, 396}}},
-        {"Eye_Brow_Use_(1).png", 355.09, 593.91, {{216, 600}, {492, 593}}},
+        {Category::eye_lens, {{265, 536}, {445, 536}}},   {Category::eyelash, {{211, 542}, {499, 542}}},
+        {Category::eye_shadow, {{265, 560}, {445, 560}}}, {Category::blush, {{250, 440}, {465, 440}}},
+        {Category::lips, {{310, 396}, {400, 396}}},       {Category::eyebrow, {{216, 600}, {492, 593}}},
     };
-    for (auto& c : cases)
+    for (auto& c : cases) {
+        const makeup::CategoryInfo& info = makeup::info(c.category);
+        const Placed look{with_number(info.face_image, 1), info.face_position.x, info.face_position.y};
         for (auto& [fx, fy] : c.features)
-            EXPECT_TRUE(contains(box_of({c.name, c.x, c.y}), fx, fy))
-                << c.name << " misses (" << fx << ", " << fy << ")";
+            EXPECT_TRUE(contains(box_of(look), fx, fy)) << describe(look) << " misses (" << fx << ", " << fy << ")";
+    }
     // Every numbered look of a family has one size, so looks swap in place.
-    for (const char* p : {"Eye_Lance_Use (%d).png", "Eye_Lash_Use (%d).png", "Eye_Shadow_Use (%d).png",
-                          "Lips_Use (%d).png", "Blush_Use (%d).png", "Eye_Brow_Use_(%d).png"}) {
-        Size first = size_of(with_number(p, 1));
+    for (const makeup::CategoryInfo& info : makeup::categories) {
+        Size first = size_of(with_number(info.face_image, 1));
         for (int n = 2; n <= 10; ++n) {
-            Size s = size_of(with_number(p, n));
-            EXPECT_TRUE(s.w == first.w && s.h == first.h) << with_number(p, n);
+            Size s = size_of(with_number(info.face_image, n));
+            EXPECT_TRUE(s.w == first.w && s.h == first.h) << with_number(info.face_image, n);
         }
     }
 }

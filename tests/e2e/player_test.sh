@@ -8,7 +8,9 @@
 #     pictures folder, never over each other; --record FILE writes the game's input (not the
 #     tap that closes an advertisement placeholder, nor M and P) as a script that replays
 #     headless to the same host requests and the same final scene; Ctrl+Q;
-#  3. the next run starts muted, as kept.
+#  3. the next run starts muted, as kept;
+#  4. a recording on a full disk leaves the earlier recording whole, says why in one line and
+#     fails the run (exit status 3).
 # Prints how long Ctrl+Q and the close button take to end the process.
 # Usage: player_test.sh TIARA ASSET_DIR. Exits 77 (skipped) without Xvfb, xdotool or ImageMagick.
 set -u
@@ -169,4 +171,23 @@ find_window
 sleep 1.5
 [ "$(loudest 1)" -eq 0 ] || fail "a muted start is heard: loudest sample $(loudest 1)"
 quit_by ctrl+q
+
+# Run 4: no file may grow beyond 512 bytes (a write beyond fails as on a full disk): the log
+# fits, the recording's closing dump does not. (ulimit counts blocks of 512 bytes in dash, of
+# 1024 in bash; either way the dump is larger.)
+echo "# an earlier recording" >"$work/full.txt"
+(trap '' XFSZ; ulimit -f 1; SDL_AUDIODRIVER=dummy exec "$tiara" --assets "$assets" --window 540x720 --record "$work/full.txt") \
+    >"$work/log" 2>"$work/err" &
+game=$!
+wait_for "screen lodingscreen" 10
+find_window
+xdotool keydown --window "$window" ctrl+q
+wait $game
+status=$?
+game=
+[ $status -eq 3 ] || { cat "$work/err"; fail "a recording that was not kept exited with $status, not 3"; }
+[ "$(grep -c "^tiara: the recording is not kept: cannot write '$work/full.txt': File too large$" "$work/err")" -eq 1 ] ||
+    { cat "$work/err"; fail "not one line saying why the recording is not kept"; }
+[ "$(cat "$work/full.txt")" = "# an earlier recording" ] || fail "the earlier recording was not left whole"
+[ -z "$(find "$work" -maxdepth 1 -name 'full.txt.tmp*')" ] || fail "a temporary recording was left behind"
 echo "PASS"

@@ -3,9 +3,7 @@
 // with the decoded asset within a tolerance), and must not show other screens' images.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,45 +12,61 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/sdl/sdl_handles.h"
+#include "engine/textures/png_codec.h"
 
-namespace tiara::sdl {
+namespace tiara {
 namespace {
 
 namespace fs = std::filesystem;
 
 // An image and the design point its centre is placed at, unscaled.
 struct Placed {
-    const char* image;
+    std::string image;
     float x, y;
 };
 
-constexpr Placed loading_bg{"Portrait_BG.png", 384, 512};
-constexpr Placed title_bg{"main_BG.png", 384, 512};
-constexpr Placed hub_bg{"level_BG.png", 384, 512};
-constexpr Placed face_bg{"makeover_BG.png", 384, 512};    // spa and makeup
-constexpr Placed tool_bar{"makeover_Panel.png", 384, 81};  // spa and makeup
-constexpr Placed makeup_panel{"comman_Panel.png", 712, 494.061615f};
-constexpr Placed dressup_bg{"dressup_bg.png", 384, 512};
-constexpr Placed popup_box{"Lt_exit_box.png", 367.999176f, 253.000137f};
+// tests/e2e/placements.tsv, which the browser tests read too: by name, and the backgrounds' names.
+struct Placements {
+    std::map<std::string, Placed> by_name;
+    std::vector<std::string> backgrounds;
+};
+
+const Placements& placements() {
+    static const Placements read = [] {
+        Placements out;
+        std::ifstream in(fs::path(E2E_DIR) / "placements.tsv");
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream fields(line);
+            std::string name, image, x, y, kind;
+            std::getline(fields, name, '\t');
+            std::getline(fields, image, '\t');
+            std::getline(fields, x, '\t');
+            std::getline(fields, y, '\t');
+            std::getline(fields, kind, '\t');
+            out.by_name[name] = {image, std::stof(x), std::stof(y)};
+            if (kind == "background") out.backgrounds.push_back(name);
+        }
+        return out;
+    }();
+    return read;
+}
 
 struct Expectation {
     const char* shot;
-    std::vector<Placed> shown;
-    std::vector<Placed> not_shown;
+    std::vector<std::string> shown;      // names in placements.tsv
+    std::vector<std::string> not_shown;
 };
 
-const std::vector<Placed> backgrounds = {loading_bg, title_bg, hub_bg, face_bg, dressup_bg};
-
 // The backgrounds of every other screen must not match.
-std::vector<Placed> other_backgrounds(const Placed& own) {
-    std::vector<Placed> others;
-    for (const Placed& p : backgrounds)
-        if (std::string(p.image) != own.image) others.push_back(p);
+std::vector<std::string> other_backgrounds(const std::string& own) {
+    std::vector<std::string> others;
+    for (const std::string& name : placements().backgrounds)
+        if (name != own) others.push_back(name);
     return others;
 }
 
-std::vector<Placed> plus(std::vector<Placed> a, const std::vector<Placed>& b) {
+std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -64,29 +78,45 @@ constexpr double absent_below = 0.15;
 constexpr int channel_tolerance = 6;
 constexpr int sample_step = 3;
 
-SurfacePtr load_argb(const fs::path& path) {
-    SurfacePtr loaded(IMG_Load(path.string().c_str()));
-    if (!loaded) return nullptr;
-    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+// A PNG file's pixels as ARGB words, read through the engine's decoder; empty if it cannot be read.
+struct Image {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> pixels;
+    explicit operator bool() const { return !pixels.empty(); }
+};
+
+Image load_argb(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const Bytes file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const Result<DecodedPng> png = decode_png(file);
+    if (!png) return {};
+    Image image{png->width, png->height, {}};
+    const std::size_t size = png->alpha ? 4 : 3;
+    for (std::size_t at = 0; at + size <= png->pixels.size(); at += size) {
+        const std::uint8_t* p = png->pixels.data() + at;
+        image.pixels.push_back(png->alpha ? std::uint32_t{p[3]} << 24 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0]
+                                          : 0xFF000000u | std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2]);
+    }
+    return image;
 }
 
-Uint32 at(const SDL_Surface& s, int x, int y) {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch)[x];
+std::uint32_t at(const Image& image, int x, int y) {
+    return image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.w) + static_cast<std::size_t>(x)];
 }
 
 // The fraction of the image's opaque pixels (sampled) that match the shot at its placement.
-double match_fraction(const SDL_Surface& shot, const SDL_Surface& image, Placed p) {
+double match_fraction(const Image& shot, const Image& image, Placed p) {
     const float half_w = static_cast<float>(image.w) / 2, half_h = static_cast<float>(image.h) / 2;
     const int left = static_cast<int>(p.x - half_w), top = static_cast<int>(1024 - p.y - half_h);
     int samples = 0, matches = 0;
     for (int y = 0; y < image.h; y += sample_step)
         for (int x = 0; x < image.w; x += sample_step) {
-            const Uint32 v = at(image, x, y);
+            const std::uint32_t v = at(image, x, y);
             if ((v >> 24) != 255) continue;
             const int sx = left + x, sy = top + y;
             if (sx < 0 || sy < 0 || sx >= shot.w || sy >= shot.h) continue;
             ++samples;
-            const Uint32 w = at(shot, sx, sy);
+            const std::uint32_t w = at(shot, sx, sy);
             bool same = true;
             for (int shift : {0, 8, 16}) same &= std::abs(int((v >> shift) & 255) - int((w >> shift) & 255)) <= channel_tolerance;
             matches += same;
@@ -112,44 +142,52 @@ protected:
     void check(const fs::path& shots, const std::vector<Expectation>& expectations) {
         for (const Expectation& e : expectations) {
             SCOPED_TRACE(e.shot);
-            SurfacePtr shot = load_argb(shots / (std::string(e.shot) + ".png"));
+            const Image shot = load_argb(shots / (std::string(e.shot) + ".png"));
             ASSERT_TRUE(shot) << "no screenshot " << e.shot;
-            ASSERT_EQ(shot->w, 768);
-            ASSERT_EQ(shot->h, 1024);
-            for (const Placed& p : e.shown) EXPECT_GE(fraction(*shot, p), shown_at_least) << p.image << " is not shown";
-            for (const Placed& p : e.not_shown) EXPECT_LT(fraction(*shot, p), absent_below) << p.image << " is shown";
+            ASSERT_EQ(shot.w, 768);
+            ASSERT_EQ(shot.h, 1024);
+            for (const std::string& name : e.shown)
+                EXPECT_GE(fraction(shot, name), shown_at_least) << name << " is not shown";
+            for (const std::string& name : e.not_shown)
+                EXPECT_LT(fraction(shot, name), absent_below) << name << " is shown";
         }
     }
-    double fraction(const SDL_Surface& shot, const Placed& p) {
+    double fraction(const Image& shot, const std::string& name) {
+        const auto placed = placements().by_name.find(name);
+        if (placed == placements().by_name.end()) {
+            ADD_FAILURE() << name << " is not in placements.tsv";
+            return 0;
+        }
+        const Placed& p = placed->second;
         auto it = images_.find(p.image);
         if (it == images_.end()) it = images_.emplace(p.image, load_argb(fs::path(TIARA_ASSET_DIR) / p.image)).first;
         if (!it->second) {
             ADD_FAILURE() << "cannot load asset " << p.image;
             return 0;
         }
-        return match_fraction(shot, *it->second, p);
+        return match_fraction(shot, it->second, p);
     }
     void TearDown() override { fs::remove_all(work_dir()); }
 
-    std::map<std::string, SurfacePtr> images_;
+    std::map<std::string, Image> images_;
 };
 
 TEST_F(PlaythroughTest, EveryScreenShowsItsOwnImages) {
     const fs::path shots = work_dir() / "screens";
     ASSERT_EQ(run_script(fs::path(E2E_DIR) / "screens.txt", shots), 0);
     const std::vector<Expectation> expectations = {
-        {"loading_start", {loading_bg}, other_backgrounds(loading_bg)},
-        {"loading", {loading_bg}, other_backgrounds(loading_bg)},
-        {"title", {title_bg}, other_backgrounds(title_bg)},
-        {"hub", {hub_bg}, other_backgrounds(hub_bg)},
-        {"spa", {face_bg, tool_bar}, plus(other_backgrounds(face_bg), {makeup_panel, popup_box})},
-        {"spa_exit_popup", {popup_box}, {}},
-        {"hub_again", {hub_bg}, plus(other_backgrounds(hub_bg), {popup_box})},
-        {"makeup", {face_bg, tool_bar, makeup_panel}, other_backgrounds(face_bg)},
-        {"dressup", {dressup_bg}, plus(other_backgrounds(dressup_bg), {popup_box})},
-        {"dressup_exit_popup", {popup_box}, {}},
-        {"dressup_after_no", {dressup_bg}, {popup_box}},
-        {"title_again", {title_bg}, other_backgrounds(title_bg)},
+        {"loading_start", {"loading"}, other_backgrounds("loading")},
+        {"loading", {"loading"}, other_backgrounds("loading")},
+        {"title", {"title"}, other_backgrounds("title")},
+        {"hub", {"hub"}, other_backgrounds("hub")},
+        {"spa", {"face", "toolBar"}, plus(other_backgrounds("face"), {"makeupPanel", "popup"})},
+        {"spa_exit_popup", {"popup"}, {}},
+        {"hub_again", {"hub"}, plus(other_backgrounds("hub"), {"popup"})},
+        {"makeup", {"face", "toolBar", "makeupPanel"}, other_backgrounds("face")},
+        {"dressup", {"dressup"}, plus(other_backgrounds("dressup"), {"popup"})},
+        {"dressup_exit_popup", {"popup"}, {}},
+        {"dressup_after_no", {"dressup"}, {"popup"}},
+        {"title_again", {"title"}, other_backgrounds("title")},
     };
     check(shots, expectations);
 }
@@ -179,23 +217,21 @@ TEST_F(PlaythroughTest, SectionPlaythroughsShowTheirSections) {
     };
     const std::vector<Run> runs = {
         {"spa_playthrough.txt",
-         {{"spa_start", {face_bg, tool_bar}, plus(other_backgrounds(face_bg), {makeup_panel})},
-          {"spa_done", {face_bg}, other_backgrounds(face_bg)},
-          {"spa_exit_popup", {popup_box}, {}}}},
+         {{"spa_start", {"face", "toolBar"}, plus(other_backgrounds("face"), {"makeupPanel"})},
+          {"spa_done", {"face"}, other_backgrounds("face")},
+          {"spa_exit_popup", {"popup"}, {}}}},
         {"makeup_playthrough.txt",
-         {{"makeup_start", {face_bg, tool_bar, makeup_panel}, other_backgrounds(face_bg)},
-          {"makeup_done", {face_bg, makeup_panel}, other_backgrounds(face_bg)},
-          {"dressup_with_makeup", {dressup_bg}, other_backgrounds(dressup_bg)}}},
+         {{"makeup_start", {"face", "toolBar", "makeupPanel"}, other_backgrounds("face")},
+          {"makeup_done", {"face", "makeupPanel"}, other_backgrounds("face")},
+          {"dressup_with_makeup", {"dressup"}, other_backgrounds("dressup")}}},
         {"dressup_playthrough.txt",
-         {{"dressup_start", {dressup_bg}, other_backgrounds(dressup_bg)},
-          {"dressup_final", {dressup_bg}, other_backgrounds(dressup_bg)}}},
+         {{"dressup_start", {"dressup"}, other_backgrounds("dressup")},
+          {"dressup_final", {"dressup"}, other_backgrounds("dressup")}}},
     };
-    int ran = 0;
     for (const Run& run : runs) {
         SCOPED_TRACE(run.script);
         const fs::path script = fs::path(SCRIPT_DIR) / run.script;
-        if (!fs::exists(script)) continue;  // a section whose script is not committed yet
-        ++ran;
+        ASSERT_TRUE(fs::is_regular_file(script)) << "no script " << script;
         const fs::path shots = work_dir() / run.script;
         ASSERT_EQ(run_script(script, shots), 0);
         // Every shot the script asks for was written.
@@ -209,8 +245,7 @@ TEST_F(PlaythroughTest, SectionPlaythroughsShowTheirSections) {
         }
         check(shots, run.expectations);
     }
-    EXPECT_GT(ran, 0);
 }
 
 }  // namespace
-}  // namespace tiara::sdl
+}  // namespace tiara

@@ -10,9 +10,9 @@ for tool in ${x_tools:-Xvfb xdotool import convert}; do
     command -v $tool >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
-display=99
-while [ -e /tmp/.X$display-lock ] || [ -e /tmp/.X11-unix/X$display ]; do display=$((display + 1)); done
-Xvfb :$display -screen 0 ${x_screen:-1280x1024x24} -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number (-displayfd): the window tests run side
+# by side, and a number chosen here could be taken by the other before its server starts.
+Xvfb -displayfd 3 -screen 0 ${x_screen:-1280x1024x24} -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 game=
 window=
@@ -22,7 +22,11 @@ cleanup() {
     [ -n "${KEEP_WORK:-}" ] && echo "kept $work" || rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY=:$display
+i=0
+until [ -s "$work/display" ]; do
+    i=$((i + 1)); [ $i -gt 100 ] && fail "Xvfb did not start"; sleep 0.1
+done
+export DISPLAY=:$(cat "$work/display")
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 i=0

@@ -5,8 +5,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/particles/particle_definition_cache.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/scene.h"
@@ -39,7 +41,7 @@ TEST_F(Textures, MissingAndTruncatedFilesGiveOneMessageAndAPlaceholder) {
         const char* name;
         const char* message;
     };
-    for (const Case c : {Case{"missing.png", "file not found"}, Case{"truncated.png", "not a readable PNG"},
+    for (const Case c : {Case{"missing.png", "does not exist; drawing a placeholder"}, Case{"truncated.png", "not a readable PNG"},
                          Case{"not_png.png", "not a readable PNG"}}) {
         ::testing::internal::CaptureStderr();
         auto first = Sprite::create(c.name);
@@ -82,7 +84,7 @@ TEST_F(Textures, AnImageBeyondTheLimitIsRefusedFromItsHeader) {
 class CountingSource : public AssetSource {
 public:
     explicit CountingSource(const AssetSource& inner) : inner_(inner) {}
-    std::optional<Bytes> read(const std::string& name, std::size_t max_bytes) const override {
+    Result<Bytes> read(const std::string& name, std::size_t max_bytes) const override {
         largest = std::max(largest, max_bytes);
         return inner_.read(name, max_bytes);
     }
@@ -110,6 +112,7 @@ struct Decoded : Texture::RendererData {
     Decoded(std::size_t size, bool& released) : size(size), released(released) {}
     ~Decoded() override { released = true; }
     std::size_t bytes() const override { return size; }
+    bool failed() const override { return false; }
     std::size_t size;
     bool& released;
 };
@@ -168,24 +171,52 @@ TEST_F(DecodedImages, AreReleasedWhenTheSceneIsReplaced) {
     EXPECT_EQ(cache().peak_decoded_bytes(), 400u);
 }
 
-TEST(FolderAssets, ReadsFilesAndTakesAFolderForAMissingFile) {
+// What cannot be read says why, without waiting on a FIFO or reading a device; a bound is kept.
+TEST(FolderAssets, ReadRegularFilesAndSayWhyOthersCannotBe) {
     namespace fs = std::filesystem;
     // Named by process: test runs of other build trees may share the temporary folder.
     const fs::path root = fs::path(::testing::TempDir()) / ("tiara_folder_assets_test." + std::to_string(getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "burst.plist");
     std::ofstream(root / "note.txt") << "hello";
+    ASSERT_EQ(mkfifo((root / "pipe.png").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", root / "zero.png");
+    fs::create_symlink("loop_b.png", root / "loop_a.png");
+    fs::create_symlink("loop_a.png", root / "loop_b.png");
+    std::ofstream(root / "locked.png") << "secret";
+    fs::permissions(root / "locked.png", fs::perms::none);
+    const bool permissions_hold = access((root / "locked.png").c_str(), R_OK) != 0;  // not for root
+
     const FolderAssetSource folder(root.string());
     const AssetSource& source = folder;  // where the default max_bytes is declared
-    EXPECT_FALSE(source.read("burst.plist"));
-    EXPECT_FALSE(source.read("burst.plist", png_header_bytes));
-    EXPECT_FALSE(source.read("nowhere.png"));
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"nowhere.png", "does not exist"},
+        {"burst.plist", "is a folder, not a file"},
+        {"pipe.png", "is not a regular file"},
+        {"zero.png", "is not a regular file"},
+        {"loop_a.png", "cannot be read (Too many levels of symbolic links)"},
+        {"locked.png", "cannot be read (Permission denied)"},
+    };
+    for (const auto& c : cases) {
+        if (std::string(c.name) == "locked.png" && !permissions_hold) continue;
+        const Result<Bytes> read = source.read(c.name, png_header_bytes);
+        ASSERT_FALSE(read) << c.name;
+        EXPECT_EQ(read.error().message(), c.reason);
+    }
+
     const auto whole = source.read("note.txt");
     ASSERT_TRUE(whole);
     EXPECT_EQ(std::string(whole->begin(), whole->end()), "hello");
     const auto head = source.read("note.txt", 3);
     ASSERT_TRUE(head);
     EXPECT_EQ(std::string(head->begin(), head->end()), "hel");
+    EXPECT_TRUE(source.read_whole("note.txt", 5));
+    const Result<Bytes> beyond = source.read_whole("note.txt", 4);
+    ASSERT_FALSE(beyond);
+    EXPECT_EQ(beyond.error().message(), "is larger than 4 bytes");
     fs::remove_all(root);
 }
 
@@ -245,7 +276,11 @@ TEST(ParticleDefinitions, RefusesNumbersTheSimulationCannotUse) {
     };
     for (const Case c : {Case{"emissionRate", "<real>inf</real>"}, Case{"lifespan", "<real>nan</real>"},
                          Case{"speed", "<real>1e39</real>"}, Case{"maxParticles", "<integer>4000000000</integer>"},
-                         Case{"maxParticles", "<integer>0</integer>"}}) {
+                         Case{"maxParticles", "<integer>0</integer>"},
+                         // What a script refuses, a particle file refuses: the same reader, in any locale.
+                         Case{"speed", "<real>1,5</real>"}, Case{"speed", "<real>0x1p4</real>"},
+                         Case{"speed", "<real> 2</real>"}, Case{"speed", "<real>2 </real>"},
+                         Case{"maxParticles", "<integer>1.5</integer>"}}) {
         SCOPED_TRACE(c.key + std::string(" ") + c.value);
         const std::string xml = std::string("<plist><dict><key>") + c.key + "</key>" + c.value + "</dict></plist>";
         const auto parsed = parse_particle_definition(xml);
@@ -257,6 +292,39 @@ TEST(ParticleDefinitions, RefusesNumbersTheSimulationCannotUse) {
         EXPECT_FLOAT_EQ(def->lifespan, defaults.lifespan);
         EXPECT_FLOAT_EQ(def->speed, defaults.speed);
         EXPECT_NE(parsed->warning.find(std::string("'") + c.key + "'"), std::string::npos) << parsed->warning;
+    }
+}
+
+// The live particles at their largest cover at most the budget: a file asking for more keeps
+// fewer particles, and says so; the game's files are well within it.
+TEST(ParticleDefinitions, ParticlesBeyondTheAreaBudgetAreLoweredToFitIt) {
+    const auto definition = [](int count, float size, float variance, float end_size) {
+        return "<plist><dict><key>maxParticles</key><integer>" + std::to_string(count) +
+               "</integer><key>startSize</key><real>" + std::to_string(size) + "</real><key>startSizeVariance</key><real>" +
+               std::to_string(variance) + "</real><key>endSize</key><real>" + std::to_string(end_size) +
+               "</real></dict></plist>";
+    };
+    const struct {
+        const char* name;
+        std::string xml;
+        int kept;
+    } cases[] = {
+        {"the game's steam", definition(70, 160, 40, 200), 70},
+        {"many small ones", definition(10000, 25, 0, 10), 10000},
+        {"many large ones", definition(10000, 2000, 0, -1), 1},
+        {"the variance counts", definition(1000, 50, 150, 10), 157},
+        {"so does the end size", definition(1000, 10, 0, 100), 629},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto parsed = parse_particle_definition(c.xml);
+        ASSERT_TRUE(parsed) << parsed.error().message();
+        EXPECT_EQ(parsed->definition.max_particles, c.kept);
+        EXPECT_EQ(parsed->warning.empty(), c.kept == 10000 || c.kept == 70) << parsed->warning;
+        if (c.kept == 1) {
+            EXPECT_EQ(parsed->warning, "maxParticles 10000 of a diameter up to 2000 would cover more than 6291456 square "
+                                       "units; lowered to 1");
+        }
     }
 }
 
@@ -354,11 +422,15 @@ TEST_F(Particles, LargeValuesThatAddUpBeyondAFloatNeverReachTheRenderer) {
                             "rotationStartVariance"})
         keys += std::string("<key>") + key + "</key><real>3e38</real>";
     assets_.put("wild.plist", "<plist><dict>" + keys + "<key>angleVariance</key><real>180</real></dict></plist>");
-    struct Vertices : RenderTarget {
+    struct Sprites : RenderTarget {
         void draw_quad(const Quad&) override {}
-        void draw_triangles(const Texture*, const ParticleVertex* v, std::size_t count, bool) override {
-            for (std::size_t i = 0; i < count; ++i)
-                if (!std::isfinite(v[i].position.x) || !std::isfinite(v[i].position.y)) ++non_finite;
+        void draw_particles(const Texture*, const ParticleSprite* p, std::size_t count, bool) override {
+            for (std::size_t i = 0; i < count; ++i) {
+                const ParticleSprite& s = p[i];
+                if (!std::isfinite(s.centre.x) || !std::isfinite(s.centre.y) || !std::isfinite(s.size) ||
+                    !std::isfinite(s.rotation))
+                    ++non_finite;
+            }
         }
         int non_finite = 0;
     } target;
@@ -381,18 +453,16 @@ TEST(ParticleFiles, AFileBeyondTheLimitIsRefusedUnreadAndGivesTheDefaults) {
     files.put("at_limit.plist", at_limit);
     files.put("beyond.plist", at_limit + "\n");
     CountingSource counting(files);
-    Director& director = Director::make_current(counting);
+    ParticleDefinitionCache definitions(counting);
 
     ::testing::internal::CaptureStderr();
-    const ParticleDefinition accepted = director.particle_definition("at_limit.plist");
-    const ParticleDefinition refused = director.particle_definition("beyond.plist");
+    const ParticleDefinition accepted = definitions.get("at_limit.plist");
+    const ParticleDefinition refused = definitions.get("beyond.plist");
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(accepted.max_particles, 40);
     EXPECT_EQ(refused.max_particles, ParticleDefinition::fallback().max_particles);
-    EXPECT_EQ(err, "tiara: particles 'beyond.plist': larger than 1024 KB, the most a definition may be; using a small "
-                   "default emitter\n");
+    EXPECT_EQ(err, "tiara: particles 'beyond.plist': is larger than 1 MiB; using a small default emitter\n");
     EXPECT_EQ(counting.largest, limit + 1);  // never the whole of a larger file
-    Director::destroy_current();
 }
 
 TEST_F(Particles, DurationOverrideAndFallbackForABrokenFile) {

@@ -21,6 +21,34 @@ struct EndingRun {
     HeadlessDriver driver;
 };
 
+// An application whose launch reports that it could not start.
+struct RefusingApp : Application {
+    bool on_launch_finished() override { return false; }
+    void on_enter_background() override {}
+    void on_enter_foreground() override {}
+};
+
+std::unique_ptr<RefusingApp> refusing_app;
+
+TEST(HeadlessDriverStart, EachWayALaunchFailsIsNamed) {
+    const struct {
+        StartHook hook;
+        const char* message;
+    } cases[] = {
+        {nullptr, "the game failed to launch: there is no start-up hook"},
+        {[](void*) {}, "the game failed to launch: the start-up hook made no application"},
+        {[](void*) { refusing_app = std::make_unique<RefusingApp>(); },
+         "the game failed to launch: the application reported that it could not start"},
+    };
+    for (const auto& c : cases) {
+        HeadlessDriver driver(HeadlessDriver::Options{c.hook, testing::TempDir(), {768, 1024}});
+        const Result<void> started = driver.start();
+        ASSERT_FALSE(started) << c.message;
+        EXPECT_EQ(started.error().message(), c.message);
+        refusing_app.reset();
+    }
+}
+
 TEST(HeadlessDriverClock, AWaitOrDragTooLongToCountRunsUntilTheGameEnds) {
     constexpr double huge = 1e300;
     constexpr double inf = std::numeric_limits<double>::infinity();

@@ -7,6 +7,7 @@
 namespace {
 
 using tiara::escaped;
+using tiara::quote_path;
 using tiara::quote_token;
 
 TEST(MessageText, EscapesWhatWouldActOnATerminalOrHide) {
@@ -41,6 +42,23 @@ TEST(MessageText, QuotedCutsALongTokenAtACharacterAndGivesItsLength) {
     text += "\xC3\xA9tail";
     EXPECT_EQ(quote_token(text), "'" + std::string(tiara::token_bytes_shown - 1, 'a') + "...' (" +
                                 std::to_string(text.size()) + " bytes)");
+}
+
+// A long path keeps its start and the end where the file's name is, cut between characters.
+TEST(MessageText, QuotedPathKeepsItsStartAndItsEnd) {
+    using tiara::path_head_bytes;
+    using tiara::path_tail_bytes;
+    EXPECT_EQ(quote_path("/tmp/out/first.png"), "'/tmp/out/first.png'");
+    EXPECT_EQ(quote_path(std::string(tiara::path_bytes_shown, 'p')), "'" + std::string(tiara::path_bytes_shown, 'p') + "'");
+
+    const std::string folder = "/home/ann/" + std::string(200, 'f');
+    EXPECT_EQ(quote_path(folder + "/shot\x1b.png"), "'/home/ann/" + std::string(path_head_bytes - 10, 'f') + "..." +
+                                                        std::string(path_tail_bytes - 10, 'f') + "/shot\\x1b.png'");
+    // A character that would straddle either cut is left out whole.
+    const std::string accented = std::string(path_head_bytes - 1, 'a') + "\xC3\xA9" + std::string(100, 'm') + "\xC3\xA9" +
+                                 std::string(path_tail_bytes - 1, 'z');
+    EXPECT_EQ(quote_path(accented),
+              "'" + std::string(path_head_bytes - 1, 'a') + "..." + std::string(path_tail_bytes - 1, 'z') + "'");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ public:
         names.push_back(q.texture->name());
         quads.push_back(q);
     }
-    void draw_triangles(const Texture* t, const ParticleVertex*, std::size_t count, bool) override {
+    void draw_particles(const Texture* t, const ParticleSprite*, std::size_t count, bool) override {
         names.push_back((t ? t->name() : "untextured") + "x" + std::to_string(count));
     }
     std::vector<std::string> names;

@@ -1,5 +1,6 @@
 // The dress-up screen as the player first sees it: the makeup looks handed over, the start outfit,
-// the first page of dresses with its badges, and the drawing order.
+// and the first page of dresses with its badges. The drawing order and every control's place are
+// pinned by the screen's golden dump (screen_dumps_test).
 #include <array>
 
 #include "engine/scene/menu.h"
@@ -63,95 +64,20 @@ TEST_F(DressupTest, MakeupLooksChosenBeforeAreWornAsNumbered) {
     EXPECT_FALSE(shows("Eye_Brow_Use_(10).png"));
 }
 
+// Where each control, item and badge stands is pinned by the screen's golden dump
+// (screen_dumps_test); here, what stands where the player can see it.
 TEST_F(DressupTest, OpensOnTheFirstPageOfDressesWithTwoBadges) {
     open();
     for (int n = 1; n <= 10; ++n) {
-        const float x = n <= 4 ? column_x : 900.0f;
-        expect_at(position_of(item("Panel_Dress_Button (%d).png", n)), x, rows[(n - 1) % 4], "dress item");
-        expect_at(position_of(item("Panal_Shoes_(%d).png", n)), 900, rows[(n - 1) % 4], "shoe item");
+        EXPECT_EQ(on_view(only(item("Panel_Dress_Button (%d).png", n))), n <= 4) << "dress " << n;
+        EXPECT_FALSE(on_view(only(item("Panal_Shoes_(%d).png", n)))) << "shoes " << n;
     }
     EXPECT_EQ(nodes_with("Get_free_50.png").size(), 28u);
     const std::vector<tiara::Vec2> badges = visible_badges();
     ASSERT_EQ(badges.size(), 2u);
-    expect_at(badges[0], column_x, rows[1], "badge 1 on dress item 2");
-    expect_at(badges[1], column_x, rows[3], "badge 2 on dress item 4");
-
-    expect_at(menu_position("Down_Button.png"), 735, 185.651337f, "Down");
-    expect_at(menu_position("Up_Button.png"), 7300, 764, "Up off-screen");
-    expect_at(menu_position("more_one_More.png"), 607.999084f, 877.999817f, "more games");
-    const std::vector<tiara::Node*> homes = nodes_with("level_btn_final.png");
-    ASSERT_EQ(homes.size(), 2u);
-    expect_at(homes[0]->position(), 67, 880, "home");
-    expect_at(homes[1]->position(), 6700, 854, "second home off-screen");
+    EXPECT_EQ(badges[0], position_of(item("Panel_Dress_Button (%d).png", 2))) << "badge 1 on dress item 2";
+    EXPECT_EQ(badges[1], position_of(item("Panel_Dress_Button (%d).png", 4))) << "badge 2 on dress item 4";
     EXPECT_EQ(host_calls(), std::vector<std::string>{"Hide_Box"});
-}
-
-// Image, place, scale and z of every control, as the player sees them at build. Menus are given by
-// their menu's position and their item's scale.
-TEST_F(DressupTest, EveryControlStandsWhereTheLayoutPutsIt) {
-    struct Control {
-        const char* image;
-        std::size_t index;  // among the nodes showing the image, in drawing order
-        float x, y, scale_x, scale_y;
-        int z;
-    };
-    const Control controls[] = {
-        {"dressup_bg.png", 0, 384, 512, 1, 1, 0},
-        {"dressup_character.png", 0, 384, 512, 1, 1, 0},
-        {"coman_next_Button.png", 0, 708, 880, 1, 1, 0},
-        {"level_btn_final.png", 0, 67, 880, 1, 1, 0},
-        {"level_btn_final.png", 1, 6700, 854, 1, 1, 2},
-        {"comman_Panel.png", 0, 712, 479, 1.1f, 1, 0},
-        {"Dress_Button.png", 0, 67, 778, 0.7f, 0.7f, 2},
-        {"Necklace_Button.png", 0, 67, 669, 0.7f, 0.7f, 2},
-        {"Hair_Button.png", 0, 67, 559, 0.7f, 0.7f, 2},
-        {"Earing_Button.png", 0, 67, 449, 0.7f, 0.7f, 2},
-        {"Shoes_Button.png", 0, 67, 338, 0.7f, 0.7f, 2},
-        {"Hair_Net_Button.png", 0, 67, 228, 0.7f, 0.7f, 2},
-        {"Flower_Button.png", 0, 67, 116, 0.7f, 0.7f, 2},
-        {"Down_Button.png", 0, 735, 185.651337f, 1, 1, 2},
-        {"Up_Button.png", 0, 7300, 764, 1, 1, 2},
-        {"loding_scr_Game_Trailor.png", 0, -200, 873, 0.7f, 0.7f, 1},
-        {"more_one_More.png", 0, 607.999084f, 877.999817f, 1.1f, 1.1f, 1},
-    };
-    open();
-    for (const Control& c : controls) {
-        SCOPED_TRACE(c.image);
-        const std::vector<tiara::Node*> found = nodes_with(c.image);
-        ASSERT_GT(found.size(), c.index);
-        const tiara::Node& node = *found[c.index];
-        const bool in_menu = node.kind() == "MenuItem";
-        const tiara::Node& placed = in_menu ? *node.parent() : node;
-        expect_at(placed.position(), c.x, c.y);
-        EXPECT_EQ(placed.z_order(), c.z);
-        EXPECT_FLOAT_EQ(node.scale_x(), c.scale_x);
-        EXPECT_FLOAT_EQ(node.scale_y(), c.scale_y);
-    }
-    for (const char* worn : start_outfit) EXPECT_EQ(only(worn).z_order(), 1) << worn;
-
-    struct Items {
-        const char* pattern;
-        float scale;
-    };
-    const Items items[] = {
-        {"Panel_Dress_Button (%d).png", 0.85f}, {"Panel_Necklace_Button (%d).png", 1},
-        {"Panel_Hair-Button (%d).png", 1},      {"Panel_Earing-Button (%d).png", 1},
-        {"Panal_Shoes_(%d).png", 0.9f},         {"Panel_Hair_Net_Button (%d).png", 0.8f},
-        {"Panal_Flower_(%d).png", 1},
-    };
-    for (const Items& category : items) {
-        for (int n = 1; n <= 10; ++n) {
-            const tiara::Node& node = only(item(category.pattern, n));
-            EXPECT_FLOAT_EQ(node.scale_x(), category.scale) << node.image_name();
-            EXPECT_FLOAT_EQ(node.scale_y(), category.scale) << node.image_name();
-            EXPECT_EQ(node.z_order(), 0) << node.image_name();
-        }
-    }
-    for (const tiara::Node* badge : nodes_with("Get_free_50.png")) {
-        EXPECT_FLOAT_EQ(badge->scale_x(), 0.8f);
-        EXPECT_FLOAT_EQ(badge->scale_y(), 0.8f);
-        EXPECT_EQ(badge->z_order(), 0);
-    }
 }
 
 TEST_F(DressupTest, DressBadgesOfAFreedCategoryVanishAtTheFirstCheck) {
@@ -161,42 +87,6 @@ TEST_F(DressupTest, DressBadgesOfAFreedCategoryVanishAtTheFirstCheck) {
     EXPECT_EQ(visible_badges().size(), 2u) << "no check before 0.1 s";
     driver().step(1);
     EXPECT_TRUE(visible_badges().empty()) << "the first check, 0.1 s after the start";
-}
-
-// Equal-z children draw in the order they were added, so the build order is what the player sees:
-// shoes under the dress, badges over the items, the category column over the worn items, the lips
-// over everything but particles.
-TEST_F(DressupTest, DrawsInBuildOrder) {
-    // Opened directly: the makeup looks keep their process start values.
-    dressup_section* screen = open();
-    ASSERT_NE(screen, nullptr);
-    std::vector<std::string> drawn;
-    for (tiara::Node* child : screen->children_in_order()) {
-        const bool menu = child->kind() == "Menu" && child->child_count() == 1;
-        drawn.push_back(menu ? child->children_in_order().front()->image_name() : child->image_name());
-    }
-    const std::vector<std::string> expected = {
-        "dressup_bg.png", "coman_next_Button.png", "level_btn_final.png", "dressup_character.png",
-        "Blush_Use (11).png", "Eye_Shadow_Use (11).png", "Eye.png", "Eye_Lance_Use (1).png",
-        "Eye_Lash_Use (11).png", "Eye_Brow_Use_(1).png", "comman_Panel.png",
-        "Panel_Dress_Button (1).png", "Panel_Dress_Button (10).png", "Panel_Hair-Button (1).png",
-        "Panel_Hair_Net_Button (1).png", "Panel_Necklace_Button (1).png", "Panel_Earing-Button (1).png",
-        "Panal_Shoes_(1).png", "Panal_Flower_(10).png", "Get_free_50.png",
-        "Shoes_Use_(9).png", "Dress_Use (9).png", "Necklace_Use (8).png", "Hair_Up_Use (1).png",
-        "Hair_Net_Use (1).png", "Earing-Use (1).png", "Flower_Use_(2).png",
-        "loding_scr_Game_Trailor.png", "more_one_More.png", "Down_Button.png", "Up_Button.png",
-        "Dress_Button.png", "Hair_Button.png", "Necklace_Button.png", "Earing_Button.png",
-        "Hair_Net_Button.png", "Shoes_Button.png", "Flower_Button.png", "level_btn_final.png",
-        "Lips_Use (1).png",
-    };
-    // Each expected name appears after the previous one.
-    std::size_t at = 0;
-    for (const std::string& name : expected) {
-        while (at < drawn.size() && drawn[at] != name) ++at;
-        ASSERT_LT(at, drawn.size()) << name << " missing or out of order";
-        ++at;
-    }
-    EXPECT_EQ(drawn.back(), "Lips_Use (1).png");
 }
 
 TEST_F(DressupTest, EveryVisitStartsFromTheStartOutfit) {

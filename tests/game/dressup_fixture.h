@@ -12,11 +12,11 @@
 
 class DressupTest : public GameTest {
 protected:
-    // Design points of the panel column.
-    static constexpr float column_x = 727.476562f;
-    static constexpr float shoe_x = 727.509094f;
-    static constexpr float rows[4] = {671.716309f, 526.048096f, 396.157043f, 277.504425f};
-    static constexpr float shoe_rows[4] = {679.712952f, 550.902466f, 418.201782f, 288.310669f};
+    // Design points of the panel column, from the game's table.
+    static constexpr float column_x = static_cast<float>(dressup::column_x);
+    static constexpr float shoe_x = static_cast<float>(dressup::shoe_column_x);
+    static constexpr std::array<float, 4> rows = as_floats(dressup::common_rows);
+    static constexpr std::array<float, 4> shoe_rows = as_floats(dressup::shoe_rows);
 
     dressup_section* open() { return open_screen<dressup_section>(); }
 

@@ -16,7 +16,7 @@ protected:
     void tap_down() { tap(menu_position("Down_Button.png")); }
     void tap_up() { tap(menu_position("Up_Button.png")); }
     // Items first..last of the pattern stand at x on their rows.
-    void expect_items(const char* pattern, int first, int last, float x, const float* row_y = rows) {
+    void expect_items(const char* pattern, int first, int last, float x, const std::array<float, 4>& row_y = rows) {
         for (int n = first; n <= last; ++n)
             expect_at(position_of(item(pattern, n)), x, row_y[(n - 1) % 4], item(pattern, n).c_str());
     }

@@ -15,9 +15,9 @@
 
 namespace makeup_test {
 
-// Panel slot heights and the column of items on view.
-inline constexpr std::array<float, 5> slot_y = {686.628967f, 590.88562f, 491.035889f, 395.292542f, 299.333038f};
-inline constexpr float panel_x = 718.399353f;
+// Panel slot heights and the column of items on view, from the game's table.
+inline constexpr std::array<float, makeup::slot_count> slot_y = as_floats(makeup::slot_y);
+inline constexpr float panel_x = static_cast<float>(makeup::item_on_view_x);
 
 inline tiara::Vec2 slot_point(int slot) { return {panel_x, game::nth(slot_y, slot)}; }
 inline tiara::Vec2 item_point(int n) { return slot_point((n - 1) % 5 + 1); }

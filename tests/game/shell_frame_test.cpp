@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,26 @@
 namespace {
 
 class FrameTest : public ShellTest {};
+
+// A screen whose build fails.
+class unbuildable_section : public ScreenLayer {
+public:
+    unbuildable_section() : ScreenLayer("unbuildable_section") {}
+    static tiara::Result<std::unique_ptr<unbuildable_section>> create() { return create_screen<unbuildable_section>(); }
+    static std::unique_ptr<tiara::Scene> scene() { return scene_of<unbuildable_section>(); }
+    bool init() override { return false; }
+};
+
+TEST_F(FrameTest, AScreenThatFailsToBuildIsNamedAndLeavesItsSceneEmpty) {
+    const tiara::Result<std::unique_ptr<unbuildable_section>> made = unbuildable_section::create();
+    ASSERT_FALSE(made);
+    EXPECT_EQ(made.error().message(), "the screen 'unbuildable_section' failed to build");
+
+    ::testing::internal::CaptureStderr();
+    const std::unique_ptr<tiara::Scene> scene = unbuildable_section::scene();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "tiara: the screen 'unbuildable_section' failed to build\n");
+    EXPECT_TRUE(scene->children_in_order().empty());
+}
 
 // A fractional design value is itself the multiplier: X * sx in double precision, then rounded
 // once. Each size is one at which scaling the value's nearest float instead lands one step off.

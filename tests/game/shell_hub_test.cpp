@@ -37,20 +37,6 @@ protected:
 
 const std::vector<std::int32_t> reset_looks{11, 11, 11, 1, 1, 10};
 
-TEST_F(HubTest, BuildsInOrderWithTheBackdropCentred) {
-    ASSERT_NE(open_screen<level_screen>(), nullptr);
-    EXPECT_EQ(draw_order(*driver().screen()),
-              (std::vector<std::string>{"level_BG.png z0", "Curtain_Top.png z0", "coverBackParticles.plist z0",
-                                        "level_tittal.png z0", "Spa.png z0", "MakeUp.png z0", "DeressUp.png z0",
-                                        "Back_Button.png z0", "menu:loding_scr_Game_Trailor.png z1",
-                                        "menu:more_one_More.png z1"}));
-    for (const char* image : {"level_BG.png", "Curtain_Top.png", "coverBackParticles.plist"}) {
-        tiara::Node* n = node(image);
-        ASSERT_NE(n, nullptr);
-        EXPECT_EQ(n->position(), (Vec2{384, 512})) << image;
-    }
-}
-
 TEST_F(HubTest, EveryEntryResetsTheSixMakeupLooks) {
     struct Route {
         const char* name;
@@ -93,23 +79,10 @@ TEST_F(HubTest, EveryEntryResetsTheSixMakeupLooks) {
     }
 }
 
-TEST_F(HubTest, BuildHidesTheBoxAdAndPlacesTheButtons) {
+// Where the buttons stand is pinned by the screen's golden dump (screen_dumps_test).
+TEST_F(HubTest, BuildHidesTheBoxAd) {
     ASSERT_NE(open_screen<level_screen>(), nullptr);
     EXPECT_EQ(host_calls(), (std::vector<std::string>{"Hide_Box"}));
-    struct Place {
-        const char* image;
-        Vec2 at;
-    };
-    for (const Place& p : {Place{"Spa.png", {187, 602}}, Place{"MakeUp.png", {563, 602}},
-                           Place{"DeressUp.png", {378, 212}}, Place{"Back_Button.png", {50, 80}},
-                           Place{"level_tittal.png", {389.024902f, 855.422546f}},
-                           Place{"more_one_More.png", {680.998962f, 89.000237f}},
-                           Place{"loding_scr_Game_Trailor.png", {-200, 873}}}) {
-        tiara::Node* n = node(p.image);
-        ASSERT_NE(n, nullptr);
-        EXPECT_NEAR(centre_of(*n).x, p.at.x, 0.01) << p.image;
-        EXPECT_NEAR(centre_of(*n).y, p.at.y, 0.01) << p.image;
-    }
 }
 
 TEST_F(HubTest, SectionButtonsAskForOneInterstitialFirstAndBackAsksForNone) {

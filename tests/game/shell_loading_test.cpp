@@ -45,18 +45,9 @@ protected:
     bool still_loading() { return driver().screen_as<lodingscreen>() != nullptr; }
 };
 
-TEST_F(LoadingTest, BuildsInOrderUnscaledAndOffTheRightEdge) {
-    EXPECT_EQ(draw_order(*driver().screen()),
-              (std::vector<std::string>{"Portrait_BG.png z0", "Portrait_Pic.png z0", "Portrait_Tittle.png z0",
-                                        "Loading_screen_More_Games_Button.png z0", "Play_Button.png z0"}));
-    tiara::Node* background = node("Portrait_BG.png");
-    ASSERT_NE(background, nullptr);
-    EXPECT_EQ(background->position(), (Vec2{384, 512}));
-    EXPECT_EQ(bar()->scale_x(), 1.0f);
-    EXPECT_EQ(bar()->scale_y(), 1.0f);
+// The drawing order and places are pinned by the screen's golden dump (screen_dumps_test).
+TEST_F(LoadingTest, BuildsWithTheBarHiddenAndTheButtonsOffTheRightEdge) {
     EXPECT_FALSE(bar()->visible());
-    EXPECT_EQ(play()->position(), (Vec2{1200, 405}));
-    EXPECT_EQ(more()->position(), (Vec2{1500, 120}));
     EXPECT_GT(play()->world_box().min_x(), 768);
     EXPECT_GT(more()->world_box().min_x(), 768);
 }

@@ -24,7 +24,7 @@ namespace {
 class probe_section : public ScreenLayer {
 public:
     probe_section() : ScreenLayer("probe_section") {}
-    static std::unique_ptr<probe_section> create() { return create_screen<probe_section>(); }
+    static tiara::Result<std::unique_ptr<probe_section>> create() { return create_screen<probe_section>(); }
     static std::unique_ptr<tiara::Scene> scene() { return scene_of<probe_section>(); }
 
     bool init() override {
@@ -75,39 +75,15 @@ protected:
     probe_section* section_ = nullptr;
 };
 
-TEST_F(PopUpTest, OpeningSwapsTheBannerForTheBoxAdAndLaysOutTheParts) {
+// Its parts' places, scales and drawing order are pinned by the pop-up's golden dump
+// (screen_dumps_test).
+TEST_F(PopUpTest, OpeningSwapsTheBannerForTheBoxAd) {
     driver().key_release();
     ASSERT_EQ(popups().size(), 1u);
-    Exit_PopUp_Ad_View* popup = popups().front();
-    EXPECT_EQ(popup->z_order(), 2000);
+    EXPECT_EQ(popups().front()->z_order(), 2000);
     EXPECT_EQ(open_check, 1);
     EXPECT_EQ(effects(), (std::vector<std::string>{"Button_Click.mp3"}));
     EXPECT_EQ(host_calls(), (std::vector<std::string>{"hide_Banner", "Show_Box_portrait_Top"}));
-
-    struct Part {
-        const char* image;
-        Vec2 centre;
-        float scale;
-        int z;
-    };
-    for (const Part& p : {Part{"lt_Exit_trans-bg.png", {384, 512}, 1, 0},
-                          Part{"Lt_exit_box.png", {367.999176f, 253.000137f}, 1, 2},
-                          Part{"Exit_PopUp_YES.png", {178.999298f, 77.000237f}, 0.7f, 2},
-                          Part{"Exit_PopUp_NO.png", {552.999023f, 77.000237f}, 0.7f, 2},
-                          Part{"Exit_PopUp_MORE.png", {366.999176f, 77.000237f}, 0.7f, 2}}) {
-        tiara::Node* n = node(p.image);
-        ASSERT_NE(n, nullptr);
-        EXPECT_NEAR(centre_of(*n).x, p.centre.x, 0.01) << p.image;
-        EXPECT_NEAR(centre_of(*n).y, p.centre.y, 0.01) << p.image;
-        EXPECT_FLOAT_EQ(n->scale_x(), p.scale) << p.image;
-        const tiara::Node* in_popup = n->parent() == popup ? n : n->parent();
-        EXPECT_EQ(in_popup->parent(), popup) << p.image;
-        EXPECT_EQ(in_popup->z_order(), p.z) << p.image;
-    }
-    EXPECT_EQ(draw_order(*popup),
-              (std::vector<std::string>{"menu:lt_Exit_trans-bg.png z0", "Lt_exit_box.png z2", "Exit_PopUp_YES.png z2",
-                                        "Exit_PopUp_NO.png z2", "Exit_PopUp_MORE.png z2"}));
-    EXPECT_EQ(popup->bg_menu->position(), (Vec2{0, 0}));
 }
 
 TEST_F(PopUpTest, WhileOpenTouchesOffItsButtonsReachNothingBeneath) {

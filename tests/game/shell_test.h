@@ -60,20 +60,6 @@ protected:
         return {};
     }
 
-    // The children of `parent` in draw order, each as "IMAGE zZ" (a menu by its items' images).
-    static std::vector<std::string> draw_order(const tiara::Node& parent) {
-        std::vector<std::string> out;
-        for (const tiara::Node* child : parent.children_in_order()) {
-            std::string image = child->image_name();
-            if (child->kind() == "Menu") {
-                image = "menu:";
-                for (const tiara::Node* item : child->children_in_order()) image += item->image_name();
-            }
-            out.push_back(image + " z" + std::to_string(child->z_order()));
-        }
-        return out;
-    }
-
     static int count(const std::vector<std::string>& list, const std::string& item) {
         return static_cast<int>(std::count(list.begin(), list.end(), item));
     }

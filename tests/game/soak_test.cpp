@@ -12,6 +12,7 @@
 #include "soak/game_invariants.h"
 #include "soak/random_player.h"
 #include "soak/soak_run.h"
+#include "soak/targets.h"
 
 namespace {
 
@@ -21,17 +22,26 @@ using tiara::soak::SoakReport;
 
 constexpr double soak_minutes = 4;
 
+// Going for a target is not reaching it: the game must really have done each (a tool in hand, a
+// look on the face, an item worn, a section entered). A spa tool the player goes for is picked up
+// nearly every time: a player that taps while the panel is still locked after the last tool
+// (as it did, for the cucumber after the final touch) fails this.
 TEST(Soak, RandomPlayKeepsEveryInvariantAndReachesEveryToolAndCategory) {
-    std::map<std::string, int> acted;
+    std::map<std::string, int> acted, reached;
     for (const unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
         const SoakReport report = run_soak({seed, soak_minutes * 60, TIARA_ASSET_DIR});
         EXPECT_EQ(report.failure, "") << "seed " << seed << "; replay it with\n  tiara_soak --seeds " << seed
                                       << " --minutes " << soak_minutes << " --replay run.txt";
         EXPECT_GE(report.seconds, soak_minutes * 60) << "seed " << seed;
         for (const auto& [target, times] : report.acted) acted[target] += times;
+        for (const auto& [target, times] : report.reached) reached[target] += times;
     }
-    for (const std::string& target : tiara::soak::RandomPlayer::targets())
+    for (const std::string& target : tiara::soak::all_targets()) {
         EXPECT_GT(acted[target], 0) << "no seed went for " << target;
+        EXPECT_GT(reached[target], 0) << "the game never really did " << target;
+    }
+    for (const std::string& tool : tiara::soak::spa_labels())
+        EXPECT_GE(reached[tool], acted[tool] * 9 / 10) << tool << ": went for " << acted[tool] << " times";
 }
 
 TEST(Soak, ASeedPlaysTheSameGameEveryTime) {
@@ -42,6 +52,9 @@ TEST(Soak, ASeedPlaysTheSameGameEveryTime) {
     EXPECT_EQ(first.seconds, again.seconds);
     EXPECT_NE(first.replay, run_soak({8, 60, TIARA_ASSET_DIR}).replay);
 }
+
+// What a check found broken; empty when everything held.
+std::string fault_of(const tiara::Result<void>& held) { return held ? std::string() : held.error().message(); }
 
 // A scene as dump_tree prints it: the root, the screen, and under it whatever a case adds.
 std::string line(int depth, const std::string& kind_and_image, const std::string& box = "0.000,0.000,1.000,1.000",
@@ -88,32 +101,32 @@ TEST(GameInvariants, EachBrokenRuleIsNamed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameInvariants invariants;
-        const std::string broken = invariants.check(c.dump, c.state);
+        const std::string broken = fault_of(invariants.check(c.dump, c.state));
         EXPECT_NE(broken.find(c.fault), std::string::npos) << broken;
     }
 }
 
 TEST(GameInvariants, AConsistentGameAndAClosedPopUpPass) {
     GameInvariants invariants;
-    EXPECT_EQ(invariants.check(scene(), state()), "");
+    EXPECT_EQ(fault_of(invariants.check(scene(), state())), "");
     EXPECT_EQ(invariants.screen(), "makeover_section");
-    EXPECT_EQ(invariants.check(scene(popup(true)), state(1, 2)), "");
-    EXPECT_EQ(invariants.check(scene(popup(false) + popup(true)), state(1, 2, 1)), "");
+    EXPECT_EQ(fault_of(invariants.check(scene(popup(true)), state(1, 2))), "");
+    EXPECT_EQ(fault_of(invariants.check(scene(popup(false) + popup(true)), state(1, 2, 1))), "");
 }
 
 TEST(GameInvariants, AnUnlockNeverGoesBack) {
     GameInvariants invariants;
-    ASSERT_EQ(invariants.check(scene(), state(0, 2)), "");
-    EXPECT_EQ(invariants.check(scene(), state(0, 1)), "GetFree_Dress=1: locked again after it was free");
+    ASSERT_EQ(fault_of(invariants.check(scene(), state(0, 2))), "");
+    EXPECT_EQ(fault_of(invariants.check(scene(), state(0, 1))), "GetFree_Dress=1: locked again after it was free");
 }
 
 TEST(GameInvariants, AScreenGrowsByABoundedNumberOfNodesPerInput) {
     GameInvariants invariants;
-    ASSERT_EQ(invariants.check(scene(), state()), "");
+    ASSERT_EQ(fault_of(invariants.check(scene(), state())), "");
     std::string grown;
     for (std::size_t i = 0; i < GameInvariants::nodes_per_input; ++i) grown += line(2, "Particles burst.plist");
-    EXPECT_EQ(invariants.check(scene(grown), state()), "");
-    const std::string broken = invariants.check(scene(grown + grown + line(2, "Particles burst.plist")), state());
+    EXPECT_EQ(fault_of(invariants.check(scene(grown), state())), "");
+    const std::string broken = fault_of(invariants.check(scene(grown + grown + line(2, "Particles burst.plist")), state()));
     EXPECT_NE(broken.find("makeover_section has 24 nodes, 21 more than when it came 2 inputs ago"), std::string::npos)
         << broken;
 }

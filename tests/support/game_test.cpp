@@ -16,7 +16,8 @@ void GameTest::SetUp() {
     driver_ = std::make_unique<tiara::HeadlessDriver>(tiara::HeadlessDriver::Options{tiara_native_start, TIARA_ASSET_DIR, {768, 1024}});
     host_ = std::make_unique<host::DesktopHost>([] { return tiara::Director::instance().time(); });
     channel_ = std::make_unique<host::ScopedHostChannel>(*host_);
-    ASSERT_TRUE(driver_->start());
+    const tiara::Result<void> started = driver_->start();
+    ASSERT_TRUE(started) << started.error().message();
 }
 
 void GameTest::TearDown() {

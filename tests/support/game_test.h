@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,14 @@
 #include "engine/scene/scene.h"
 #include "host/desktop_host.h"
 #include "host/host_channel.h"
+
+// A table of design values as the screens place them: in single precision.
+template <std::size_t N>
+constexpr std::array<float, N> as_floats(const std::array<double, N>& values) {
+    std::array<float, N> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = static_cast<float>(values[i]);
+    return out;
+}
 
 class GameTest : public ::testing::Test {
 protected:
@@ -43,6 +53,8 @@ protected:
     std::vector<std::string> host_calls() const { return host_->methods(); }
     // Every node of the running scene showing `image`.
     std::vector<tiara::Node*> nodes_with(const std::string& image) const;
+    // Whether any of the node's box lies on the 768 x 1024 design, where the player sees it.
+    static bool on_view(const tiara::Node& node) { return node.world_box().intersects({0, 0, 768, 1024}); }
 
 private:
     std::unique_ptr<host::DesktopHost> host_;

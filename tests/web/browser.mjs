@@ -47,24 +47,31 @@ function executable(name) {
 }
 
 // A program run beside the browser, ended with it (or with the tests, should they stop first).
-function helper(program, args, env = process.env) {
-    const child = spawn(program, args, { stdio: 'ignore', env });
+function helper(program, args, env = process.env, stdio = 'ignore') {
+    const child = spawn(program, args, { stdio, env });
     child.on('error', () => {});  // not installed: the caller finds it never started
     const stop = () => child.kill();
     process.once('exit', stop);
-    return { stop };
+    return { child, stop };
 }
 
-// A virtual X display of its own for Firefox, with room for the largest viewport tested.
+// A virtual X display of its own for Firefox, with room for the largest viewport tested. Xvfb
+// picks a free display itself and writes its number (-displayfd): a number chosen here could be
+// taken by another X server (the window tests') before this one starts.
 async function virtualDisplay() {
-    let display = 99;
-    while (existsSync(`/tmp/.X${display}-lock`) || existsSync(`/tmp/.X11-unix/X${display}`)) ++display;
-    const server = helper('Xvfb', [`:${display}`, '-screen', '0', '1600x1400x24', '-nolisten', 'tcp']);
-    for (let i = 0; !existsSync(`/tmp/.X11-unix/X${display}`); ++i) {
-        if (i > 100) throw new Error('Xvfb did not start (tools/install_deps.sh)');
-        await sleep(50);
-    }
-    return { display: `:${display}`, stop: server.stop };
+    const server = helper('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1400x24', '-nolisten', 'tcp'],
+        process.env, ['ignore', 'ignore', 'ignore', 'pipe']);
+    const number = await new Promise((resolve, reject) => {
+        const late = setTimeout(() => reject(new Error('Xvfb did not start (tools/install_deps.sh)')), 5000);
+        let text = '';
+        server.child.stdio[3]?.on('data', (chunk) => {
+            text += chunk;
+            if (!text.includes('\n')) return;
+            clearTimeout(late);
+            resolve(text.trim());
+        });
+    });
+    return { display: `:${number}`, stop: server.stop };
 }
 
 // A PulseAudio server with one silent sink, on a socket in `folder`; null where there is none.

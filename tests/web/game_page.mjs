@@ -2,6 +2,7 @@
 // drags, the engine's log, and screenshots checked against the assets as the desktop's end-to-end
 // test checks its shots.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 
@@ -22,23 +23,12 @@ export async function openGame(browser, baseUrl, viewport = desktop, query = '',
     return { context, page, game };
 }
 
-// An image and the design point its centre is placed at, unscaled (as tests/e2e/playthrough_test).
-export const placed = {
-    loading: { image: 'Portrait_BG.png', x: 384, y: 512 },
-    title: { image: 'main_BG.png', x: 384, y: 512 },
-    hub: { image: 'level_BG.png', x: 384, y: 512 },
-    face: { image: 'makeover_BG.png', x: 384, y: 512 },
-    toolBar: { image: 'makeover_Panel.png', x: 384, y: 81 },
-    makeupPanel: { image: 'comman_Panel.png', x: 712, y: 494.061615 },
-    dressup: { image: 'dressup_bg.png', x: 384, y: 512 },
-    popup: { image: 'Lt_exit_box.png', x: 367.999176, y: 253.000137 },
-    // Edge art, centred on its place beyond the design area (tools/assetgen/edges.py).
-    loadingLeft: { image: 'Edge_loading_left.png', x: -272, y: 512 },
-    loadingRight: { image: 'Edge_loading_right.png', x: 768 + 272, y: 512 },
-    titleTop: { image: 'Edge_title_top.png', x: 384, y: 1024 + 192 },
-    titleBottom: { image: 'Edge_title_bottom.png', x: 384, y: -192 },
-};
-const backgrounds = ['loading', 'title', 'hub', 'face', 'dressup'];
+// An image and the design point its centre is placed at, unscaled, by name: tests/e2e/placements.tsv,
+// which the desktop's end-to-end test reads too.
+const placements = readFileSync(new URL('../e2e/placements.tsv', import.meta.url), 'utf8')
+    .split('\n').filter((line) => line && !line.startsWith('#')).map((line) => line.split('\t'));
+export const placed = Object.fromEntries(placements.map(([name, image, x, y]) => [name, { image, x: Number(x), y: Number(y) }]));
+const backgrounds = placements.filter((row) => row[4] === 'background').map(([name]) => name);
 export const otherBackgrounds = (own) => backgrounds.filter((name) => name !== own);
 
 const shownAtLeast = 0.25;
@@ -83,14 +73,20 @@ export class GamePage {
         await this.page.waitForFunction((t) => window.Module.tiaraGameTime >= t, { timeout: 60000 }, seconds);
     }
 
+    // Until the page has logged a line that `matches` `count` times. Console lines reach the
+    // test a little after what the page did meanwhile (a download, a frame), so tests wait.
+    async waitForLine(matches, what, count = 1, timeout = 5000) {
+        const deadline = Date.now() + timeout;
+        while (this.log.filter(matches).length < count) {
+            if (Date.now() > deadline) assert.fail(`no ${what} (${count} times) within ${timeout} ms`);
+            await sleep(50);
+        }
+    }
+
     // Until the engine has logged "screen NAME" `count` times.
     async waitForScreen(name, count = 1, timeout = 5000) {
         const line = new RegExp('^\\[[0-9.]+\\] screen ' + name + '$');
-        const deadline = Date.now() + timeout;
-        while (this.log.filter((text) => line.test(text)).length < count) {
-            if (Date.now() > deadline) assert.fail(`no "screen ${name}" (${count} times) within ${timeout} ms`);
-            await sleep(50);
-        }
+        await this.waitForLine((text) => line.test(text), `"screen ${name}"`, count, timeout);
     }
 
     // From the loading screen to the section chooser, as a child would.

@@ -186,7 +186,7 @@ describe("the player's buttons", () => {
         const photo = await browser.download(() => page.tap('#camera'));
         const name = photo.name;
         assert.match(name, /^tiara_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.png$/);
-        assert.ok(game.log.some((line) => line.endsWith('] photo download ' + name)), 'the session did not log the photo');
+        await game.waitForLine((line) => line.endsWith('] photo download ' + name), 'log of the photo');
         const png = readFileSync(photo.path);
         const size = await page.evaluate(async (data) => {
             const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));

@@ -44,8 +44,8 @@ HeadlessDriver::~HeadlessDriver() { Director::destroy_current(); }
 
 Director& HeadlessDriver::director() const { return Director::instance(); }
 
-bool HeadlessDriver::start() {
-    const bool launched = launch_application(options_.start);
+Result<void> HeadlessDriver::start() {
+    Result<void> launched = launch_application(options_.start);
     // The view the game made (or found) takes the driver's window size.
     if (View* view = director().view()) view->set_frame_size(options_.window);
     return launched;

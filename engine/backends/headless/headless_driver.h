@@ -34,8 +34,8 @@ public:
     explicit HeadlessDriver(Options options);
     ~HeadlessDriver();
 
-    // Makes the engine current and launches the game. Returns false if the launch failed.
-    bool start();
+    // Launches the game (launch_application) and gives its view the driver's window size.
+    Result<void> start();
 
     // Steps frames; each advances the game by its frame interval (and draws into the render
     // target, if one is set).

@@ -6,8 +6,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include "engine/backends/sdl/surface_pixels.h"
 #include "engine/render/soft/canvas_pixels.h"
-#include "engine/render/soft/compositor.h"
 
 namespace tiara::sdl {
 namespace {
@@ -40,6 +40,13 @@ EM_JS(void, put_on_canvas, (const std::uint32_t* pixels, int width, int height, 
     }
 });
 
+// The canvas's backing store in pixels (one at least: a surface has a pixel).
+SDL_Point canvas_size() {
+    SDL_Point size{0, 0};
+    emscripten_get_canvas_element_size(canvas_target, &size.x, &size.y);
+    return {std::max(1, size.x), std::max(1, size.y)};
+}
+
 }  // namespace
 
 Result<std::unique_ptr<CanvasSurface>> CanvasSurface::open() {
@@ -50,14 +57,12 @@ Result<std::unique_ptr<CanvasSurface>> CanvasSurface::open() {
     return canvas;
 }
 
-SDL_Point CanvasSurface::canvas_size() {
-    SDL_Point size{0, 0};
-    emscripten_get_canvas_element_size(canvas_target, &size.x, &size.y);
-    // A surface has a pixel at least.
-    return {std::max(1, size.x), std::max(1, size.y)};
+Size CanvasSurface::drawable_size() const {
+    const SDL_Point size = canvas_size();
+    return {float(size.x), float(size.y)};
 }
 
-bool CanvasSurface::fit() {
+bool CanvasSurface::follow_size() {
     const SDL_Point size = canvas_size();
     if (surface_ && surface_->w == size.x && surface_->h == size.y) return false;
     return make(size);
@@ -75,16 +80,17 @@ bool CanvasSurface::make(SDL_Point size) {
     return true;
 }
 
-void CanvasSurface::present(const std::vector<SDL_Rect>& rects) {
+void CanvasSurface::present(const std::vector<SDL_Rect>& damage, bool whole) {
     SDL_RenderFlush(renderer_.get());
-    const PixelTarget from = PixelTarget::of(*surface_);
-    const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+    const soft::PixelTarget from = pixels_of(*surface_);
+    const SDL_Rect all{0, 0, surface_->w, surface_->h};
+    const std::vector<SDL_Rect>& rects = whole ? std::vector<SDL_Rect>{all} : damage;
     std::vector<SDL_Rect> put;
     put.reserve(rects.size());
     for (const SDL_Rect& r : rects) {
         SDL_Rect area;
-        if (!SDL_IntersectRect(&r, &whole, &area)) continue;
-        copy_to_canvas_order(from, area, canvas_pixels_.data());
+        if (!SDL_IntersectRect(&r, &all, &area)) continue;
+        soft::copy_to_canvas_order(from, to_soft(area), canvas_pixels_.data());
         put.push_back(area);
     }
     if (!put.empty())

@@ -1,8 +1,11 @@
-#include "engine/backends/sdl/png_pixels.h"
+#include "engine/textures/png_pixels.h"
 
 #include <SDL_image.h>
 
-namespace tiara::sdl {
+#include <cstring>
+#include <memory>
+
+namespace tiara {
 namespace {
 
 // An SDL stream that appends whatever is written to `out` (SDL has no growing memory stream).
@@ -27,21 +30,43 @@ SDL_RWops* appending_to(Bytes& out) {
     return rw;
 }
 
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
 }  // namespace
 
 Result<DecodedPng> decode_pixels(const Bytes& bytes) {
     SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SurfacePtr surface(in ? IMG_Load_RW(in, 1) : nullptr);
-    if (!surface) return Error(IMG_GetError());
-    return DecodedPng{std::move(surface), {}};
+    SurfacePtr loaded(in ? IMG_Load_RW(in, 1) : nullptr, SDL_FreeSurface);
+    if (!loaded) return Error(IMG_GetError());
+    // Laid out as libpng's reader lays them out: RGB where nothing is transparent (no alpha,
+    // palette or colour key), else B, G, R, A.
+    const Uint32 format = loaded->format->format;
+    const bool alpha =
+        SDL_ISPIXELFORMAT_ALPHA(format) || SDL_ISPIXELFORMAT_INDEXED(format) || SDL_HasColorKey(loaded.get());
+    SurfacePtr surface(SDL_ConvertSurfaceFormat(loaded.get(), alpha ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGB24, 0),
+                       SDL_FreeSurface);
+    if (!surface) return Error(std::string("cannot convert: ") + SDL_GetError());
+    DecodedPng png;
+    png.width = surface->w;
+    png.height = surface->h;
+    png.alpha = alpha;
+    const auto row_bytes = static_cast<std::size_t>(png.pitch());
+    png.pixels.resize(row_bytes * static_cast<std::size_t>(png.height));
+    for (int y = 0; y < png.height; ++y)
+        std::memcpy(png.pixels.data() + row_bytes * static_cast<std::size_t>(y),
+                    static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch, row_bytes);
+    return png;
 }
 
-Result<Bytes> encode_png(const SDL_Surface& surface) {
+Result<Bytes> encode_png(const ArgbPixels& frame) {
     Bytes out;
-    SDL_RWops* stream = appending_to(out);
-    if (!stream || IMG_SavePNG_RW(const_cast<SDL_Surface*>(&surface), stream, 1) != 0 || out.empty())
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.pixels), frame.width,
+                                                          frame.height, 32, frame.pitch * 4, SDL_PIXELFORMAT_ARGB8888),
+                       SDL_FreeSurface);
+    SDL_RWops* stream = surface ? appending_to(out) : nullptr;
+    if (!stream || IMG_SavePNG_RW(surface.get(), stream, 1) != 0 || out.empty())
         return Error(std::string("cannot encode: ") + IMG_GetError());
     return out;
 }
 
-}  // namespace tiara::sdl
+}  // namespace tiara

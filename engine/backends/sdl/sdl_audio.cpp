@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #ifdef __linux__
-#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -20,33 +20,60 @@ constexpr int max_channels = 64;
 
 int mixer_volume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
-// Standard error goes nowhere while it lives. ALSA prints a dozen lines of its own when it finds
-// no sound card, straight to standard error; SDL's error string still says what went wrong.
-class QuietStandardError {
+// What the libraries write to standard error while it lives is kept from the terminal, for our
+// own one line to say: ALSA prints a dozen lines when it finds no sound card, the MP3 decoder a
+// few for a broken file (SDL's error string still says what went wrong).
+class CapturedStandardError {
 public:
 #ifdef __linux__
-    QuietStandardError() {
+    CapturedStandardError() {
         std::fflush(stderr);
-        saved_ = dup(STDERR_FILENO);
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
-        if (nowhere >= 0) close(nowhere);
+        file_ = std::tmpfile();
+        saved_ = file_ ? dup(STDERR_FILENO) : -1;
+        if (saved_ >= 0) dup2(fileno(file_), STDERR_FILENO);
     }
-    ~QuietStandardError() {
-        if (saved_ < 0) return;
+    ~CapturedStandardError() { finish(); }
+    CapturedStandardError(const CapturedStandardError&) = delete;
+    CapturedStandardError& operator=(const CapturedStandardError&) = delete;
+
+    // Puts standard error back; returns what was written meanwhile, its lines joined by "; ".
+    std::string finish() {
+        std::string text;
+        if (saved_ < 0) return text;
         std::fflush(stderr);
         dup2(saved_, STDERR_FILENO);
         close(saved_);
+        saved_ = -1;
+        std::rewind(file_);
+        char line[512];
+        while (std::fgets(line, sizeof line, file_) && text.size() < most_kept) {
+            std::string kept(line);
+            while (!kept.empty() && (kept.back() == '\n' || kept.back() == '\r')) kept.pop_back();
+            if (kept.empty()) continue;
+            if (!text.empty()) text += "; ";
+            text += kept;
+        }
+        std::fclose(file_);
+        file_ = nullptr;
+        return text.size() > most_kept ? text.substr(0, most_kept) + "..." : text;
     }
 
 private:
+    // A message keeps this much of what a library said.
+    static constexpr std::size_t most_kept = 240;
+    std::FILE* file_ = nullptr;
     int saved_ = -1;
+#else
+    std::string finish() { return {}; }
 #endif
 };
 
+// What the decoder said while loading, as our message's tail: " (the decoder says: ...)".
+std::string decoder_said(const std::string& said) { return said.empty() ? std::string() : " (the decoder says: " + said + ")"; }
+
 // Opens the device, or says in one line why it plays silently.
 bool open_device() {
-    [[maybe_unused]] const QuietStandardError quiet;
+    [[maybe_unused]] const CapturedStandardError dropped;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
@@ -117,16 +144,19 @@ void SdlAudio::play_music(const std::string& file, bool loop) {
     if (!open_) return;
     Mix_HaltMusic();
     sounds_->music.reset();
-    std::optional<Bytes> bytes = assets_.read(file);
+    Result<Bytes> bytes = assets_.read(file);
     if (!bytes) {
-        log_problem("sound", file, "file not found; no music");
+        log_problem("sound", file, bytes.error().message() + "; no music");
         return;
     }
     sounds_->music_bytes = std::move(*bytes);
     SDL_RWops* rw = SDL_RWFromConstMem(sounds_->music_bytes.data(), static_cast<int>(sounds_->music_bytes.size()));
+    CapturedStandardError decoder;
     sounds_->music.reset(rw ? Mix_LoadMUS_RW(rw, 1) : nullptr);
-    if (!sounds_->music || Mix_PlayMusic(sounds_->music.get(), loop ? -1 : 1) != 0)
-        log_problem("sound", file, std::string("cannot play: ") + Mix_GetError());
+    const bool playing = sounds_->music && Mix_PlayMusic(sounds_->music.get(), loop ? -1 : 1) == 0;
+    const std::string said = decoder.finish();
+    if (!playing) log_problem("sound", file, std::string("cannot play: ") + Mix_GetError() + decoder_said(said));
+    else if (!said.empty()) log_problem("sound", file, "the decoder warns: " + said);
 }
 
 void SdlAudio::set_music_volume(float volume) {
@@ -148,12 +178,17 @@ unsigned SdlAudio::play_effect(const std::string& file, bool loop, float /*pitch
     auto it = sounds_->effects.find(file);
     if (it == sounds_->effects.end()) {
         ChunkPtr chunk;
-        if (std::optional<Bytes> bytes = assets_.read(file)) {
+        if (const Result<Bytes> bytes = assets_.read(file)) {
             SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+            CapturedStandardError decoder;
             chunk.reset(rw ? Mix_LoadWAV_RW(rw, 1) : nullptr);  // decodes fully: the bytes may go
-            if (!chunk) log_problem("sound", file, std::string("cannot decode: ") + Mix_GetError() + "; silent");
+            const std::string said = decoder.finish();
+            if (!chunk)
+                log_problem("sound", file, std::string("cannot decode: ") + Mix_GetError() + decoder_said(said) + "; silent");
+            else if (!said.empty())
+                log_problem("sound", file, "the decoder warns: " + said);
         } else {
-            log_problem("sound", file, "file not found; silent");
+            log_problem("sound", file, bytes.error().message() + "; silent");
         }
         it = sounds_->effects.emplace(file, std::move(chunk)).first;
     }

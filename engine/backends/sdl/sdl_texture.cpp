@@ -1,15 +1,12 @@
 #include "engine/backends/sdl/sdl_texture.h"
 
-#include <atomic>
 #include <cstring>
 #include <vector>
 
-#include "engine/backends/sdl/png_codec.h"
+#include "engine/textures/png_codec.h"
 
 namespace tiara::sdl {
 namespace {
-
-bool has_32bit_alpha(const SDL_Surface& s) { return s.format->BytesPerPixel == 4 && s.format->Amask != 0; }
 
 // Copies `rect` of `source` to `to` (rows `pitch` bytes apart) in the pixel format.
 void copy_pixels(const SDL_Surface& source, const SDL_Rect& rect, void* to, int pitch) {
@@ -18,8 +15,8 @@ void copy_pixels(const SDL_Surface& source, const SDL_Rect& rect, void* to, int 
     SDL_ConvertPixels(rect.w, rect.h, source.format->format, from, source.pitch, SdlTexture::pixel_format, to, pitch);
 }
 
-}  // namespace
-
+// The rectangle around the pixels whose alpha is not zero, in a 32-bit surface with alpha;
+// empty (w == 0) when every pixel is transparent.
 SDL_Rect opaque_bounds(const SDL_Surface& s) {
     const Uint32 amask = s.format->Amask;
     auto row = [&](int y) { return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch); };
@@ -45,6 +42,7 @@ SDL_Rect opaque_bounds(const SDL_Surface& s) {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
+// Whether every pixel of `r` in a 32-bit surface with alpha is fully opaque.
 bool all_opaque(const SDL_Surface& s, const SDL_Rect& r) {
     const Uint32 amask = s.format->Amask;
     for (int y = r.y; y < r.y + r.h; ++y) {
@@ -55,7 +53,8 @@ bool all_opaque(const SDL_Surface& s, const SDL_Rect& r) {
     return true;
 }
 
-std::optional<Tint> single_colour(const SDL_Surface& s, const SDL_Rect& r) {
+// The colour of every pixel of `r` in a surface of 3 or 4 bytes a pixel, when they are all alike.
+std::optional<soft::Tint> single_colour(const SDL_Surface& s, const SDL_Rect& r) {
     const int bytes = s.format->BytesPerPixel;
     if ((bytes != 3 && bytes != 4) || r.w <= 0 || r.h <= 0) return std::nullopt;
     const Uint8* first = static_cast<const Uint8*>(s.pixels) + r.y * s.pitch + r.x * bytes;
@@ -66,90 +65,57 @@ std::optional<Tint> single_colour(const SDL_Surface& s, const SDL_Rect& r) {
     }
     Uint32 value = 0;
     std::memcpy(&value, first, static_cast<std::size_t>(bytes));
-    Tint c;
+    soft::Tint c;
     SDL_GetRGBA(value, s.format, &c.r, &c.g, &c.b, &c.a);
     return c;
 }
 
-SdlTexture::SdlTexture(SDL_Renderer* renderer, std::weak_ptr<const void> owner)
-    : renderer_(renderer), owner_(std::move(owner)) {
-    static std::atomic<std::uint64_t> decodes{0};
-    id_ = ++decodes;
-}
+}  // namespace
+
+SdlTexture::SdlTexture(std::weak_ptr<const void> owner) : owner_(std::move(owner)) {}
 
 std::unique_ptr<SdlTexture> SdlTexture::failed_image(std::weak_ptr<const void> owner) {
-    std::unique_ptr<SdlTexture> t(new SdlTexture(nullptr, std::move(owner)));
+    std::unique_ptr<SdlTexture> t(new SdlTexture(std::move(owner)));
     t->failed_ = true;
     return t;
 }
 
 Result<std::unique_ptr<SdlTexture>> SdlTexture::decode(SDL_Renderer* renderer, std::weak_ptr<const void> owner,
-                                                       const Bytes& bytes, bool trim, bool soft) {
-    std::unique_ptr<SdlTexture> t(new SdlTexture(renderer, std::move(owner)));
+                                                       const Bytes& bytes, bool trim) {
+    std::unique_ptr<SdlTexture> t(new SdlTexture(std::move(owner)));
     Result<DecodedPng> png = decode_png(bytes);
     if (!png) return Error("cannot decode: " + png.error().message());
     t->warnings_ = std::move(png->warnings);
-    SurfacePtr surface = std::move(png->surface);
-    // An image without alpha, palette or colour key (a background) is opaque throughout.
-    const Uint32 format = surface->format->format;
-    const bool solid =
-        !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(surface.get());
-    // Palette, grey and colour-keyed images become 32-bit with alpha first; others are converted
-    // while their kept rectangle is copied out.
-    if (!solid && !has_32bit_alpha(*surface)) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), pixel_format, 0));
-        if (!surface) return Error(std::string("cannot convert: ") + SDL_GetError());
-    }
+    // The decoded pixels seen as a surface, not copied: 24-bit RGB for an image without any
+    // transparency (a background, opaque throughout), else 32-bit in the pixel format.
+    const bool solid = !png->alpha;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(png->pixels.data(), png->width, png->height, solid ? 24 : 32,
+                                                          png->pitch(), solid ? Uint32{SDL_PIXELFORMAT_RGB24} : pixel_format));
+    if (!surface) return Error(std::string("cannot convert: ") + SDL_GetError());
     t->width_ = surface->w;
     t->height_ = surface->h;
-    if (SDL_MUSTLOCK(surface.get())) SDL_LockSurface(surface.get());
     t->trim_ = trim && !solid ? opaque_bounds(*surface) : SDL_Rect{0, 0, surface->w, surface->h};
-    Result<void> kept;
     if (t->visible()) {
+        t->opaque_ = solid || all_opaque(*surface, t->trim_);
         t->single_colour_ = sdl::single_colour(*surface, t->trim_);
-        if (soft) {
-            // Sorting the pixels into runs tells whether all of them are opaque.
-            t->soft_ = SoftImage::copy_of(*surface, t->trim_);
-            t->opaque_ = solid || t->soft_->opaque();
-            if (t->soft_->empty()) kept = Error(std::string("cannot copy: ") + SDL_GetError());
-        } else {
-            t->opaque_ = solid || all_opaque(*surface, t->trim_);
-            kept = t->make_texture(*surface, t->trim_);
-        }
+        const Result<void> made = t->make_texture(renderer, *surface, t->trim_);
+        if (!made) return made.error();
     }
-    if (SDL_MUSTLOCK(surface.get())) SDL_UnlockSurface(surface.get());
-    if (!kept) return kept.error();
     return t;
 }
 
-bool SdlTexture::adopt(SDL_Renderer* renderer, const std::shared_ptr<const void>& owner) {
-    if (belongs_to(owner)) return true;
-    if (!owner_.expired() || (visible() && !soft_)) return false;
-    static_cast<void>(texture_.release());
-    renderer_ = renderer;
-    owner_ = owner;
-    return true;
-}
-
-SDL_Texture* SdlTexture::texture() const {
-    // Only a decode's failure is reported; this one just leaves the placeholder drawn.
-    if (!texture_ && soft() && !failed() && !upload(soft_->row(0), soft_->width() * 4, soft_->width(), soft_->height()))
-        failed_ = true;
-    return texture_.get();
-}
-
-Result<void> SdlTexture::make_texture(const SDL_Surface& pixels, const SDL_Rect& rect) const {
+Result<void> SdlTexture::make_texture(SDL_Renderer* renderer, const SDL_Surface& pixels, const SDL_Rect& rect) {
     if (pixels.format->format == pixel_format)
-        return upload(static_cast<const Uint8*>(pixels.pixels) + rect.y * pixels.pitch + rect.x * 4, pixels.pitch, rect.w,
-                      rect.h);
+        return upload(renderer, static_cast<const Uint8*>(pixels.pixels) + rect.y * pixels.pitch + rect.x * 4,
+                      pixels.pitch, rect.w, rect.h);
     std::vector<std::uint32_t> copy(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h));
     copy_pixels(pixels, rect, copy.data(), rect.w * 4);
-    return upload(copy.data(), rect.w * 4, rect.w, rect.h);
+    return upload(renderer, copy.data(), rect.w * 4, rect.w, rect.h);
 }
 
-Result<void> SdlTexture::upload(const void* pixels, int pitch, int width, int height) const {
+Result<void> SdlTexture::upload(SDL_Renderer* renderer, const void* pixels, int pitch, int width, int height) {
     // Static: the pixels never change, and a streaming texture keeps a second copy for updates.
-    texture_.reset(SDL_CreateTexture(renderer_, pixel_format, SDL_TEXTUREACCESS_STATIC, width, height));
+    texture_.reset(SDL_CreateTexture(renderer, pixel_format, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture_ || SDL_UpdateTexture(texture_.get(), nullptr, pixels, pitch) != 0) {
         texture_.reset();
         return Error(std::string("cannot create texture: ") + SDL_GetError());
@@ -159,9 +125,7 @@ Result<void> SdlTexture::upload(const void* pixels, int pitch, int width, int he
 }
 
 std::size_t SdlTexture::bytes() const {
-    std::size_t held = soft_ ? soft_->bytes() : 0;
-    if (texture_) held += static_cast<std::size_t>(trim_.w) * static_cast<std::size_t>(trim_.h) * 4;
-    return held;
+    return texture_ ? static_cast<std::size_t>(trim_.w) * static_cast<std::size_t>(trim_.h) * 4 : 0;
 }
 
 SdlTexture::~SdlTexture() {

@@ -1,7 +1,7 @@
-// The desktop window and its renderer: the GPU renderer where a GPU draws, SDL's software
-// renderer otherwise. Sizes are in window units (what the mouse reports) and in drawable pixels
-// (what the renderer draws; larger on high-DPI screens). In a browser the window is the page's
-// canvas: WebGL where a GPU draws it, else a CanvasSurface the engine composites.
+// The desktop window and what it draws on (window_output.h): the GPU renderer where a GPU draws,
+// SDL's software renderer otherwise. Sizes are in window units (what the mouse reports) and in
+// drawable pixels (what the renderer draws; larger on high-DPI screens). In a browser the window
+// is the page's canvas: WebGL where a GPU draws it, else a CanvasSurface drawn in software.
 #pragma once
 
 #include <memory>
@@ -11,11 +11,9 @@
 #include <SDL.h>
 
 #include "engine/backends/sdl/sdl_handles.h"
+#include "engine/backends/sdl/window_output.h"
 #include "engine/core/geometry.h"
 #include "engine/core/result.h"
-#if defined(__EMSCRIPTEN__)
-#include "engine/backends/sdl/canvas_surface.h"
-#endif
 
 namespace tiara::sdl {
 
@@ -33,24 +31,24 @@ public:
 
     SDL_Window* window() const { return window_.get(); }
     // May change at follow_size().
-    SDL_Renderer* renderer() const;
+    SDL_Renderer* renderer() const { return output_->renderer(); }
     std::uint32_t id() const { return SDL_GetWindowID(window_.get()); }
     // The renderer's name ("opengl", "software", ...) and whether presenting waits for the display.
     std::string renderer_name() const;
     bool vsync() const { return vsync_; }
     // What SDL's software renderer draws onto (the window's own surface, or the canvas's); null
     // for a GPU one.
-    SDL_Surface* software_surface() const;
+    SDL_Surface* software_surface() const { return output_->software_surface(); }
     // Keeps the renderer at the window's size before a frame is drawn. True when that took a new
     // renderer (SdlRenderer::retarget): a canvas drawn in software gets a new surface and renderer
     // once the page resizes it.
-    bool follow_size();
+    bool follow_size() { return output_->follow_size(); }
     // Shows what the renderer drew: only `damage` (drawable pixels) where that is all that
     // changed and the output can show parts, otherwise the whole frame.
     void present(const std::vector<SDL_Rect>& damage, bool whole);
 
     Size window_size() const;
-    Size drawable_size() const;
+    Size drawable_size() const { return output_->drawable_size(); }
     // Window units to drawable pixels.
     Vec2 to_pixels(Vec2 window_point) const;
 
@@ -61,12 +59,8 @@ private:
     SdlWindow() = default;
 
     WindowPtr window_;
-    RendererPtr renderer_;
-#if defined(__EMSCRIPTEN__)
-    std::unique_ptr<CanvasSurface> canvas_;
-#endif
+    std::unique_ptr<WindowOutput> output_;  // goes before the window
     bool vsync_ = false;
-    bool software_ = false;
     bool fullscreen_ = false;
 };
 

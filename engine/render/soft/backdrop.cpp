@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace tiara::sdl {
+namespace tiara::soft {
 namespace {
 
 constexpr std::size_t least_paints = 2;
@@ -15,14 +15,14 @@ constexpr std::int64_t repaid_outputs = 2;
 
 }  // namespace
 
-bool Backdrop::shows(const std::vector<Paint>& now, const SDL_Rect& clip, int width, int height) const {
-    if (shown_.empty() || width != width_ || height != height_ || !SDL_RectEquals(&clip, &clip_) || now.size() < shown_.size())
+bool Backdrop::shows(const std::vector<Paint>& now, const PixelRect& clip, int width, int height) const {
+    if (shown_.empty() || width != width_ || height != height_ || clip != clip_ || now.size() < shown_.size())
         return false;
     return std::equal(shown_.begin(), shown_.end(), now.begin(), [](const Paint& a, const Paint& b) { return a.same_pixels(b); });
 }
 
 std::size_t Backdrop::update(const std::vector<Paint>& before, const std::vector<Paint>& now, std::int64_t mended,
-                             const SDL_Rect& clip, int width, int height, Tint cleared) {
+                             const PixelRect& clip, int width, int height, Tint cleared) {
     if (shows(now, clip, width, height)) return shown_.size();
     shown_.clear();
     std::size_t shared = 0;
@@ -51,9 +51,9 @@ std::size_t Backdrop::update(const std::vector<Paint>& before, const std::vector
     return shown_.size();
 }
 
-void Backdrop::copy(const PixelTarget& out, const SDL_Rect& area) const {
-    SDL_Rect to{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&area, &clip_, &to)) return;
+void Backdrop::copy(const PixelTarget& out, const PixelRect& area) const {
+    PixelRect to{0, 0, 0, 0};
+    if (!intersect(area, clip_, to)) return;
     for (int y = to.y; y < to.y + to.h; ++y)
         std::memcpy(out.pixels + static_cast<std::ptrdiff_t>(y) * out.pitch + to.x,
                     pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + to.x, static_cast<std::size_t>(to.w) * 4);
@@ -67,4 +67,4 @@ void Backdrop::clear() {
     mended_ = 0;
 }
 
-}  // namespace tiara::sdl
+}  // namespace tiara::soft

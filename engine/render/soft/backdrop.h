@@ -8,12 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-#include <SDL.h>
-
 #include "engine/render/soft/compositor.h"
 #include "engine/render/soft/paint.h"
+#include "engine/render/soft/pixel_rect.h"
 
-namespace tiara::sdl {
+namespace tiara::soft {
 
 class Backdrop {
 public:
@@ -28,25 +27,25 @@ public:
     // have stayed as they are while a few outputs' worth of pixels were mended: fewer paints cost
     // as much drawn as copied.
     std::size_t update(const std::vector<Paint>& before, const std::vector<Paint>& now, std::int64_t mended,
-                       const SDL_Rect& clip, int width, int height, Tint cleared);
+                       const PixelRect& clip, int width, int height, Tint cleared);
     // The picture's pixels of `area` (output pixels, within the design area) onto `out`.
-    void copy(const PixelTarget& out, const SDL_Rect& area) const;
+    void copy(const PixelTarget& out, const PixelRect& area) const;
     // Forgets the picture.
     void clear();
     // The memory the picture holds.
     std::size_t bytes() const { return pixels_.size() * sizeof(std::uint32_t); }
 
 private:
-    bool shows(const std::vector<Paint>& now, const SDL_Rect& clip, int width, int height) const;
+    bool shows(const std::vector<Paint>& now, const PixelRect& clip, int width, int height) const;
 
     std::vector<std::uint32_t> pixels_;  // width_ x height_, row after row
     // The paints drawn, their images no longer pointed at: they are compared by image_id.
     std::vector<Paint> shown_;
-    SDL_Rect clip_{0, 0, 0, 0};
+    PixelRect clip_{0, 0, 0, 0};
     int width_ = 0, height_ = 0;
     // Pixels mended while the first steady_ paints stayed as they are, no picture shown.
     std::int64_t mended_ = 0;
     std::size_t steady_ = 0;
 };
 
-}  // namespace tiara::sdl
+}  // namespace tiara::soft

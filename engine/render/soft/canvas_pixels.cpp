@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-namespace tiara::sdl {
+namespace tiara::soft {
 
-void copy_to_canvas_order(const PixelTarget& from, const SDL_Rect& area, std::uint32_t* to) {
+void copy_to_canvas_order(const PixelTarget& from, const PixelRect& area, std::uint32_t* to) {
     for (int y = area.y; y < area.y + area.h; ++y) {
         const std::uint32_t* in = from.pixels + static_cast<std::ptrdiff_t>(y) * from.pitch;
         std::uint32_t* out = to + static_cast<std::ptrdiff_t>(y) * from.width;
@@ -16,4 +16,4 @@ void copy_to_canvas_order(const PixelTarget& from, const SDL_Rect& area, std::ui
     }
 }
 
-}  // namespace tiara::sdl
+}  // namespace tiara::soft

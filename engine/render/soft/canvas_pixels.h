@@ -4,15 +4,14 @@
 
 #include <cstdint>
 
-#include <SDL.h>
-
 #include "engine/render/soft/compositor.h"
+#include "engine/render/soft/pixel_rect.h"
 
-namespace tiara::sdl {
+namespace tiara::soft {
 
 // `area` of `from` written into `to`, a buffer of from.width x from.height canvas pixels (rows
 // from.width apart), fully opaque; the rest of `to` is left as it is. `area` lies within `from`.
 // For little-endian machines (WebAssembly is one).
-void copy_to_canvas_order(const PixelTarget& from, const SDL_Rect& area, std::uint32_t* to);
+void copy_to_canvas_order(const PixelTarget& from, const PixelRect& area, std::uint32_t* to);
 
-}  // namespace tiara::sdl
+}  // namespace tiara::soft

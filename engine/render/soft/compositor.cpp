@@ -4,11 +4,14 @@
 #include <cmath>
 #include <cstring>
 
-#if defined(__SSE2__)
+// Four pixels at a time where the compiler targets SSE2 (x86), unless the build asks for the
+// scalar loops (TIARA_SOFT_SSE2 off), which are what WebAssembly runs.
+#if defined(__SSE2__) && !defined(TIARA_SOFT_SCALAR)
+#define TIARA_SOFT_FOUR_AT_A_TIME 1
 #include <emmintrin.h>
 #endif
 
-namespace tiara::sdl {
+namespace tiara::soft {
 namespace {
 
 constexpr double fixed_one = 65536.0;
@@ -42,7 +45,7 @@ std::uint32_t add(std::uint32_t d, std::uint32_t s, std::uint32_t a) {
 // c * by / 255, rounded, as divide_pair_by_255 rounds.
 std::uint32_t scale_channel(std::uint32_t c, std::uint32_t by) { return divide_pair_by_255(c * by) & 0xFFu; }
 
-#if defined(__SSE2__)
+#if defined(TIARA_SOFT_FOUR_AT_A_TIME)
 // Four pixels at a time, giving exactly the values of the functions above. Pixels are handled
 // two to a register as 16-bit channels.
 namespace four {
@@ -71,7 +74,7 @@ inline void store(std::uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_ca
 // opaque.
 void blend_span(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t opacity) {
     int i = 0;
-#if defined(__SSE2__)
+#if defined(TIARA_SOFT_FOUR_AT_A_TIME)
     const __m128i by = _mm_set1_epi16(static_cast<short>(opacity));
     auto two = [&](__m128i s, __m128i d) {
         __m128i a = four::alphas(s);
@@ -94,11 +97,9 @@ std::uint32_t tinted(std::uint32_t p, const Tint& t) {
            (scale_channel((p >> 8) & 0xFFu, t.g) << 8) | scale_channel(p & 0xFFu, t.b);
 }
 
-bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) { return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE; }
-
-SDL_Rect on_output(const PixelTarget& out, const SDL_Rect& clip) {
-    SDL_Rect r{0, 0, 0, 0};
-    const SDL_Rect all{0, 0, out.width, out.height};
+PixelRect on_output(const PixelTarget& out, const PixelRect& clip) {
+    PixelRect r{0, 0, 0, 0};
+    const PixelRect all{0, 0, out.width, out.height};
     intersect(all, clip, r);
     return r;
 }
@@ -107,20 +108,15 @@ std::int64_t to_fixed(double v) { return static_cast<std::int64_t>(std::floor(v 
 
 }  // namespace
 
-PixelTarget PixelTarget::of(SDL_Surface& s) {
-    PixelTarget t;
-    const SDL_PixelFormat& f = *s.format;
-    if (f.BytesPerPixel != 4 || f.Rmask != 0x00FF0000u || f.Gmask != 0x0000FF00u || f.Bmask != 0x000000FFu ||
-        s.pitch % 4 != 0 || SDL_MUSTLOCK(&s))
-        return t;
-    t.pixels = static_cast<std::uint32_t*>(s.pixels);
-    t.pitch = s.pitch / 4;
-    t.width = s.w;
-    t.height = s.h;
-    return t;
+int pixels_at_a_time() {
+#if defined(TIARA_SOFT_FOUR_AT_A_TIME)
+    return 4;
+#else
+    return 1;
+#endif
 }
 
-bool Sampling::between(const SDL_FPoint& bl, const SDL_FPoint& br, const SDL_FPoint& tl, float x0, float y0, float x1,
+bool Sampling::between(const Vec2& bl, const Vec2& br, const Vec2& tl, float x0, float y0, float x1,
                        float y1, Sampling& out) {
     const double ex_x = br.x - bl.x, ex_y = br.y - bl.y, ey_x = tl.x - bl.x, ey_y = tl.y - bl.y;
     const double det = ex_x * ey_y - ex_y * ey_x;
@@ -144,12 +140,12 @@ bool Sampling::operator==(const Sampling& o) const {
            u_max == o.u_max && v_min == o.v_min && v_max == o.v_max;
 }
 
-void copy_image(const PixelTarget& out, const SDL_Rect& clip, const SoftImage& image, const SDL_Rect& source, int x,
+void copy_image(const PixelTarget& out, const PixelRect& clip, const SoftImage& image, const PixelRect& source, int x,
                 int y, std::uint8_t opacity) {
-    SDL_Rect src{0, 0, 0, 0};
-    if (!intersect(source, SDL_Rect{0, 0, image.width(), image.height()}, src)) return;
-    const SDL_Rect dst{x + src.x - source.x, y + src.y - source.y, src.w, src.h};
-    SDL_Rect to{0, 0, 0, 0};
+    PixelRect src{0, 0, 0, 0};
+    if (!intersect(source, PixelRect{0, 0, image.width(), image.height()}, src)) return;
+    const PixelRect dst{x + src.x - source.x, y + src.y - source.y, src.w, src.h};
+    PixelRect to{0, 0, 0, 0};
     if (!intersect(dst, on_output(out, clip), to)) return;
     // Image pixel (ix, iy) lands on output pixel (ix + shift_x, iy + shift_y).
     const int shift_x = dst.x - src.x, shift_y = dst.y - src.y;
@@ -201,7 +197,7 @@ void sample_row(std::uint32_t* row, int first, int last, std::int64_t u, std::in
         return p;
     };
     int ox = first;
-#if defined(__SSE2__)
+#if defined(TIARA_SOFT_FOUR_AT_A_TIME)
     const std::int64_t u_end = std::int64_t{image.width() - 1}, v_end = std::int64_t{image.height() - 1};
     const __m128i by = _mm_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
     const __m128i alpha_bits = _mm_set1_epi32(static_cast<int>(opaque_alpha)), zero = _mm_setzero_si128();
@@ -304,8 +300,8 @@ void sample_upright_row(std::uint32_t* row, std::int64_t first, std::int64_t las
 
 }  // namespace
 
-SDL_Rect Sampling::cover(const SDL_Rect& part, const SDL_Rect& area) const {
-    const SDL_Rect none{0, 0, 0, 0};
+PixelRect Sampling::cover(const PixelRect& part, const PixelRect& area) const {
+    const PixelRect none{0, 0, 0, 0};
     // The samples inside: u in [u0, u1], v in [v0, v1].
     const std::int64_t u0 = std::max(std::int64_t{part.x} << 16, u_min), u1 = std::min(std::int64_t{part.x + part.w} << 16, u_max) - 1;
     const std::int64_t v0 = std::max(std::int64_t{part.y} << 16, v_min), v1 = std::min(std::int64_t{part.y + part.h} << 16, v_max) - 1;
@@ -341,13 +337,13 @@ SDL_Rect Sampling::cover(const SDL_Rect& part, const SDL_Rect& area) const {
         left = std::max(left, x0), right = std::min(right, x1), top = std::max(top, y0), bottom = std::min(bottom, y1);
     }
     if (left > right || top > bottom) return none;
-    return SDL_Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left + 1),
+    return PixelRect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left + 1),
                     static_cast<int>(bottom - top + 1)};
 }
 
-void sample_image(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& area, const SoftImage& image,
+void sample_image(const PixelTarget& out, const PixelRect& clip, const PixelRect& area, const SoftImage& image,
                   const Sampling& m, Tint tint, bool additive) {
-    SDL_Rect to{0, 0, 0, 0};
+    PixelRect to{0, 0, 0, 0};
     if (image.empty() || !intersect(area, on_output(out, clip), to)) return;
     // Image pixels outside the image are never read, whatever the sampling says.
     const std::int64_t u_low = std::max<std::int64_t>(m.u_min, 0), v_low = std::max<std::int64_t>(m.v_min, 0);
@@ -381,8 +377,8 @@ void sample_image(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& 
     }
 }
 
-void fill(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& area, Tint c, bool additive) {
-    SDL_Rect to{0, 0, 0, 0};
+void fill(const PixelTarget& out, const PixelRect& clip, const PixelRect& area, Tint c, bool additive) {
+    PixelRect to{0, 0, 0, 0};
     if (!intersect(area, on_output(out, clip), to)) return;
     const std::uint32_t p = (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
     for (int oy = to.y; oy < to.y + to.h; ++oy) {
@@ -395,4 +391,4 @@ void fill(const PixelTarget& out, const SDL_Rect& clip, const SDL_Rect& area, Ti
     }
 }
 
-}  // namespace tiara::sdl
+}  // namespace tiara::soft

@@ -1,9 +1,8 @@
 #include "engine/render/soft/cover_split.h"
-#include "engine/render/soft/rect_area.h"
 
 #include <cstdint>
 
-namespace tiara::sdl {
+namespace tiara::soft {
 namespace {
 
 // A cover that hides less than this of a piece does not cut it: drawing a few pixels twice costs
@@ -12,20 +11,14 @@ constexpr std::int64_t least_hidden = 4096;
 // Pieces per area, beyond which the rest are only taken whole.
 constexpr std::size_t most_pieces = 32;
 
-
-bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
 struct Pending {
-    SDL_Rect area;
+    PixelRect area;
     std::size_t below;  // only covers before this one are left to hide it
 };
 
 }  // namespace
 
-std::vector<CoverPiece> split_by_covers(const std::vector<Cover>& covers, const SDL_Rect& area) {
+std::vector<CoverPiece> split_by_covers(const std::vector<Cover>& covers, const PixelRect& area) {
     std::vector<CoverPiece> pieces;
     std::vector<Pending> pending{{area, covers.size()}};
     while (!pending.empty()) {
@@ -34,10 +27,10 @@ std::vector<CoverPiece> split_by_covers(const std::vector<Cover>& covers, const 
         const bool may_cut = pieces.size() + pending.size() < most_pieces;
         // The last cover before p.below that hides it whole, or enough of it to cut it.
         std::size_t i = p.below;
-        SDL_Rect hidden{0, 0, 0, 0};
+        PixelRect hidden{0, 0, 0, 0};
         while (i-- > 0) {
-            if (!SDL_IntersectRect(&covers[i].area, &p.area, &hidden)) continue;
-            if (contains(covers[i].area, p.area) || (may_cut && sdl::area(hidden) >= least_hidden)) break;
+            if (!intersect(covers[i].area, p.area, hidden)) continue;
+            if (contains(covers[i].area, p.area) || (may_cut && soft::area(hidden) >= least_hidden)) break;
         }
         if (i == static_cast<std::size_t>(-1)) {
             pieces.push_back({p.area, 0, true});
@@ -46,7 +39,7 @@ std::vector<CoverPiece> split_by_covers(const std::vector<Cover>& covers, const 
         pieces.push_back({hidden, covers[i].paint, false});
         // What the cover leaves of the piece, above, below, left and right of it, is left to the
         // paints beneath.
-        const SDL_Rect& a = p.area;
+        const PixelRect& a = p.area;
         const int top = hidden.y - a.y, bottom = a.y + a.h - (hidden.y + hidden.h);
         const int left = hidden.x - a.x, right = a.x + a.w - (hidden.x + hidden.w);
         if (top > 0) pending.push_back({{a.x, a.y, a.w, top}, i});
@@ -57,4 +50,4 @@ std::vector<CoverPiece> split_by_covers(const std::vector<Cover>& covers, const 
     return pieces;
 }
 
-}  // namespace tiara::sdl
+}  // namespace tiara::soft

@@ -6,17 +6,17 @@
 #include <cstddef>
 #include <vector>
 
-#include <SDL.h>
+#include "engine/render/soft/pixel_rect.h"
 
-namespace tiara::sdl {
+namespace tiara::soft {
 
 struct Cover {
-    SDL_Rect area{0, 0, 0, 0};
+    PixelRect area{0, 0, 0, 0};
     std::size_t paint = 0;  // the paint's place in drawing order
 };
 
 struct CoverPiece {
-    SDL_Rect area{0, 0, 0, 0};
+    PixelRect area{0, 0, 0, 0};
     // Paints from this one on are drawn; when `cleared`, no paint covers the piece and it is
     // cleared first, then every paint is drawn.
     std::size_t first = 0;
@@ -24,6 +24,6 @@ struct CoverPiece {
 };
 
 // `area` cut by `covers` (in the drawing order of their paints). The pieces tile `area` exactly.
-std::vector<CoverPiece> split_by_covers(const std::vector<Cover>& covers, const SDL_Rect& area);
+std::vector<CoverPiece> split_by_covers(const std::vector<Cover>& covers, const PixelRect& area);
 
-}  // namespace tiara::sdl
+}  // namespace tiara::soft

@@ -1,10 +1,9 @@
 #include "engine/render/soft/frame_damage.h"
-#include "engine/render/soft/rect_area.h"
 
 #include <algorithm>
 #include <cstdint>
 
-namespace tiara::sdl {
+namespace tiara::soft {
 namespace {
 
 // How far ahead in the earlier frame a paint is looked for once the two frames part.
@@ -16,22 +15,15 @@ constexpr double most_of_output = 0.85;
 // cover: a start costs more than a few pixels drawn again.
 constexpr std::int64_t merge_slack = 256;
 
-
-SDL_Rect united(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect u;
-    SDL_UnionRect(&a, &b, &u);
-    return u;
-}
-
-std::int64_t overlap(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect both;
-    return SDL_IntersectRect(&a, &b, &both) ? area(both) : 0;
+std::int64_t overlap(const PixelRect& a, const PixelRect& b) {
+    PixelRect both;
+    return intersect(a, b, both) ? area(both) : 0;
 }
 
 // `r` less `cut`, as up to four rectangles: above, below, left and right of it.
-void subtract(const SDL_Rect& r, const SDL_Rect& cut, std::vector<SDL_Rect>& out) {
-    SDL_Rect c;
-    if (!SDL_IntersectRect(&r, &cut, &c)) {
+void subtract(const PixelRect& r, const PixelRect& cut, std::vector<PixelRect>& out) {
+    PixelRect c;
+    if (!intersect(r, cut, c)) {
         out.push_back(r);
         return;
     }
@@ -43,11 +35,11 @@ void subtract(const SDL_Rect& r, const SDL_Rect& cut, std::vector<SDL_Rect>& out
 
 }  // namespace
 
-std::vector<SDL_Rect> frame_damage(const std::vector<Paint>& before, const std::vector<Paint>& now, const SDL_Rect& output) {
-    std::vector<SDL_Rect> damage;
+std::vector<PixelRect> frame_damage(const std::vector<Paint>& before, const std::vector<Paint>& now, const PixelRect& output) {
+    std::vector<PixelRect> damage;
     auto add = [&](const Paint& p) {
-        SDL_Rect r;
-        if (SDL_IntersectRect(&p.bounds, &output, &r)) damage.push_back(r);
+        PixelRect r;
+        if (intersect(p.bounds, output, r)) damage.push_back(r);
     };
     std::size_t j = 0;
     for (const Paint& p : now) {
@@ -64,17 +56,17 @@ std::vector<SDL_Rect> frame_damage(const std::vector<Paint>& before, const std::
     return merge_damage(std::move(damage), output);
 }
 
-std::vector<SDL_Rect> merge_damage(std::vector<SDL_Rect> rects, const SDL_Rect& output) {
+std::vector<PixelRect> merge_damage(std::vector<PixelRect> rects, const PixelRect& output) {
     // First the rectangles whose bounding box covers little more than they do are joined (a
     // sprite's place before and after a small move, pieces side by side)...
-    std::vector<SDL_Rect> joined;
-    for (const SDL_Rect& r : rects) {
-        SDL_Rect piece = r;
+    std::vector<PixelRect> joined;
+    for (const PixelRect& r : rects) {
+        PixelRect piece = r;
         // Joining may make a piece worth joining to others: go round until it is not.
         for (bool grew = true; grew;) {
             grew = false;
             for (std::size_t i = 0; i < joined.size(); ++i) {
-                const SDL_Rect& other = joined[i];
+                const PixelRect& other = joined[i];
                 if (area(united(other, piece)) <= area(other) + area(piece) - overlap(other, piece) + merge_slack) {
                     piece = united(other, piece);
                     joined.erase(joined.begin() + static_cast<std::ptrdiff_t>(i));
@@ -86,16 +78,16 @@ std::vector<SDL_Rect> merge_damage(std::vector<SDL_Rect> rects, const SDL_Rect& 
         joined.push_back(piece);
     }
     // ...then each is cut where it overlaps the ones before it.
-    std::vector<SDL_Rect> merged, pieces, rest;
+    std::vector<PixelRect> merged, pieces, rest;
     std::int64_t total = 0;
-    for (const SDL_Rect& r : joined) {
+    for (const PixelRect& r : joined) {
         pieces.assign(1, r);
-        for (const SDL_Rect& before : merged) {
+        for (const PixelRect& before : merged) {
             rest.clear();
-            for (const SDL_Rect& p : pieces) subtract(p, before, rest);
+            for (const PixelRect& p : pieces) subtract(p, before, rest);
             std::swap(pieces, rest);
         }
-        for (const SDL_Rect& p : pieces) total += area(p);
+        for (const PixelRect& p : pieces) total += area(p);
         merged.insert(merged.end(), pieces.begin(), pieces.end());
         // Both only grow: once past either limit, the rest of the cutting is of no use.
         if (merged.size() > most_rectangles || static_cast<double>(total) > most_of_output * static_cast<double>(area(output)))
@@ -104,4 +96,4 @@ std::vector<SDL_Rect> merge_damage(std::vector<SDL_Rect> rects, const SDL_Rect& 
     return merged;
 }
 
-}  // namespace tiara::sdl
+}  // namespace tiara::soft

@@ -6,19 +6,18 @@
 
 #include <vector>
 
-#include <SDL.h>
-
 #include "engine/render/soft/paint.h"
+#include "engine/render/soft/pixel_rect.h"
 
-namespace tiara::sdl {
+namespace tiara::soft {
 
 // The damage, as few rectangles as reasonable within `output`; a single rectangle of the whole
 // output when that is cheaper than many pieces.
-std::vector<SDL_Rect> frame_damage(const std::vector<Paint>& before, const std::vector<Paint>& now, const SDL_Rect& output);
+std::vector<PixelRect> frame_damage(const std::vector<Paint>& before, const std::vector<Paint>& now, const PixelRect& output);
 
 // The union of the rectangles as rectangles that do not overlap, so that no pixel is drawn twice
 // over (those whose bounding box adds only a few pixels joined); the whole of `output` once they
 // cover most of it or come in too many pieces.
-std::vector<SDL_Rect> merge_damage(std::vector<SDL_Rect> rects, const SDL_Rect& output);
+std::vector<PixelRect> merge_damage(std::vector<PixelRect> rects, const PixelRect& output);
 
-}  // namespace tiara::sdl
+}  // namespace tiara::soft

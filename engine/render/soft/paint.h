@@ -6,12 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-#include <SDL.h>
-
 #include "engine/render/soft/compositor.h"
+#include "engine/render/soft/pixel_rect.h"
 #include "engine/render/soft/soft_image.h"
 
-namespace tiara::sdl {
+namespace tiara::soft {
 
 struct Paint {
     enum class Kind : std::uint8_t { copy, sample, fill };
@@ -21,9 +20,9 @@ struct Paint {
     // unique to one decode of one image.
     const SoftImage* image = nullptr;
     std::uint64_t image_id = 0;
-    SDL_Rect bounds{0, 0, 0, 0};  // the output pixels it may change
+    PixelRect bounds{0, 0, 0, 0};  // the output pixels it may change
     // copy: the image part and where its top-left corner lands.
-    SDL_Rect source{0, 0, 0, 0};
+    PixelRect source{0, 0, 0, 0};
     int x = 0, y = 0;
     std::uint8_t opacity = 255;
     // sample and fill.
@@ -31,11 +30,11 @@ struct Paint {
     Tint tint;
     bool additive = false;
 
-    void draw(const PixelTarget& out, const SDL_Rect& clip) const;
+    void draw(const PixelTarget& out, const PixelRect& clip) const;
     // Rectangles of output pixels within its bounds that it writes without reading what lies
     // beneath, added to `out`: there, nothing drawn before it shows.
-    void covers(std::vector<SDL_Rect>& out) const;
+    void covers(std::vector<PixelRect>& out) const;
     bool same_pixels(const Paint& other) const;
 };
 
-}  // namespace tiara::sdl
+}  // namespace tiara::soft

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tiara::sdl {
+namespace tiara::soft {
 namespace {
 
 // Translucent stretches shorter than this stay inside one blended run rather than splitting it:
@@ -19,15 +19,6 @@ std::uint32_t alpha(std::uint32_t pixel) { return pixel >> 24; }
 
 }  // namespace
 
-SoftImage SoftImage::copy_of(const SDL_Surface& source, const SDL_Rect& rect) {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h));
-    const auto* from = static_cast<const Uint8*>(source.pixels) + rect.y * source.pitch + rect.x * source.format->BytesPerPixel;
-    if (pixels.empty() || SDL_ConvertPixels(rect.w, rect.h, source.format->format, from, source.pitch,
-                                            SDL_PIXELFORMAT_ARGB8888, pixels.data(), rect.w * 4) != 0)
-        return {};
-    return from_pixels(rect.w, rect.h, std::move(pixels));
-}
-
 SoftImage SoftImage::from_pixels(int width, int height, std::vector<std::uint32_t> pixels) {
     SoftImage image;
     if (width <= 0 || height <= 0 || width > 0xFFFF ||
@@ -36,9 +27,18 @@ SoftImage SoftImage::from_pixels(int width, int height, std::vector<std::uint32_
     image.width_ = width;
     image.height_ = height;
     image.pixels_ = std::move(pixels);
+    const std::uint32_t first = image.pixels_.front();
+    image.single_colour_ = std::all_of(image.pixels_.begin(), image.pixels_.end(), [first](std::uint32_t p) { return p == first; });
     image.find_runs();
     image.find_cores();
     return image;
+}
+
+SoftImage SoftImage::checker() {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < checker_cells; ++y)
+        for (int x = 0; x < checker_cells; ++x) pixels.push_back((x + y) % 2 == 0 ? 0xFFFF00FFu : 0xFF000000u);
+    return from_pixels(checker_cells, checker_cells, std::move(pixels));
 }
 
 void SoftImage::find_runs() {
@@ -79,13 +79,13 @@ void SoftImage::find_runs() {
         top = std::min(top, y);
         bottom = y + 1;
     }
-    visible_ = left < right ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{0, 0, 0, 0};
+    visible_ = left < right ? PixelRect{left, top, right - left, bottom - top} : PixelRect{0, 0, 0, 0};
 }
 
 void SoftImage::find_cores() {
     cores_.clear();
     if (opaque_) {
-        cores_.push_back(SDL_Rect{0, 0, width_, height_});
+        cores_.push_back(PixelRect{0, 0, width_, height_});
         return;
     }
     // Found on a grid of blocks, each opaque when all its pixels are: a large image takes a
@@ -116,17 +116,17 @@ void SoftImage::find_cores() {
     };
     std::vector<int> heights(static_cast<std::size_t>(columns) + 1);  // a zero past the end
     std::vector<Step> rising;
-    std::vector<SDL_Rect> found;  // in blocks
+    std::vector<PixelRect> found;  // in blocks
     while (found.size() < most_cores) {
         std::fill(heights.begin(), heights.end(), 0);
         std::int64_t best = 0;
-        SDL_Rect largest{0, 0, 0, 0};
+        PixelRect largest{0, 0, 0, 0};
         for (int by = 0; by < rows; ++by) {
             for (int bx = 0; bx < columns; ++bx) {
                 int& h = heights[static_cast<std::size_t>(bx)];
                 h = solid[static_cast<std::size_t>(by) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(bx)] ? h + 1 : 0;
             }
-            for (const SDL_Rect& c : found)
+            for (const PixelRect& c : found)
                 if (by >= c.y && by < c.y + c.h) std::fill_n(heights.begin() + c.x, c.w, 0);
             rising.clear();
             for (int bx = 0; bx <= columns; ++bx) {
@@ -137,7 +137,7 @@ void SoftImage::find_cores() {
                     rising.pop_back();
                     if (std::int64_t{st.height} * (bx - st.x) > best) {
                         best = std::int64_t{st.height} * (bx - st.x);
-                        largest = SDL_Rect{st.x, by - st.height + 1, bx - st.x, st.height};
+                        largest = PixelRect{st.x, by - st.height + 1, bx - st.x, st.height};
                     }
                     start = st.x;
                 }
@@ -147,7 +147,7 @@ void SoftImage::find_cores() {
         if (best == 0 || (!found.empty() && best * core_block * core_block < least_core)) break;
         found.push_back(largest);
     }
-    for (const SDL_Rect& b : found)
+    for (const PixelRect& b : found)
         cores_.push_back({b.x * core_block, b.y * core_block, b.w * core_block, b.h * core_block});
 }
 
@@ -155,4 +155,4 @@ std::size_t SoftImage::bytes() const {
     return pixels_.size() * sizeof(std::uint32_t) + runs_.size() * sizeof(Run) + row_runs_.size() * sizeof(std::uint32_t);
 }
 
-}  // namespace tiara::sdl
+}  // namespace tiara::soft

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include <SDL.h>
+#include "engine/render/soft/pixel_rect.h"
 
-namespace tiara::sdl {
+namespace tiara::soft {
 
 class SoftImage {
 public:
@@ -19,10 +19,12 @@ public:
         bool opaque = false;  // every pixel fully opaque: copied, not blended
     };
 
-    // `rect` of `source` (any format SDL converts from); empty if the copy cannot be made.
-    static SoftImage copy_of(const SDL_Surface& source, const SDL_Rect& rect);
     // A `width` x `height` image of the given ARGB pixels, row after row.
     static SoftImage from_pixels(int width, int height, std::vector<std::uint32_t> pixels);
+    // What is drawn for an image that cannot be: a loud magenta and black checker of
+    // checker_cells a side, stretched over the image's place.
+    static constexpr int checker_cells = 8;
+    static SoftImage checker();
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -35,12 +37,15 @@ public:
     bool opaque() const { return opaque_; }
     // The smallest rectangle holding every pixel that is not fully transparent (image pixels,
     // origin top left); empty (w == 0) if there is none.
-    const SDL_Rect& visible() const { return visible_; }
+    const PixelRect& visible() const { return visible_; }
+    // Whether every pixel is the same colour (alpha included): an image of one colour, such as a
+    // veil laid over the game.
+    bool single_colour() const { return single_colour_; }
     // Rectangles of fully opaque pixels that do not overlap (image pixels, origin top left):
     // the largest, then the largest of what it leaves and so on, a few large ones at most, in
     // whole blocks of 8 x 8 pixels unless the image is opaque throughout; none when no block is
     // opaque.
-    const std::vector<SDL_Rect>& opaque_cores() const { return cores_; }
+    const std::vector<PixelRect>& opaque_cores() const { return cores_; }
     // The memory it holds.
     std::size_t bytes() const;
 
@@ -53,8 +58,9 @@ private:
     std::vector<Run> runs_;
     std::vector<std::uint32_t> row_runs_;  // where each row's runs start in runs_; one past the end last
     bool opaque_ = false;
-    SDL_Rect visible_{0, 0, 0, 0};
-    std::vector<SDL_Rect> cores_;
+    bool single_colour_ = false;
+    PixelRect visible_{0, 0, 0, 0};
+    std::vector<PixelRect> cores_;
 };
 
-}  // namespace tiara::sdl
+}  // namespace tiara::soft

@@ -29,12 +29,17 @@ std::string quoted(const std::string& arg) {
     return q + "'";
 }
 
+// How much room the disk has for the run.
+enum class Disk { as_it_is, full };
+
 // Runs the binary in `work_dir` (empty: this process's working folder). A run that hangs is ended
-// after two minutes and counts as failed.
-Outcome run_tiara(const std::vector<std::string>& args, const std::string& work_dir = {}) {
+// after two minutes and counts as failed. On a full disk no file the run writes may grow beyond
+// 512 bytes: a write that would fails, as it would on a full disk (standard error's few lines fit).
+Outcome run_tiara(const std::vector<std::string>& args, const std::string& work_dir = {}, Disk disk = Disk::as_it_is) {
     // Named by process: test runs of other build trees may share the temporary folder.
     const std::string err_file = testing::TempDir() + "tiara_binary_test_stderr." + std::to_string(getpid()) + ".txt";
     std::string command = work_dir.empty() ? std::string() : "cd " + quoted(work_dir) + " && ";
+    if (disk == Disk::full) command += "trap '' XFSZ && ulimit -f 1 && ";
     command += "timeout 120 " + quoted(TIARA_BINARY);
     for (const std::string& a : args) command += " " + quoted(a);
     command += " 2>" + quoted(err_file);
@@ -81,6 +86,9 @@ TEST(TiaraBinary, LaunchPrintsHostRequestsMusicAndState) {
     const std::regex value(R"(\w+=-?\d+)");
     for (const std::string& line : lines)
         EXPECT_TRUE(std::regex_match(line, log) || std::regex_match(line, value)) << line;
+    // Standard error has the game's own start-up log line, in the Android log's form
+    // (docs/scripts.md), and no message: nothing went wrong.
+    EXPECT_EQ(run.err, "D/main: tiara_native_start\n");
 }
 
 TEST(TiaraBinary, BadScriptLineStopsBeforeTheGameStarts) {
@@ -116,6 +124,9 @@ TEST(TiaraBinary, MistakesExitWithTwoAndSayWhy) {
          "the shots folder '/nonexistent/shots' does not exist"},
         {{"--record", "/nonexistent/session.txt", "--assets", TIARA_ASSET_DIR},
          "cannot write the recording '/nonexistent/session.txt': the folder '/nonexistent' does not exist"},
+        // Refused before a window opens (this test has no display to open one on).
+        {{"--record", "/tmp", "--assets", TIARA_ASSET_DIR}, "cannot write the recording '/tmp': it is a folder"},
+        {{"--window", "2147483647x2147483647"}, "--window is at most 16384 pixels a side"},
     };
     for (const auto& c : cases) {
         const Outcome run = run_tiara(c.args);
@@ -167,6 +178,39 @@ TEST_F(TiaraFiles, WithoutAShotsFolderNoShotIsWritten) {
     EXPECT_NE(run.err.find("tiara: shot 'first' not written, nor any later one: no --shots DIR\n"), std::string::npos)
         << run.err;
     EXPECT_EQ(run.err.find("second"), std::string::npos) << run.err;
+}
+
+// A shot that cannot be written leaves the file before it whole, says why, and fails the run.
+TEST_F(TiaraFiles, AShotThatCannotBeWrittenKeepsTheOldFileAndFailsTheRun) {
+    if (!TIARA_BINARY_DRAWS) GTEST_SKIP() << "this build cannot draw its shots";
+    // A name longer than a file name may be fails too, in a line of its own that stays short.
+    const std::string long_name(300, 'n');
+    const std::string script = write("shots.txt", "wait 0.1\nshot a\nshot b\nshot c\nshot " + long_name + "\n");
+    const std::string old = write("a.png", "the shot of an earlier run");
+    std::filesystem::create_directories(path("b.png"));
+    const Outcome run = run_tiara({"--headless", "--script", script, "--assets", TIARA_ASSET_DIR, "--shots", root_.string()},
+                                  {}, Disk::full);
+    EXPECT_EQ(run.status, 3) << run.err;
+    EXPECT_NE(run.err.find("tiara: shot 'a': cannot write '" + old + "': File too large\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("tiara: shot 'b': cannot write '" + path("b.png") + "': "), std::string::npos) << run.err;
+    std::ifstream in(old, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the shot of an earlier run");
+    EXPECT_FALSE(std::filesystem::exists(path("c.png")));
+    // Nothing else is left behind: the script, the old shot and the folder in b.png's place.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_), {}), 3);
+
+    // With room, the same shots are written and the run succeeds; b.png is still in the way.
+    const Outcome again = run_tiara({"--headless", "--script", script, "--assets", TIARA_ASSET_DIR, "--shots", root_.string()});
+    EXPECT_EQ(again.status, 3) << again.err;
+    EXPECT_NE(again.err.find("tiara: shot 'b': cannot write '" + path("b.png") + "': Is a directory\n"), std::string::npos)
+        << again.err;
+    EXPECT_GT(std::filesystem::file_size(old), 1000u);
+    EXPECT_TRUE(std::filesystem::exists(path("c.png")));
+    const std::vector<std::string> lines = lines_of(again.err);
+    const auto long_line = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("nnnn") != std::string::npos; });
+    ASSERT_NE(long_line, lines.end()) << again.err;
+    EXPECT_NE(long_line->find("': File name too long"), std::string::npos) << *long_line;
+    EXPECT_LT(long_line->size(), 250u) << *long_line;
 }
 
 }  // namespace

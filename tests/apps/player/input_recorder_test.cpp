@@ -92,6 +92,21 @@ TEST(InputRecorder, FinishWritesTheLastWaitAndADumpWithTheSceneItShouldPrint) {
               "# Scene - pos=(0,0)\n#   Layer:x - pos=(1,1)\n");
 }
 
+// A pause longer than the day a script may wait is written as several waits that step it exactly.
+TEST(InputRecorder, APauseOfMoreThanADayIsWrittenAsWaitsTheScriptTakes) {
+    std::ostringstream out;
+    InputRecorder recorder(out, game_interval);
+    const std::uint64_t two_days_and_a_bit = static_cast<std::uint64_t>(2 * 86400 / game_interval) + 7;
+    recorder.key(two_days_and_a_bit, KeyCode::back);
+    const tiara::Result<Script> read = Script::parse(out.str(), "recorded");
+    ASSERT_TRUE(read.ok()) << read.error().message();
+    long long frames = 0;
+    for (const ScriptCommand& c : read->commands())
+        if (c.kind == ScriptCommand::Kind::wait) frames += frames_in(c.seconds, game_interval);
+    EXPECT_EQ(frames, static_cast<long long>(two_days_and_a_bit));
+    EXPECT_EQ(read->commands().size(), 4u) << out.str();  // three waits, then the key
+}
+
 // Whatever the step, the wait written for N frames steps N frames when the script is read back
 // and played, and no more than a millisecond less game time.
 TEST(InputRecorder, WaitsStepExactlyTheFramesThatPassed) {
@@ -173,8 +188,8 @@ Outcome record_and_replay(const std::function<void(Desk&)>& play) {
     std::ostringstream replayed;
     {
         ScriptRunner replay({tiara_native_start, TIARA_ASSET_DIR, {768, 1024}}, replayed);
-        if (replay_script.ok()) replay.run(*replay_script);
-        else replayed << replay_script.error().message();
+        if (!replay_script.ok()) replayed << replay_script.error().message();
+        else if (const tiara::Result<void> ran = replay.run(*replay_script); !ran) replayed << ran.error().message();
     }
     game_state::restore_start_values();
     o.replayed = replayed.str();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,10 @@ TEST(CommandLineParse, MistakesNameTheFlag) {
         {{"--window", "768x-1"}, "not '768x-1'"},
         {{"--window", "768x1024.5"}, "not '768x1024.5'"},
         {{"--window", "wide x tall"}, "not 'wide x tall'"},
+        // Beyond any display: refused, never converted out of range.
+        {{"--window", "2147483647x2147483647"}, "--window is at most 16384 pixels a side, not '2147483647x2147483647'"},
+        {{"--window", "768x16385"}, "--window is at most 16384 pixels a side"},
+        {{"--window", "99999999999x1"}, "--window needs WxH in whole pixels"},
         {{"--headless"}, "--headless needs --script FILE"},
         {{"--script", "run.txt"}, "--script plays only headless; add --headless"},
         {{"--record"}, "--record needs FILE"},
@@ -120,6 +125,30 @@ TEST_F(AssetDirTest, DefaultIsWorkingAssetsThenBuiltIn) {
     EXPECT_EQ(resolved("", path("built_in")), path("built_in"));
     std::filesystem::create_directories("assets");
     EXPECT_EQ(resolved("", path("built_in")), "assets");
+}
+
+// A recording that could not be kept is refused before the window opens, with the reason.
+TEST_F(AssetDirTest, ARecordingGoesOnlyWhereItCanBeWritten) {
+    const auto checked = [](const std::string& record) {
+        const Result<void> usable = tiara::app::check_record_file(record);
+        return usable ? std::string() : usable.error().message();
+    };
+    std::ofstream(path("file")) << "a file";
+    EXPECT_EQ(checked(""), "");
+    EXPECT_EQ(checked("session.txt"), "");
+    EXPECT_EQ(checked(path("work/session.txt")), "");
+    EXPECT_EQ(checked(path("missing/session.txt")),
+              "cannot write the recording '" + path("missing/session.txt") + "': the folder '" + path("missing") +
+                  "' does not exist");
+    EXPECT_EQ(checked(path("file/session.txt")), "cannot write the recording '" + path("file/session.txt") +
+                                                     "': the folder '" + path("file") + "' is a file, not a folder");
+    EXPECT_EQ(checked(path("work")), "cannot write the recording '" + path("work") + "': it is a folder");
+    std::filesystem::create_directories(path("locked"));
+    std::filesystem::permissions(path("locked"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (access(path("locked").c_str(), W_OK) == 0) GTEST_SKIP() << "running as a user whom permissions do not stop";
+    EXPECT_EQ(checked(path("locked/session.txt")), "cannot write the recording '" + path("locked/session.txt") +
+                                                       "': the folder '" + path("locked") +
+                                                       "' cannot be written (Permission denied)");
 }
 
 TEST_F(AssetDirTest, NoFolderAtAllNamesWhereItLooked) {

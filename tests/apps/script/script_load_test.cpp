@@ -42,4 +42,19 @@ TEST_F(ScriptLoad, OnlyARegularFileIsOpened) {
     EXPECT_EQ(from_dir.error().message(), "the script '" + dir.string() + "' is a folder, not a file");
 }
 
+// A script beyond the bound is refused, however much of it there is; one at the bound is read.
+TEST_F(ScriptLoad, AScriptLargerThanTheBoundIsRefused) {
+    std::string text(Script::max_file_bytes, ' ');
+    text.replace(0, 7, "wait 1\n");
+    const std::string at_bound = write("at_bound.txt", text);
+    const tiara::Result<Script> read = Script::load(at_bound);
+    ASSERT_TRUE(read.ok()) << read.error().message();
+    EXPECT_EQ(read->commands().size(), 1u);
+
+    const std::string beyond = write("beyond.txt", text + "\n");
+    const tiara::Result<Script> refused = Script::load(beyond);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().message(), "the script '" + beyond + "' is larger than 8 MiB");
+}
+
 }  // namespace

@@ -69,7 +69,12 @@ TEST(ScriptRunnerRun, EachCommandStepsItsFramesAndShotsReachTheHandler) {
     std::ostringstream out;
     ScriptRunner runner({tiara_native_start, TIARA_ASSET_DIR, {768, 1024}}, out);
     std::vector<std::string> shots;
-    runner.set_shot_handler([&](const std::string& name) { shots.push_back(name); });
+    // The first shot fails: it is counted, and the run goes on.
+    runner.set_shot_handler([&](const std::string& name) -> tiara::Result<void> {
+        shots.push_back(name);
+        if (name == "start") return tiara::Error("cannot write");
+        return {};
+    });
 
     // Touches in the loading screen's empty corner, so that the screen stays put.
     const tiara::Result<Script> script = Script::parse(
@@ -87,6 +92,7 @@ TEST(ScriptRunnerRun, EachCommandStepsItsFramesAndShotsReachTheHandler) {
 
     EXPECT_EQ(tiara::Director::instance().frame_count(), 3u + 2u + 2u + 32u + 60u);
     EXPECT_EQ(shots, (std::vector<std::string>{"start", "end"}));
+    EXPECT_EQ(runner.failed_shots(), 1);
     EXPECT_EQ(out.str().rfind("[0.000] host Show_Banner_Top\n", 0), 0u) << out.str();
     game_state::restore_start_values();
 }

@@ -93,6 +93,16 @@ TEST(ScriptParse, CommentsAndBlankLinesAreSkippedButCounted) {
     EXPECT_EQ(script->commands()[1].line, 6);
 }
 
+// Lines end with a line feed, a carriage return and line feed, or a carriage return alone.
+TEST(ScriptParse, EveryKindOfLineEndEndsALine) {
+    const Result<Script> script = Script::parse("wait 1\rtap 5 6\r\n\rkey\nwait 86400", "s.txt");
+    ASSERT_TRUE(script.ok()) << script.error().message();
+    ASSERT_EQ(script->commands().size(), 4u);
+    EXPECT_EQ(script->commands()[1].kind, Kind::tap);
+    EXPECT_EQ(script->commands()[2].line, 4);
+    EXPECT_EQ(script->commands()[3].seconds, 86400);
+}
+
 struct BadLine {
     const char* text;
     const char* fault;  // expected in the message after "s.txt:3: "
@@ -132,9 +142,17 @@ TEST(ScriptParse, BadLineStopsTheWholeScriptWithItsLineNumber) {
         {"shot", "'shot' needs one NAME"},
         {"shot a b", "'shot' needs one NAME"},
         {"shot ../title", "'shot': NAME must be a plain file name"},
-        {"shot red\x1b[31m", "'shot': NAME must be a plain file name, not 'red\\x1b[31m'"},
+        {"shot red\x1b[31m", "a control character (\\x1b) in the line"},
         {"\xef\xbb\xbfwait 1", "unknown command '\\xef\\xbb\\xbfwait'"},  // a mark inside the file is shown
-        {"wa\x07it 1", "unknown command 'wa\\x07it'"},
+        {"wa\x07it 1", "a control character (\\x07) in the line"},
+        // Only spaces and tabs separate words.
+        {"wait\v1", "a control character (\\x0b) in the line: words hold none and are separated by spaces or tabs"},
+        {"tap 1 2 \f", "a control character (\\x0c) in the line"},
+        // Nothing that would keep a run going for more than a simulated day.
+        {"wait 86400.5", "'wait': SECONDS must be at most 86400 (a day of game time), not '86400.5'"},
+        {"wait 1e9", "'wait': SECONDS must be at most 86400"},
+        {"wait 3.4e38", "'wait': SECONDS must be at most 86400"},
+        {"drag 1 1 700 700 1e9", "'drag': SECONDS must be at most 86400"},
     };
     for (const BadLine& c : cases) {
         SCOPED_TRACE(c.text);
@@ -175,8 +193,14 @@ TEST(ScriptLoad, ReadsAFileAndNamesItInMessages) {
 
     const Result<Script> bad = Script::load(TIARA_SCRIPT_FIXTURES "/bad_line.txt");
     ASSERT_FALSE(bad.ok());
-    EXPECT_EQ(bad.error().message().rfind(TIARA_SCRIPT_FIXTURES "/bad_line.txt:", 0), 0u)
+    EXPECT_EQ(bad.error().message().rfind(tiara::shortened_path(TIARA_SCRIPT_FIXTURES "/bad_line.txt") + ":", 0), 0u)
         << bad.error().message();
+    // A long path keeps its start and its end.
+    const std::string deep = "/nonexistent/" + std::string(300, 'd') + "/run.txt";
+    const Result<Script> missing = Script::load(deep);
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error().message(), "the script " + tiara::quote_path(deep) + " does not exist");
+    EXPECT_LT(missing.error().message().size(), 150u);
 }
 
 }  // namespace

@@ -11,12 +11,13 @@
 
 #include "apps/window/placeholder_overlay.h"
 #include "engine/backends/sdl/sdl_handles.h"
-#include "engine/backends/sdl/sdl_renderer.h"
-#include "engine/textures/texture_cache.h"
-#include "engine/textures/asset_source.h"
+#include "engine/render/soft/placement.h"
 
-namespace tiara::sdl {
+namespace tiara::app {
 namespace {
+
+using sdl::RendererPtr;
+using sdl::SurfacePtr;
 
 using Slot = PlaceholderOverlay::Slot;
 
@@ -61,8 +62,6 @@ TEST(PlaceholderOverlay, LabelsStayInsideTheirStripOrBox) {
     };
     // The design at its own size, and letterboxed into a small wide output.
     const std::vector<SDL_Rect> outputs = {{0, 0, 768, 1024}, {0, 0, 600, 400}};
-    MemoryAssetSource assets;
-    TextureCache textures(assets);
     for (const Case& c : cases)
         for (const SDL_Rect& size : outputs) {
             SCOPED_TRACE(std::string(c.name) + " on " + std::to_string(size.w) + "x" + std::to_string(size.h));
@@ -70,15 +69,12 @@ TEST(PlaceholderOverlay, LabelsStayInsideTheirStripOrBox) {
             const float scale = std::min(w / 768.0f, h / 1024.0f);
             Output out = white_output(size.w, size.h);
             ASSERT_TRUE(out.renderer) << SDL_GetError();
-            {
-                SdlRenderer renderer(out.renderer.get());
-                renderer.begin(textures, {768, 1024},
-                               SDL_FRect{(w - 768 * scale) / 2, (h - 1024 * scale) / 2, 768 * scale, 1024 * scale});
-                PlaceholderOverlay overlay;
-                overlay.show(c.slot, c.label, 0);
-                overlay.draw(renderer, 0, {size});
-                SDL_RenderFlush(out.renderer.get());
-            }
+            const soft::OutputMapping mapping({768, 1024},
+                                              Rect{(w - 768 * scale) / 2, (h - 1024 * scale) / 2, 768 * scale, 1024 * scale});
+            PlaceholderOverlay overlay;
+            overlay.show(c.slot, c.label, 0);
+            overlay.draw(out.renderer.get(), mapping, 0, {size});
+            SDL_RenderFlush(out.renderer.get());
             // The placeholder's fill (neither white nor ink) marks its rectangle; its outline of 4
             // design units lies just outside.
             const int outline = static_cast<int>(std::ceil(4 * scale)) + 1;
@@ -104,12 +100,9 @@ TEST(PlaceholderOverlay, LabelsStayInsideTheirStripOrBox) {
 TEST(PlaceholderOverlay, TellsWhereItDrawsAndWhenThatChanges) {
     Output out = white_output(768, 1024);
     ASSERT_TRUE(out.renderer) << SDL_GetError();
-    MemoryAssetSource assets;
-    TextureCache textures(assets);
-    SdlRenderer renderer(out.renderer.get());
-    renderer.begin(textures, {768, 1024}, SDL_FRect{0, 0, 768, 1024});
+    const soft::OutputMapping mapping({768, 1024}, Rect{0, 0, 768, 1024});
     PlaceholderOverlay overlay;
-    EXPECT_TRUE(overlay.areas(renderer, 0).empty());
+    EXPECT_TRUE(overlay.areas(mapping, 0).empty());
     unsigned changes = overlay.changes();
     auto changed = [&] {
         const bool moved = overlay.changes() != changes;
@@ -118,27 +111,27 @@ TEST(PlaceholderOverlay, TellsWhereItDrawsAndWhenThatChanges) {
     };
     overlay.show(Slot::banner_bottom, "BANNER", 0);
     EXPECT_TRUE(changed());
-    const std::vector<SDL_Rect> banner = overlay.areas(renderer, 0);
+    const std::vector<SDL_Rect> banner = overlay.areas(mapping, 0);
     ASSERT_EQ(banner.size(), 1u);
     const SDL_Rect bottom_strip{0, 928, 768, 96};
     EXPECT_TRUE(SDL_RectEquals(&banner[0], &bottom_strip));
     // A page shows for its time, then draws nothing although nothing was called.
     overlay.show(Slot::page, "PAGE", 1);
     EXPECT_TRUE(changed());
-    EXPECT_EQ(overlay.areas(renderer, 1 + PlaceholderOverlay::page_seconds / 2).size(), 2u);
-    EXPECT_EQ(overlay.areas(renderer, 1 + PlaceholderOverlay::page_seconds).size(), 1u);
+    EXPECT_EQ(overlay.areas(mapping, 1 + PlaceholderOverlay::page_seconds / 2).size(), 2u);
+    EXPECT_EQ(overlay.areas(mapping, 1 + PlaceholderOverlay::page_seconds).size(), 1u);
     EXPECT_FALSE(changed());
     overlay.hide_banners();
     EXPECT_TRUE(changed());
     overlay.hide_boxes();  // there are none
     EXPECT_FALSE(changed());
-    EXPECT_TRUE(overlay.areas(renderer, 10).empty());
+    EXPECT_TRUE(overlay.areas(mapping, 10).empty());
 
     // Drawn within a part of its area only, the rest of the output stays as it was.
     overlay.show(Slot::box_center, "BOX", 20);
-    overlay.draw(renderer, 20, {SDL_Rect{0, 0, 768, 512}});
+    overlay.draw(out.renderer.get(), mapping, 20, {SDL_Rect{0, 0, 768, 512}});
     SDL_RenderFlush(out.renderer.get());
-    const SDL_Rect box = overlay.areas(renderer, 20).at(0);
+    const SDL_Rect box = overlay.areas(mapping, 20).at(0);
     int changed_above = 0, changed_below = 0;
     for (int y = box.y; y < box.y + box.h; ++y)
         for (int x = box.x; x < box.x + box.w; ++x) (y < 512 ? changed_above : changed_below) += !is_white(at(*out.surface, x, y));
@@ -150,10 +143,7 @@ TEST(PlaceholderOverlay, APageCoversTheBarsTooTheOthersKeepToTheDesign) {
     // A phone's shape: the design at half size between bars of 166 pixels above and below.
     Output out = white_output(384, 844);
     ASSERT_TRUE(out.renderer) << SDL_GetError();
-    MemoryAssetSource assets;
-    TextureCache textures(assets);
-    SdlRenderer renderer(out.renderer.get());
-    renderer.begin(textures, {768, 1024}, SDL_FRect{0, 166, 384, 512});
+    const soft::OutputMapping mapping({768, 1024}, Rect{0, 166, 384, 512});
     const SDL_Rect whole{0, 0, 384, 844}, design{0, 166, 384, 512};
     struct Case {
         const char* name;
@@ -165,16 +155,14 @@ TEST(PlaceholderOverlay, APageCoversTheBarsTooTheOthersKeepToTheDesign) {
         SCOPED_TRACE(c.name);
         PlaceholderOverlay overlay;
         overlay.show(c.slot, "AD", 0);
-        const std::vector<SDL_Rect> areas = overlay.areas(renderer, 0);
+        const std::vector<SDL_Rect> areas = overlay.areas(mapping, 0);
         ASSERT_EQ(areas.size(), 1u);
         SDL_Rect within{0, 0, 0, 0};
-        EXPECT_EQ(SDL_RectEquals(&areas[0], &whole) == SDL_TRUE, c.bars_covered);
-        if (!c.bars_covered) {
-            EXPECT_TRUE(SDL_IntersectRect(&areas[0], &design, &within) && SDL_RectEquals(&within, &areas[0]));
-        }
+        ASSERT_TRUE(SDL_IntersectRect(&areas[0], c.bars_covered ? &whole : &design, &within));
+        EXPECT_TRUE(SDL_RectEquals(&within, c.bars_covered ? &whole : &areas[0]));
         SDL_SetRenderDrawColor(out.renderer.get(), 255, 255, 255, 255);
         SDL_RenderClear(out.renderer.get());
-        overlay.draw(renderer, 0, {whole});
+        overlay.draw(out.renderer.get(), mapping, 0, {whole});
         SDL_RenderFlush(out.renderer.get());
         EXPECT_EQ(!is_white(at(*out.surface, 192, 20)), c.bars_covered);
         EXPECT_EQ(!is_white(at(*out.surface, 192, 830)), c.bars_covered);
@@ -182,4 +170,4 @@ TEST(PlaceholderOverlay, APageCoversTheBarsTooTheOthersKeepToTheDesign) {
 }
 
 }  // namespace
-}  // namespace tiara::sdl
+}  // namespace tiara::app

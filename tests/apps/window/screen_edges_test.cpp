@@ -35,22 +35,22 @@ TEST_F(ScreenEdgesTest, EveryScreenHasFourEdgePicturesOfTheDesignsSides) {
     const tiara::AssetSource& files = assets;
     for (const std::string& screen : screens) {
         SCOPED_TRACE(screen);
-        const tiara::sdl::EdgeArt art = tiara::app::edges_of(screen);
+        const tiara::soft::EdgeArt art = tiara::app::edges_of(screen);
         struct Side {
             const std::string& name;
             bool across;  // spans the design's width
         };
         for (const Side& side : {Side{art.top, true}, Side{art.bottom, true}, Side{art.left, false}, Side{art.right, false}}) {
             SCOPED_TRACE(side.name);
-            const std::optional<tiara::Bytes> head = files.read(side.name, tiara::png_header_bytes);
-            ASSERT_TRUE(head) << "not in assets/";
+            const tiara::Result<tiara::Bytes> head = files.read(side.name, tiara::png_header_bytes);
+            ASSERT_TRUE(head) << head.error().message();
             const std::optional<tiara::PixelSize> size = tiara::read_png_size(*head);
             ASSERT_TRUE(size);
             if (side.across) EXPECT_EQ(size->width, 768);
             else EXPECT_EQ(size->height, 1024);
         }
     }
-    EXPECT_EQ(tiara::app::edges_of("no_such_screen"), tiara::sdl::EdgeArt{});
+    EXPECT_EQ(tiara::app::edges_of("no_such_screen"), tiara::soft::EdgeArt{});
 }
 
 }  // namespace

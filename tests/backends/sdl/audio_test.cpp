@@ -5,8 +5,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/audio/recording_audio.h"
 #include "engine/backends/sdl/sdl_audio.h"
@@ -170,6 +173,38 @@ TEST(RecordingAudio, TheRecordKeepsTheLatestCallsAndTheObserverHearsThemAll) {
     EXPECT_EQ(audio.calls().front().id, last - RecordingAudio::kept_calls + 3);
     EXPECT_EQ(audio.calls()[RecordingAudio::kept_calls - 2].file, "tap.mp3");  // a recent effect is named
     EXPECT_EQ(audio.calls().back().file, "");  // one played kept_calls effects ago no longer is
+}
+
+// A broken MP3 file: what the decoder prints of its own comes in our one line about the file.
+TEST(SdlAudio, WhatTheDecoderSaysOfABrokenFileIsOneLineOfOurs) {
+    const FolderAssetSource folder(TIARA_ASSET_DIR);
+    const Result<Bytes> sound = folder.read_whole("welcome.mp3", std::size_t{1} << 20);
+    ASSERT_TRUE(sound.ok()) << sound.error().message();
+    Bytes holed = *sound;  // a stretch of zeros in the middle, which the decoder skips
+    std::fill(holed.begin() + static_cast<std::ptrdiff_t>(holed.size() / 2),
+              holed.begin() + static_cast<std::ptrdiff_t>(holed.size() / 2 + 400), 0);
+    const Bytes cut(sound->begin(), sound->begin() + 300);  // one frame, and not all of it
+    MemoryAssetSource assets;
+    assets.put("holed.mp3", holed);
+    assets.put("cut.mp3", cut);
+    sdl::SdlAudio audio(assets, false);
+    audio.open();
+    if (!audio.audible()) GTEST_SKIP() << "no audio device, not even the dummy one";
+
+    ::testing::internal::CaptureStderr();
+    const unsigned played = audio.play_effect("holed.mp3", false, 1, 0, 1);
+    audio.play_effect("cut.mp3", false, 1, 0, 1);
+    audio.play_effect("holed.mp3", false, 1, 0, 1);  // decoded once: said once
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(played, 0u) << "a file the decoder could resync in plays";
+    std::istringstream lines(err);
+    std::vector<std::string> said;
+    for (std::string line; std::getline(lines, line);) said.push_back(line);
+    ASSERT_EQ(said.size(), 2u) << err;
+    EXPECT_EQ(said[0].rfind("tiara: sound 'holed.mp3': the decoder warns: ", 0), 0u) << said[0];
+    EXPECT_EQ(said[1].rfind("tiara: sound 'cut.mp3': cannot decode: ", 0), 0u) << said[1];
+    EXPECT_NE(said[1].find(" (the decoder says: "), std::string::npos) << said[1];
+    EXPECT_EQ(said[1].substr(said[1].size() - 8), "; silent");
 }
 
 }  // namespace

@@ -13,20 +13,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/sdl/letterbox.h"
-#include "engine/backends/sdl/png_codec.h"
+#include "engine/render/soft/letterbox.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/runtime/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/textures/asset_source.h"
+#include "engine/textures/png_codec.h"
 #include "tests/support/design_scene.h"
 
 namespace tiara::sdl {
 namespace {
 
-constexpr Tint lilac{0xE4, 0xD3, 0xF5, 0xFF};
+constexpr soft::Tint lilac{0xE4, 0xD3, 0xF5, 0xFF};
 constexpr int reach_up = 400, reach_down = 200, reach_side = 544;
 
 // The world: green rises by one for every two units up, blue for every two units right, both
@@ -36,21 +36,24 @@ Uint32 world(double x, double y) {
     return 0xFF400000u | level(y + reach_down) << 8 | level(x + reach_side);
 }
 
+// A w x h PNG whose pixel (x, y) is colour(x, y).
+Bytes png(int w, int h, const std::function<Uint32(int, int)>& colour) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) pixels.push_back(colour(x, y));
+    return *encode_png({pixels.data(), w, h, w});
+}
+
 // A w x h PNG showing the world's design rectangle whose top-left corner is (x0, y1).
 Bytes picture(int w, int h, double x0, double y1) {
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    for (int py = 0; py < h; ++py)
-        for (int px = 0; px < w; ++px) static_cast<Uint32*>(s->pixels)[py * w + px] = world(x0 + px + 0.5, y1 - py - 0.5);
-    return *encode_png(*s);
+    return png(w, h, [=](int px, int py) { return world(x0 + px + 0.5, y1 - py - 0.5); });
 }
 
 Bytes one_colour(int w, int h, Uint32 argb) {
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    SDL_FillRect(s.get(), nullptr, argb);
-    return *encode_png(*s);
+    return png(w, h, [=](int, int) { return argb; });
 }
 
-const EdgeArt art{"top.png", "bottom.png", "left.png", "right.png"};
+const soft::EdgeArt art{"top.png", "bottom.png", "left.png", "right.png"};
 
 int channel(Uint32 pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFF); }
 // How far apart two wrapping levels are.
@@ -153,7 +156,7 @@ TEST_F(LetterboxTest, AMissingOrCorruptPictureLeavesItsBarFlatAndIsReportedOnce)
         const char* says;
     };
     const std::vector<Case> cases = {
-        {"missing", "nowhere.png", "'nowhere.png': file not found; painting the bar flat"},
+        {"missing", "nowhere.png", "'nowhere.png': does not exist; painting the bar flat"},
         {"cut short", "cut.png", "'cut.png': cannot decode"},
         {"not a PNG", "not_png.png", "'not_png.png': cannot decode"},
     };
@@ -182,13 +185,7 @@ TEST_F(LetterboxTest, AMissingOrCorruptPictureLeavesItsBarFlatAndIsReportedOnce)
 
 TEST_F(LetterboxTest, ALayerOfOneColourOverTheWholeDesignDimsTheBarsToo) {
     assets_.put("veil.png", one_colour(768, 1024, 0x80000000u));
-    assets_.put("almost.png", [] {
-        SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_ARGB8888));
-        SDL_FillRect(s.get(), nullptr, 0x80000000u);
-        const SDL_Rect dot{5, 5, 1, 1};
-        SDL_FillRect(s.get(), &dot, 0x81000000u);
-        return *encode_png(*s);
-    }());
+    assets_.put("almost.png", png(768, 1024, [](int x, int y) { return x == 5 && y == 5 ? 0x81000000u : 0x80000000u; }));
     struct Case {
         const char* name;
         const char* image;

@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "engine/actions/actions.h"
-#include "engine/backends/sdl/frame_capture.h"
-#include "engine/backends/sdl/png_codec.h"
+#include "engine/backends/headless/frame_capture.h"
+#include "engine/textures/png_codec.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/render_target.h"
 #include "engine/runtime/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/progress_bar.h"
@@ -30,10 +31,10 @@ namespace {
 
 // A w x h PNG whose pixel (x, y) is colour(x, y).
 Bytes png(int w, int h, const std::function<Uint32(int, int)>& colour) {
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    std::vector<std::uint32_t> pixels;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) static_cast<Uint32*>(s->pixels)[y * w + x] = colour(x, y);
-    return *encode_png(*s);
+        for (int x = 0; x < w; ++x) pixels.push_back(colour(x, y));
+    return *encode_png({pixels.data(), w, h, w});
 }
 
 const char* const sparks = R"(<plist><dict>
@@ -47,13 +48,22 @@ const char* const sparks = R"(<plist><dict>
   <key>rotationEnd</key><real>360</real>
 </dict></plist>)";
 
+// Hands over one fixed particle, as a particle system at rest would.
+class Spark : public Node {
+public:
+    const Texture* texture = nullptr;
+    ParticleSprite particle{{500, 700}, 40, 10, {255, 200, 120, 255}};
+    void draw(RenderTarget& target, const Affine&) const override { target.draw_particles(texture, &particle, 1, false); }
+};
+
 // An output surface and a renderer that keeps drawing onto it.
 struct Screen {
     explicit Screen(bool composited) : composited(composited) {}
-    // The next frame, drawn where it changed; whether anything was drawn.
+    // The next frame, drawn where it changed, the way asked; whether anything was drawn.
     bool draw() {
         renderer.draw_scene(Director::instance(), {0, 0, 768, 1024}, composited ? surface.get() : nullptr);
         SDL_RenderFlush(sdl.get());
+        EXPECT_EQ(renderer.composited(), composited);
         return !renderer.damage().empty();
     }
     bool composited;
@@ -96,6 +106,8 @@ protected:
         auto particles = ParticleSystem::create("sparks.plist");
         particles->set_position({200, 250});
         particles_ = scene_->add_child(std::move(particles));
+        spark_ = scene_->add_child(std::make_unique<Spark>());
+        spark_->texture = Director::instance().textures().get("spark.png");
         Director::instance().step_frame();
     }
     void TearDown() override { Director::destroy_current(); }
@@ -127,6 +139,7 @@ protected:
     ProgressBar* bar_ = nullptr;
     MenuItem* item_ = nullptr;
     ParticleSystem* particles_ = nullptr;
+    Spark* spark_ = nullptr;
 };
 
 TEST_F(RedrawTest, EveryChangeIsDrawnAndNothingElse) {
@@ -152,6 +165,10 @@ TEST_F(RedrawTest, EveryChangeIsDrawnAndNothingElse) {
         {"bar filled", [this] { bar_->set_percentage(41); }},
         {"button image swapped", [this] { item_->set_normal_image("other.png"); }},
         {"particles shown", [this] { particles_->set_visible(true); }},
+        {"a particle moved", [this] { spark_->particle.centre.x += 3; }},
+        {"a particle grown", [this] { spark_->particle.size += 4; }},
+        {"a particle turned", [this] { spark_->particle.rotation += 30; }},
+        {"a particle recoloured", [this] { spark_->particle.color.g = 90; }},
         {"action run", [this] {
              picture_->run_action(actions::move_to(1, {360, 600}));
              Director::instance().step_frame();
@@ -264,12 +281,12 @@ TEST_F(RedrawTest, WhatStaysBeneathIsCopiedAsDrawingItWouldShowIt) {
 }
 
 // A canvas resized by the page gets a new surface and software renderer: the renderer draws
-// through the new one whole, from the images it had decoded (textures made through the old
-// renderer went with it), and shows what a renderer new to the scene shows.
+// onto the new one whole, from the images it had decoded, and shows what a renderer new to the
+// scene shows.
 TEST_F(RedrawTest, ANewRendererForANewSizeKeepsTheDecodedImages) {
     particles_->set_visible(false);
-    Screen screen(false);
-    ASSERT_TRUE(screen.draw());  // through SDL: textures are made through the old renderer
+    Screen screen(true);
+    ASSERT_TRUE(screen.draw());
     const Texture* backdrop = Director::instance().textures().get("backdrop.png");
     const Texture::RendererData* decoded = backdrop->renderer_data();
     ASSERT_NE(decoded, nullptr);

@@ -12,9 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/soft/canvas_pixels.h"
-#include "engine/backends/sdl/frame_capture.h"
-#include "engine/backends/sdl/letterbox.h"
+#include "engine/backends/headless/frame_capture.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/runtime/director.h"
@@ -29,7 +27,9 @@ namespace tiara::sdl {
 namespace {
 
 constexpr Color red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
-constexpr Color bars = black;  // a capture's bars, flat in the renderer's default colour
+// The window's renderer's flat bars in the tests.
+constexpr soft::Tint lilac{0xE4, 0xD3, 0xF5, 0xFF};
+constexpr Color bars{lilac.r, lilac.g, lilac.b, lilac.a};
 
 // `image` as PNG bytes, in its own pixel format (an image without alpha stays one).
 Bytes png_file(SDL_Surface& image) {
@@ -246,37 +246,75 @@ TEST_F(RenderTest, PngBytesDecodeToTheFrameAsAScreenshotFileHasIt) {
     const auto* row = static_cast<const Uint8*>(rgba->pixels) + (1024 - 200) * rgba->pitch;
     EXPECT_TRUE(same({row[200 * 4], row[200 * 4 + 1], row[200 * 4 + 2], 255}, blue));
     EXPECT_TRUE(same({row[400 * 4], row[400 * 4 + 1], row[400 * 4 + 2], 255}, black));
-
-    const std::string path = testing::TempDir() + "render_test_png_bytes_" + std::to_string(SDL_GetTicks()) + ".png";
-    const Result<void> written_file = capture_.write_png(Director::instance(), path);
-    ASSERT_TRUE(written_file.ok()) << written_file.error().message();
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    ASSERT_TRUE(file);
-    Bytes written(static_cast<std::size_t>(SDL_RWsize(file)));
-    SDL_RWread(file, written.data(), 1, written.size());
-    SDL_RWclose(file);
-    std::remove(path.c_str());
-    EXPECT_EQ(written, bytes);
 }
 
+// Draws the scene onto a width x height surface (the design fitted show-all) either way the
+// window's renderer can: composited onto the surface's pixels by the software renderer, or
+// through SDL's software renderer; each draw checks that it went the way asked.
+class BothWays {
+public:
+    explicit BothWays(int width = 768, int height = 1024)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          sdl_(SDL_CreateSoftwareRenderer(surface_.get())), renderer_(sdl_.get(), lilac) {}
+    void draw(bool composited) {
+        renderer_.invalidate();
+        const Rect fit = View::show_all_viewport({768, 1024}, {float(surface_->w), float(surface_->h)});
+        renderer_.draw_scene(Director::instance(), {fit.x, fit.y, fit.width, fit.height},
+                             composited ? surface_.get() : nullptr);
+        SDL_RenderFlush(sdl_.get());
+        EXPECT_EQ(renderer_.composited(), composited);
+    }
+    // At output pixel (x, y).
+    Color at(int x, int y) const {
+        Color c;
+        const Uint32 v = static_cast<const Uint32*>(surface_->pixels)[y * surface_->w + x];
+        SDL_GetRGBA(v, surface_->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
+    // At design point p of a 768 x 1024 output.
+    Color pixel(Vec2 p) const { return at(int(p.x), 1024 - int(p.y)); }
+    const SdlRenderer& renderer() const { return renderer_; }
+    std::vector<Uint32> pixels() const {
+        const auto* p = static_cast<const Uint32*>(surface_->pixels);
+        return {p, p + surface_->w * surface_->h};
+    }
+
+private:
+    SurfacePtr surface_;
+    RendererPtr sdl_;
+    SdlRenderer renderer_;
+};
+
+// The window's renderer fills the letterbox bars in their colour, either way it draws; a capture
+// shows the game alone, black beside it.
 TEST_F(RenderTest, LetterboxKeepsTheDesignAreaAndClipsOutside) {
-    FrameCapture wide({1024, 1024});  // design scaled by 1, 128 px bars left and right
-    add("full.png", {10, 500});       // half of it lies left of the design area
-    wide.render(Director::instance());
-    EXPECT_TRUE(same(wide.pixel(128 + 5, 524), blue));
-    EXPECT_TRUE(same(wide.pixel(128 - 5, 524), bars));
-    EXPECT_TRUE(same(wide.pixel(1024 - 5, 524), bars));
-    EXPECT_TRUE(same(wide.pixel(512, 100), black)) << "the design area keeps the plain clear";
+    add("full.png", {10, 500});  // half of it lies left of the design area
+    for (const bool composited : {true, false}) {
+        SCOPED_TRACE(composited ? "composited" : "through SDL");
+        BothWays wide(1024, 1024);  // design scaled by 1, 128 px bars left and right
+        wide.draw(composited);
+        EXPECT_TRUE(same(wide.at(128 + 5, 524), blue));
+        EXPECT_TRUE(same(wide.at(128 - 5, 524), bars));
+        EXPECT_TRUE(same(wide.at(1024 - 5, 524), bars));
+        EXPECT_TRUE(same(wide.at(512, 100), black)) << "the design area keeps the plain clear";
+    }
+    FrameCapture capture({1024, 1024});
+    capture.render(Director::instance());
+    EXPECT_TRUE(same(capture.pixel(128 + 5, 524), blue));
+    EXPECT_TRUE(same(capture.pixel(128 - 5, 524), black));
 }
 
 TEST_F(RenderTest, LetterboxBarsAboveAndBelowATallOutput) {
-    FrameCapture tall({384, 1024});  // design scaled by 0.5, 256 px bars above and below
     add("full.png", {384, 512});
-    tall.render(Director::instance());
-    EXPECT_TRUE(same(tall.pixel(192, 256 - 5), bars));
-    EXPECT_TRUE(same(tall.pixel(192, 768 + 5), bars));
-    EXPECT_TRUE(same(tall.pixel(192, 512), blue));
-    EXPECT_TRUE(same(tall.pixel(192, 256 + 5), black));
+    for (const bool composited : {true, false}) {
+        SCOPED_TRACE(composited ? "composited" : "through SDL");
+        BothWays tall(384, 1024);  // design scaled by 0.5, 256 px bars above and below
+        tall.draw(composited);
+        EXPECT_TRUE(same(tall.at(192, 256 - 5), bars));
+        EXPECT_TRUE(same(tall.at(192, 768 + 5), bars));
+        EXPECT_TRUE(same(tall.at(192, 512), blue));
+        EXPECT_TRUE(same(tall.at(192, 256 + 5), black));
+    }
 }
 
 TEST_F(RenderTest, ClearIsLeftOutOnlyWhereAnOpaqueImageCoversTheWholeOutput) {
@@ -324,14 +362,14 @@ TEST_F(RenderTest, ClearIsLeftOutOnlyWhereAnOpaqueImageCoversTheWholeOutput) {
     }
     // Letterboxed, the bars are cleared (opaque, in their colour) although the image covers the
     // design area.
-    FrameCapture wide({1024, 1024});
     cover->set_position({384, 512});
     cover->set_scale(1);
     cover->set_opacity(255);
-    wide.render(Director::instance());
-    EXPECT_EQ(wide.pixel(5, 500).a, 255);
-    EXPECT_TRUE(same(wide.pixel(5, 500), bars));
-    EXPECT_TRUE(same(wide.pixel(128 + 5, 500), blue));
+    BothWays wide(1024, 1024);
+    wide.draw(true);
+    EXPECT_EQ(wide.at(5, 500).a, 255);
+    EXPECT_TRUE(same(wide.at(5, 500), bars));
+    EXPECT_TRUE(same(wide.at(128 + 5, 500), blue));
 }
 
 // Counts what reaches the SDL renderer.
@@ -354,57 +392,26 @@ TEST_F(RenderTest, OffScreenAndTransparentQuadsAreSkipped) {
     EXPECT_NE(Director::instance().textures().get("full.png")->renderer_data(), nullptr);
 }
 
-// Hands over fixed particle batches, as a particle system does.
+// Hands over fixed particles, as particle systems do.
 class Batches : public Node {
 public:
     struct Batch {
         const Texture* texture;
-        std::vector<ParticleVertex> vertices;
+        std::vector<ParticleSprite> particles;
         bool additive;
     };
     std::vector<Batch> batches;
     void draw(RenderTarget& target, const Affine&) const override {
-        for (const Batch& b : batches) target.draw_triangles(b.texture, b.vertices.data(), b.vertices.size(), b.additive);
+        for (const Batch& b : batches) target.draw_particles(b.texture, b.particles.data(), b.particles.size(), b.additive);
     }
-};
-
-// Draws the scene onto a surface either way the renderer can: composited onto the surface's
-// pixels, or through SDL's software renderer.
-class BothWays {
-public:
-    void draw(bool composited) {
-        renderer_.invalidate();
-        renderer_.draw_scene(Director::instance(), {0, 0, 768, 1024}, composited ? surface_.get() : nullptr);
-        SDL_RenderFlush(sdl_.get());
-    }
-    // At design point p.
-    Color pixel(Vec2 p) const {
-        Color c;
-        const Uint32 v = static_cast<const Uint32*>(surface_->pixels)[(1024 - int(p.y)) * surface_->w + int(p.x)];
-        SDL_GetRGBA(v, surface_->format, &c.r, &c.g, &c.b, &c.a);
-        return c;
-    }
-    const SdlRenderer& renderer() const { return renderer_; }
-    std::vector<Uint32> pixels() const {
-        const auto* p = static_cast<const Uint32*>(surface_->pixels);
-        return {p, p + surface_->w * surface_->h};
-    }
-
-private:
-    SurfacePtr surface_{SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_ARGB8888)};
-    RendererPtr sdl_{SDL_CreateSoftwareRenderer(surface_.get())};
-    SdlRenderer renderer_{sdl_.get()};
 };
 
 TEST_F(RenderTest, ParticlesBlendNormallyOrAdditivelyWithOrWithoutTexture) {
     assets_.put("dim_red.png", png(768, 1024, {0, 0, 768, 1024}, {100, 0, 0, 255}));
     add("dim_red.png", {384, 512});
     const Texture* tex = Director::instance().textures().get("full.png");
-    auto quad = [](float x, Color c) {
-        const ParticleVertex bl{{x, 100}, 0, 0, c}, br{{x + 40, 100}, 1, 0, c}, tr{{x + 40, 140}, 1, 1, c},
-            tl{{x, 140}, 0, 1, c};
-        return std::vector<ParticleVertex>{bl, br, tr, bl, tr, tl};
-    };
+    // A 40 x 40 square from (x, 100).
+    auto quad = [](float x, Color c) { return std::vector<ParticleSprite>{{{x + 20, 120}, 40, 0, c}}; };
     Batches* batches = scene_->add_child(std::make_unique<Batches>());
     batches->batches = {{tex, quad(100, {255, 255, 255, 255}), false},
                         {tex, quad(300, {255, 255, 255, 255}), true},
@@ -416,9 +423,9 @@ TEST_F(RenderTest, ParticlesBlendNormallyOrAdditivelyWithOrWithoutTexture) {
         out.draw(composited);
         EXPECT_TRUE(same(out.pixel({120, 120}), blue, 4));                // blue replaces the red
         EXPECT_TRUE(same(out.pixel({320, 120}), {100, 0, 255, 255}, 4));  // blue adds to the red
-        EXPECT_TRUE(same(out.pixel({520, 120}), {0, 255, 0, 255}, 4));    // untextured: the vertex colour
-        EXPECT_TRUE(same(out.pixel({620, 120}), {50, 0, 128, 255}, 4));   // half the vertex alpha
-        EXPECT_EQ(out.renderer().stats().triangles, 8);
+        EXPECT_TRUE(same(out.pixel({520, 120}), {0, 255, 0, 255}, 4));    // untextured: the particle's colour
+        EXPECT_TRUE(same(out.pixel({620, 120}), {50, 0, 128, 255}, 4));   // half the particle's alpha
+        EXPECT_EQ(out.renderer().stats().particles, 4);
     }
 }
 
@@ -428,10 +435,7 @@ TEST_F(RenderTest, AParticleFarLargerThanTheOutputCoversIt) {
     const Texture* tex = Director::instance().textures().get("full.png");
     const Color white{255, 255, 255, 255};
     Batches* batches = scene_->add_child(std::make_unique<Batches>());
-    const float half = 3e10f;
-    const ParticleVertex bl{{384 - half, 512 - half}, 0, 0, white}, br{{384 + half, 512 - half}, 1, 0, white},
-        tr{{384 + half, 512 + half}, 1, 1, white}, tl{{384 - half, 512 + half}, 0, 1, white};
-    batches->batches = {{tex, {bl, br, tr, bl, tr, tl}, false}};
+    batches->batches = {{tex, {{{384, 512}, 6e10f, 0, white}}, false}};
     // Composited: SDL's own drawing of such a square is SDL's affair.
     BothWays out;
     out.draw(true);
@@ -444,15 +448,13 @@ TEST_F(RenderTest, TurnedParticlesKeepTheirTurn) {
     const Color white{255, 255, 255, 255};
     Batches* batches = scene_->add_child(std::make_unique<Batches>());
     for (float degrees : {30.0f, -30.0f, 90.0f, 200.0f}) {
-        // A 100 x 100 particle square centred at (400, 500), turned anticlockwise, laid out as the
-        // particle system emits it; `at` maps the square's own coordinates to design points.
+        // A 100 x 100 particle centred at (400, 500), turned anticlockwise (a particle's rotation
+        // is clockwise); `at` maps the square's own coordinates to design points.
         const float rad = degrees * float(M_PI) / 180;
         auto at = [&](float x, float y) {
             return Vec2{400 + x * std::cos(rad) - y * std::sin(rad), 500 + x * std::sin(rad) + y * std::cos(rad)};
         };
-        const ParticleVertex bl{at(-50, -50), 0, 0, white}, br{at(50, -50), 1, 0, white},
-            tr{at(50, 50), 1, 1, white}, tl{at(-50, 50), 0, 1, white};
-        batches->batches = {{tex, {bl, br, tr, bl, tr, tl}, false}};
+        batches->batches = {{tex, {{{400, 500}, 100, -degrees, white}}, false}};
         for (const bool composited : {true, false}) {
             SCOPED_TRACE(std::to_string(degrees) + (composited ? " composited" : " through SDL"));
             BothWays out;
@@ -486,18 +488,10 @@ TEST_F(RenderTest, AParticleImageWithClearEdgesDrawsAsItsWholeSquareWould) {
     assets_.put("dim_red.png", png(768, 1024, {0, 0, 768, 1024}, {100, 0, 0, 255}));
     add("dim_red.png", {384, 512});
     Batches* batches = scene_->add_child(std::make_unique<Batches>());
-    std::vector<ParticleVertex> squares;
+    std::vector<ParticleSprite> squares;
     const Color white{255, 255, 255, 255};
-    for (int i = 0; i < 12; ++i) {
-        const float rad = float(i) * 0.55f, half = 20 + 6.3f * float(i);
-        const Vec2 centre{70.3f + 55.7f * float(i), 150.6f + 61.1f * float(i)};
-        auto at = [&](float x, float y) {
-            return Vec2{centre.x + x * std::cos(rad) - y * std::sin(rad), centre.y + x * std::sin(rad) + y * std::cos(rad)};
-        };
-        const ParticleVertex bl{at(-half, -half), 0, 0, white}, br{at(half, -half), 1, 0, white},
-            tr{at(half, half), 1, 1, white}, tl{at(-half, half), 0, 1, white};
-        squares.insert(squares.end(), {bl, br, tr, bl, tr, tl});
-    }
+    for (int i = 0; i < 12; ++i)
+        squares.push_back({{70.3f + 55.7f * float(i), 150.6f + 61.1f * float(i)}, 40 + 12.6f * float(i), 31.5f * float(i), white});
     std::vector<Uint32> drawn[2];
     for (const bool black_edges : {false, true}) {
         batches->batches = {{Director::instance().textures().get(black_edges ? "black_edges.png" : "clear_edges.png"),
@@ -510,34 +504,6 @@ TEST_F(RenderTest, AParticleImageWithClearEdgesDrawsAsItsWholeSquareWould) {
     EXPECT_TRUE(differing.first == drawn[0].end()) << "differs at pixel " << differing.first - drawn[0].begin();
     const Uint32 backdrop = drawn[1][0];
     EXPECT_GT(std::count_if(drawn[0].begin(), drawn[0].end(), [&](Uint32 p) { return p != backdrop; }), 20000);
-}
-
-// A page's canvas takes its pixels as the bytes R, G, B, A: the rectangle asked for is converted,
-// opaque whatever the output's fourth byte held, and nothing around it is touched.
-TEST(CanvasPixelsTest, ARectangleInTheCanvasByteOrder) {
-    constexpr int width = 4, height = 3, pitch = 5;  // rows of the output padded, the canvas's not
-    std::vector<std::uint32_t> output(pitch * height);
-    for (std::size_t i = 0; i < output.size(); ++i) output[i] = 0x00102030u + static_cast<std::uint32_t>(i) * 0x01010101u;
-    const PixelTarget from{output.data(), pitch, width, height};
-    constexpr std::uint32_t untouched = 0xDEADBEEFu;
-    std::vector<std::uint32_t> canvas(width * height, untouched);
-    copy_to_canvas_order(from, SDL_Rect{1, 1, 2, 2}, canvas.data());
-
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(canvas.data());
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            SCOPED_TRACE("pixel " + std::to_string(x) + ", " + std::to_string(y));
-            const std::size_t at = static_cast<std::size_t>(y * width + x);
-            if (x < 1 || x > 2 || y < 1) {
-                EXPECT_EQ(canvas[at], untouched);
-                continue;
-            }
-            const std::uint32_t p = output[static_cast<std::size_t>(y * pitch + x)];
-            EXPECT_EQ(bytes[4 * at], (p >> 16) & 0xFF);  // red
-            EXPECT_EQ(bytes[4 * at + 1], (p >> 8) & 0xFF);
-            EXPECT_EQ(bytes[4 * at + 2], p & 0xFF);
-            EXPECT_EQ(bytes[4 * at + 3], 0xFF);
-        }
 }
 
 }  // namespace

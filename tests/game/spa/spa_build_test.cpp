@@ -1,5 +1,5 @@
-// The spa screen as built: what is drawn where and in which order, its start states, and the ways
-// out (any key, the home sprite).
+// The spa screen as built: its start states and the ways out (any key, the home sprite). What is
+// drawn where and in which order is pinned by the screen's golden dump (screen_dumps_test).
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,22 +10,6 @@
 
 namespace {
 
-// "IMAGE" for a node, "menu IMAGE" for a one-item menu.
-std::string label(const tiara::Node& node) {
-    if (node.kind() == "Menu") return "menu " + node.children_in_order().front()->image_name();
-    return node.image_name();
-}
-
-std::vector<std::pair<int, std::string>> draw_order(const tiara::Node& screen) {
-    std::vector<std::pair<int, std::string>> out;
-    for (const tiara::Node* child : screen.children_in_order()) out.emplace_back(child->z_order(), label(*child));
-    return out;
-}
-
-void append(std::vector<std::pair<int, std::string>>& list, int z, const std::string& image, int times = 1) {
-    for (int i = 0; i < times; ++i) list.emplace_back(z, image);
-}
-
 int popups(const tiara::Node& screen) {
     int n = 0;
     for (const tiara::Node* child : screen.children_in_order()) n += child->kind() == "Layer:Exit_PopUp_Ad_View";
@@ -34,52 +18,14 @@ int popups(const tiara::Node& screen) {
 
 }  // namespace
 
-TEST_F(SpaTest, DrawOrderFollowsTheBuild) {
-    std::vector<std::pair<int, std::string>> expected;
-    for (const char* layer : {"makeover_BG.png", "Character_Body.png", "makeup_Towel.png", "Character_Lips.png",
-                              "Eye.png", "Eye_ball.png", "Eye_Close.png", "Character_Eye_Bro.png"})
-        append(expected, 0, layer);
-    for (const char* z0 : {"Sponge.png", "shower_particle.plist", "Blackhead_Bandage_Button.png", "steam.plist",
-                           "Pimpal.png", "Pimpal.png", "cleanParticles.plist", "level_btn_final.png"})
-        append(expected, 0, z0);
-    for (const char* z1 : {"Cucumber_Eye.png", "Cucumber_Eye.png", "Shower_Use.png",
-                           "menu loding_scr_Game_Trailor.png", "menu more_one_More.png"})
-        append(expected, 1, z1);
-    append(expected, 2, "Pimpal.png", 6);
-    append(expected, 2, "Hair.png", 30);
-    for (const char* z2 : {"Dirty_Mask.png", "Blackhead.png", "Blackhead_Bandage_Use.png"}) append(expected, 2, z2);
-    append(expected, 2, "Water_Drop.png", 10);
-    append(expected, 2, "Sretch_Mask.png");
-    append(expected, 2, "Green_Mask.png");
-    append(expected, 2, "bubble.png", 24);
-    append(expected, 2, "makeover_Panel.png");
-    for (const char* button : {"Shoap.png", "Towell_Button.png", "Shower_Button.png", "Blackhead_Bandage_Button.png",
-                               "Steem_Button.png", "Hair_Remover_Button.png", "Pimpal_Remover_Button.png",
-                               "Mask_Button1.png", "Shower_Button.png", "Cucumber_Plate.png", "final_touch1.png"})
-        append(expected, 2, std::string("menu ") + button);
-    for (const char* z3 : {"menu Next_Button.png", "menu Back_Button.png", "Shower_Use.png", "Towell_Use.png",
-                           "Blackhead_Bandage_Use.png", "Steem_Use.png", "Hair_Remover_Use_01.png",
-                           "Pimpal_Remover_Use.png", "Green_Mask_Brush.png", "finaltouchBrush_Use.png"})
-        append(expected, 3, z3);
-
-    EXPECT_EQ(draw_order(*spa), expected);
-}
-
 TEST_F(SpaTest, FaceStartsUntreated) {
     EXPECT_FALSE(spa->eye_close_sprite->visible());
-    EXPECT_TRUE(is_at(*spa->eye_close_sprite, 385, 515));
     EXPECT_EQ(spa->dirt_mask->opacity(), 255);
     EXPECT_EQ(spa->stretch_mask->opacity(), 255);
     EXPECT_EQ(spa->green_mask->opacity(), 0);
     EXPECT_TRUE(spa->blackhead_sprite->visible());
     EXPECT_FALSE(spa->bandage_on_face->visible());
-    EXPECT_TRUE(is_at(*spa->bandage_on_face, 353, 460));
     EXPECT_FALSE(spa->cucumber_on_eye->visible());
-    EXPECT_TRUE(is_at(*spa->cucumber_on_eye, 355, 540));
-    EXPECT_TRUE(is_at(*spa->pimples[2], 248, 470));
-    EXPECT_TRUE(is_at(*spa->hairs[29], 492, 593));
-    EXPECT_TRUE(is_at(*spa->water_drops[9], 490, 613));
-    EXPECT_TRUE(is_at(*spa->bubbles[23], 234, 592));
     for (std::size_t i = 0; i < spa->hairs.size(); ++i) EXPECT_EQ(spa->hairs[i]->flipped_x(), i >= 15) << i;
     for (auto* drop : spa->water_drops) {
         EXPECT_FALSE(drop->visible());
@@ -94,50 +40,32 @@ TEST_F(SpaTest, FaceStartsUntreated) {
 }
 
 TEST_F(SpaTest, OnlyPageOneIsOnThePanel) {
-    const struct {
-        Tool tool;
-        double x, y;
-    } start[] = {
-        {Tool::soap, 181, 90},
-        {Tool::towel, 405.990723, 84.720978},
-        {Tool::shower, 635.623474, 86.666107},
-        {Tool::steam, 1100, 82},
-        {Tool::bandage, 1100, 106},
-        {Tool::hair_remover, 1100, 101},
-        {Tool::pimple_remover, 1100, 101},
-        {Tool::mask_brush, 1100, 85},
-        {Tool::green_shower, 1100, 95},
-        {Tool::cucumber, 1100, 85.801605},
-        {Tool::final_touch, 1100, 100},
-    };
-    for (const auto& s : start) EXPECT_TRUE(is_at(*spa->tool_menus[makeover::index(s.tool)], s.x, s.y));
-    EXPECT_FLOAT_EQ(item(Tool::steam).scale_x(), 0.8f);
-    EXPECT_TRUE(is_at(*spa->next_menu, 737, 230));
-    EXPECT_TRUE(is_at(*spa->back_menu, 5000, 225));
+    for (Tool tool : makeover::kAllTools)
+        EXPECT_EQ(on_view(item(tool)), makeover::tool_row(tool).button.page == 1) << makeover::index(tool);
+    EXPECT_TRUE(on_view(*spa->next_menu->children_in_order().front()));
+    EXPECT_FALSE(on_view(*spa->back_menu->children_in_order().front()));
     EXPECT_EQ(enabled_items(), 13);
 
-    // The trailer button exists but lies off the left edge; more games sits top left.
+    // The trailer button exists but lies off the left edge.
     ASSERT_EQ(nodes_with("loding_scr_Game_Trailor.png").size(), 1u);
-    EXPECT_TRUE(is_at(*nodes_with("loding_scr_Game_Trailor.png")[0]->parent(), -200, 873));
-    EXPECT_TRUE(is_at(*nodes_with("more_one_More.png")[0]->parent(), 60, 854));
-    EXPECT_TRUE(is_at(*spa->home_sprite, 708, 854));
+    EXPECT_LT(nodes_with("loding_scr_Game_Trailor.png")[0]->world_box().max_x(), 0);
 }
 
+// Where each waits is pinned by the screen's golden dump; here, that none is on view.
 TEST_F(SpaTest, ToolsWaitOffScreen) {
     for (Tool tool : {Tool::soap, Tool::towel, Tool::shower, Tool::steam, Tool::bandage, Tool::hair_remover,
                       Tool::pimple_remover, Tool::mask_brush, Tool::green_shower, Tool::final_touch})
-        EXPECT_TRUE(is_at(held(tool), 38400, 63));
-    EXPECT_TRUE(is_at(*spa->cucumber_slice, 29900, 582));
+        EXPECT_FALSE(on_view(held(tool))) << makeover::index(tool);
+    EXPECT_FALSE(on_view(*spa->cucumber_slice));
     for (tiara::Sprite* area : {spa->nozzle_hitbox, spa->plucker_hitbox, spa->popper_hitbox}) {
-        EXPECT_TRUE(is_at(*area, 38400, 63));
+        EXPECT_FALSE(on_view(*area));
         EXPECT_FALSE(area->visible());
     }
     EXPECT_EQ(held(Tool::shower).anchor(), at(0.2, 0.8));
     EXPECT_EQ(held(Tool::green_shower).anchor(), at(0.2, 0.8));
-    EXPECT_TRUE(is_at(*spa->shower_particles, 20000, 20000));
+    for (const tiara::ParticleSystem* trail : {spa->shower_particles, spa->steam_particles, spa->sparkle_trail})
+        EXPECT_FALSE(on_view(*trail));
     EXPECT_FLOAT_EQ(spa->shower_particles->scale_x(), 1.2f);
-    EXPECT_TRUE(is_at(*spa->steam_particles, 20000, 20000));
-    EXPECT_TRUE(is_at(*spa->sparkle_trail, 200000, 200000));
 
     // The hair remover snaps open and shut for as long as the screen lives.
     std::vector<std::string> frames;

@@ -4,41 +4,19 @@
 
 #include "tests/game/spa/spa_fixture.h"
 
-namespace {
-
-struct Placed {
-    Tool tool;
-    double x, y;
-};
-
-// Where the settle routine pins each page's buttons when the panel pages forward (or back to
-// pages 2 to 4). The green shower settles at 561 and the cucumber drops to height 80.
-const std::vector<Placed> kSettled[6] = {
-    {},
-    {{Tool::soap, 181, 90}, {Tool::towel, 405, 84.720978}, {Tool::shower, 635, 86.666107}},
-    {{Tool::steam, 228, 82}, {Tool::bandage, 518, 106}},
-    {{Tool::hair_remover, 225, 101}, {Tool::pimple_remover, 542, 101}},
-    {{Tool::mask_brush, 235, 85}, {Tool::green_shower, 561, 95}},
-    {{Tool::cucumber, 244, 80}, {Tool::final_touch, 557.710449, 100}},
-};
-
-}  // namespace
-
 class SpaPagingTest : public SpaTest {
 protected:
-    // The page's buttons at their settle spots, every other one off the given edge.
+    // The page's buttons where the settle routine pins them when the panel pages forward (or back
+    // to pages 2 to 4), as the tool table has it (the green shower at 561, the cucumber at height
+    // 80); every other one off the given edge.
     void expect_settled(int page, float off_x) {
         for (Tool tool : makeover::kAllTools) {
             const tiara::Node& menu = *spa->tool_menus[makeover::index(tool)];
-            bool on_page = false;
-            for (const Placed& p : kSettled[page]) {
-                if (p.tool != tool) continue;
-                on_page = true;
-                EXPECT_TRUE(is_at(menu, p.x, p.y)) << "page " << page;
-            }
-            if (!on_page) {
+            const makeover::PanelButton& button = makeover::tool_row(tool).button;
+            if (button.page == page)
+                EXPECT_TRUE(is_at(menu, button.next_settle_x, button.next_settle_y)) << "page " << page;
+            else
                 EXPECT_FLOAT_EQ(menu.position().x, off_x) << menu.children_in_order()[0]->image_name();
-            }
         }
     }
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/off_screen.h"
 #include "tests/game/spa/spa_fixture.h"
 
 TEST_F(SpaTest, SoapLathersAndLiftsTheDirt) {
@@ -338,28 +339,26 @@ TEST_F(SpaTest, ANewReleaseRestartsThePutBack) {
 
 namespace {
 
+// Where each tool flies, when it is put back and where its in-hand sprite is parked come from its
+// row of the tool table; what it sounds and where its button ends up are checked here.
 struct ReleaseCase {
     Tool tool;
-    int page;
     std::vector<std::string> sounds;  // at a release far from the face
-    double fly_x, fly_y;
-    int put_back_frames;
-    double park_x;                    // where the put-back leaves the in-hand sprite (y 20000)
     double button_x, button_y;        // the button after the put-back
 };
 
 const ReleaseCase kReleases[] = {
-    {Tool::soap, 1, {"stopall", "effect cool.mp3"}, 162, 87, 18, 20000, 181, 90},
-    {Tool::towel, 1, {"stopall", "effect wow.mp3"}, 383, 108, 18, 20000, 405, 84.720978},
-    {Tool::shower, 1, {"stopall", "effect wow.mp3"}, 600, -191, 18, 20000, 635, 86.666107},
-    {Tool::steam, 2, {"stopall", "effect cool.mp3"}, 239, 153, 18, 20000, 200, 82},
-    {Tool::bandage, 2, {}, 526, 87, 18, 20000, 518, 106},
-    {Tool::hair_remover, 3, {}, 218, 100, 18, 20000, 225, 101},
-    {Tool::pimple_remover, 3, {"effect ohwow.mp3"}, 542, 116, 18, 20000, 542, 101},
-    {Tool::mask_brush, 4, {}, 229, 122, 18, 20000, 235, 85},
-    {Tool::green_shower, 4, {"stopall", "effect wow.mp3"}, 536, -191, 18, 20000, 561.70874, 95},
-    {Tool::cucumber, 5, {}, 281, 144, 30, 200000, 244, 80},
-    {Tool::final_touch, 5, {"effect pretty.mp3"}, 516, 122, 36, 20000, 557.710449, 100},
+    {Tool::soap, {"stopall", "effect cool.mp3"}, 181, 90},
+    {Tool::towel, {"stopall", "effect wow.mp3"}, 405, 84.720978},
+    {Tool::shower, {"stopall", "effect wow.mp3"}, 635, 86.666107},
+    {Tool::steam, {"stopall", "effect cool.mp3"}, 200, 82},
+    {Tool::bandage, {}, 518, 106},
+    {Tool::hair_remover, {}, 225, 101},
+    {Tool::pimple_remover, {"effect ohwow.mp3"}, 542, 101},
+    {Tool::mask_brush, {}, 235, 85},
+    {Tool::green_shower, {"stopall", "effect wow.mp3"}, 561.70874, 95},
+    {Tool::cucumber, {}, 244, 80},
+    {Tool::final_touch, {"effect pretty.mp3"}, 557.710449, 100},
 };
 
 }  // namespace
@@ -368,7 +367,10 @@ TEST_F(SpaTest, EveryToolGoesBackItsOwnWay) {
     const tiara::Vec2 away = at(700, 960);
     for (const ReleaseCase& c : kReleases) {
         SCOPED_TRACE(held(c.tool).image_name());
-        go_to_page(c.page);
+        const makeover::ToolRow& row = makeover::tool_row(c.tool);
+        const tiara::Vec2 fly_to = at(row.release.fly_to.x, row.release.fly_to.y);
+        const int put_back_frames = static_cast<int>(std::lround(row.release.put_back_delay * 60));
+        go_to_page(row.button.page);
         pick(c.tool);
         driver().touch_down(away);
         driver().step(1);
@@ -379,15 +381,15 @@ TEST_F(SpaTest, EveryToolGoesBackItsOwnWay) {
 
         // The fly-back takes 0.3 s; the panel stays locked until the put-back.
         driver().step(12);
-        EXPECT_TRUE(flying(held(c.tool), away, at(c.fly_x, c.fly_y)));
-        driver().step(c.put_back_frames - 13);
-        if (c.put_back_frames > 18) {
-            EXPECT_TRUE(is_at(held(c.tool), c.fly_x, c.fly_y));
+        EXPECT_TRUE(flying(held(c.tool), away, fly_to));
+        driver().step(put_back_frames - 13);
+        if (put_back_frames > 18) {
+            EXPECT_TRUE(is_at(held(c.tool), fly_to.x, fly_to.y));
         }
         EXPECT_EQ(enabled_items(), 0);
         driver().step(1);
         EXPECT_EQ(enabled_items(), 13);
-        EXPECT_TRUE(is_at(held(c.tool), c.park_x, 20000));
+        EXPECT_TRUE(is_at(held(c.tool), row.release.park_x, off_screen::away.y));
         EXPECT_TRUE(is_at(*spa->tool_menus[makeover::index(c.tool)], c.button_x, c.button_y));
         EXPECT_EQ(item(c.tool).normal_image(), makeover::tool_row(c.tool).button.image);
     }

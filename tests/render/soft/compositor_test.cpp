@@ -2,8 +2,6 @@
 // opaque paint may hide, the damage union and the pieces an area is cut into.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -17,7 +15,7 @@
 #include "engine/render/soft/paint.h"
 #include "engine/render/soft/soft_image.h"
 
-namespace tiara::sdl {
+namespace tiara::soft {
 namespace {
 
 constexpr int out_w = 200, out_h = 160;
@@ -79,7 +77,7 @@ std::uint32_t expected(std::uint32_t d, int x, int y, const SoftImage& image, co
 struct SampleCase {
     const char* name;
     const SoftImage& image;
-    SDL_FPoint bl, br, tl;  // output corners of the image
+    Vec2 bl, br, tl;  // output corners of the image
     Tint tint;
     bool additive;
 };
@@ -113,7 +111,7 @@ TEST(CompositorTest, SampledPixelsAreThoseOfTheArithmetic) {
         const float w = static_cast<float>(c.image.width()), h = static_cast<float>(c.image.height());
         ASSERT_TRUE(Sampling::between(c.bl, c.br, c.tl, 0, 0, w, h, m));
         const PixelTarget out{pixels.data(), out_w, out_w, out_h};
-        const SDL_Rect all{0, 0, out_w, out_h};
+        const PixelRect all{0, 0, out_w, out_h};
         sample_image(out, all, all, c.image, m, c.tint, c.additive);
         int wrong = 0, changed = 0;
         for (int y = 0; y < out_h; ++y)
@@ -128,6 +126,39 @@ TEST(CompositorTest, SampledPixelsAreThoseOfTheArithmetic) {
     }
 }
 
+TEST(CompositorTest, CopiedPixelsAreThoseOfTheArithmetic) {
+    // An image of every alpha copied at its own size, whole and faded: what sampling it one image
+    // pixel to one output pixel gives, partly off the output's edge.
+    std::mt19937 random(11);
+    const SoftImage image = random_image(61, 45, random);
+    for (const std::uint8_t opacity : {std::uint8_t{255}, std::uint8_t{97}}) {
+        SCOPED_TRACE(static_cast<int>(opacity));
+        for (const auto& [x, y] : {std::pair{13, 21}, std::pair{out_w - 30, -7}}) {
+            std::vector<std::uint32_t> pixels = random_backdrop(random);
+            const std::vector<std::uint32_t> before = pixels;
+            const PixelTarget out{pixels.data(), out_w, out_w, out_h};
+            const PixelRect all{0, 0, out_w, out_h};
+            copy_image(out, all, image, PixelRect{0, 0, image.width(), image.height()}, x, y, opacity);
+            Sampling one_to_one;
+            const float left = float(x), top = float(y), w = float(image.width()), h = float(image.height());
+            ASSERT_TRUE(Sampling::between({left, top + h}, {left + w, top + h}, {left, top}, 0, 0, w, h, one_to_one));
+            int wrong = 0;
+            for (int oy = 0; oy < out_h; ++oy)
+                for (int ox = 0; ox < out_w; ++ox) {
+                    const std::size_t i = static_cast<std::size_t>(oy * out_w + ox);
+                    if (pixels[i] != expected(before[i], ox, oy, image, one_to_one, Tint{255, 255, 255, opacity}, false) &&
+                        wrong++ == 0)
+                        ADD_FAILURE() << "first wrong pixel at (" << ox << ", " << oy << ")";
+                }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+}
+
+// The build draws the way it was configured to: four pixels at a time with SSE2, or the scalar
+// loops WebAssembly runs (both compared with the arithmetic above).
+TEST(CompositorTest, DrawsAsManyPixelsAtATimeAsTheBuildAsks) { EXPECT_EQ(pixels_at_a_time(), TIARA_PIXELS_AT_A_TIME); }
+
 // A w x h image, opaque where `solid` says, half transparent elsewhere.
 SoftImage image_of(int w, int h, bool (*solid)(int, int)) {
     std::vector<std::uint32_t> pixels;
@@ -140,7 +171,7 @@ TEST(CompositorTest, OpaqueCoresAreTheLargestOpaqueRectanglesLeft) {
     struct Case {
         const char* name;
         SoftImage image;
-        std::vector<SDL_Rect> cores;
+        std::vector<PixelRect> cores;
     };
     const std::vector<Case> cases = {
         {"all opaque", image_of(40, 30, [](int, int) { return true; }), {{0, 0, 40, 30}}},
@@ -162,10 +193,10 @@ TEST(CompositorTest, OpaqueCoresAreTheLargestOpaqueRectanglesLeft) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<SDL_Rect>& cores = c.image.opaque_cores();
+        const std::vector<PixelRect>& cores = c.image.opaque_cores();
         ASSERT_EQ(cores.size(), c.cores.size());
         for (std::size_t i = 0; i < cores.size(); ++i)
-            EXPECT_TRUE(SDL_RectEquals(&cores[i], &c.cores[i]))
+            EXPECT_TRUE(cores[i] == c.cores[i])
                 << i << ": " << cores[i].x << "," << cores[i].y << " " << cores[i].w << "x" << cores[i].h;
     }
 }
@@ -173,7 +204,7 @@ TEST(CompositorTest, OpaqueCoresAreTheLargestOpaqueRectanglesLeft) {
 // The paint drawn over `backdrop`.
 std::vector<std::uint32_t> drawn(const Paint& p, std::vector<std::uint32_t> backdrop) {
     const PixelTarget out{backdrop.data(), out_w, out_w, out_h};
-    p.draw(out, SDL_Rect{0, 0, out_w, out_h});
+    p.draw(out, PixelRect{0, 0, out_w, out_h});
     return backdrop;
 }
 
@@ -182,34 +213,34 @@ TEST(CompositorTest, WhatAPaintCoversDoesNotDependOnWhatLiesBeneath) {
     // cover a paint must give the same pixels over any backdrop, and a cover must be there
     // where the middle shows.
     const SoftImage image = image_of(64, 48, [](int x, int y) { return x >= 8 && x < 56 && y >= 8 && y < 40; });
-    auto sampled = [&](SDL_FPoint bl, SDL_FPoint br, SDL_FPoint tl, Tint tint = {}, bool additive = false) {
+    auto sampled = [&](Vec2 bl, Vec2 br, Vec2 tl, Tint tint = {}, bool additive = false) {
         Paint p;
         p.kind = Paint::Kind::sample;
         p.image = &image;
         Sampling::between(bl, br, tl, 0, 0, 64, 48, p.sampling);
         p.tint = tint;
         p.additive = additive;
-        const SDL_FPoint tr{br.x + tl.x - bl.x, br.y + tl.y - bl.y};
+        const Vec2 tr{br.x + tl.x - bl.x, br.y + tl.y - bl.y};
         const float x0 = std::min({bl.x, br.x, tl.x, tr.x}), x1 = std::max({bl.x, br.x, tl.x, tr.x});
         const float y0 = std::min({bl.y, br.y, tl.y, tr.y}), y1 = std::max({bl.y, br.y, tl.y, tr.y});
-        p.bounds = SDL_Rect{int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1) - std::floor(x0)),
+        p.bounds = PixelRect{int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1) - std::floor(x0)),
                             int(std::ceil(y1) - std::floor(y0))};
         return p;
     };
     auto turned = [&](double degrees, Tint tint = {}, bool additive = false) {
         const double a = degrees * M_PI / 180, c = std::cos(a), s = std::sin(a);
-        auto at = [&](double x, double y) { return SDL_FPoint{float(100 + x * c - y * s), float(80 + x * s + y * c)}; };
+        auto at = [&](double x, double y) { return Vec2{float(100 + x * c - y * s), float(80 + x * s + y * c)}; };
         return sampled(at(-45, 30), at(45, 30), at(-45, -30), tint, additive);
     };
     Paint copy;
     copy.kind = Paint::Kind::copy;
     copy.image = &image;
-    copy.source = SDL_Rect{0, 0, 64, 48};
+    copy.source = PixelRect{0, 0, 64, 48};
     copy.x = 70, copy.y = 50;
-    copy.bounds = SDL_Rect{70, 50, 64, 48};
+    copy.bounds = PixelRect{70, 50, 64, 48};
     Paint part = copy;  // its left half only
-    part.source = SDL_Rect{0, 0, 32, 48};
-    part.bounds = SDL_Rect{70, 50, 32, 48};
+    part.source = PixelRect{0, 0, 32, 48};
+    part.bounds = PixelRect{70, 50, 32, 48};
     Paint faded = copy;
     faded.opacity = 200;
     struct Case {
@@ -234,14 +265,14 @@ TEST(CompositorTest, WhatAPaintCoversDoesNotDependOnWhatLiesBeneath) {
     const std::vector<std::uint32_t> one = random_backdrop(random), other = random_backdrop(random);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<SDL_Rect> covers;
+        std::vector<PixelRect> covers;
         c.paint.covers(covers);
         int covered = 0;
-        for (const SDL_Rect& r : covers) covered += r.w * r.h;
+        for (const PixelRect& r : covers) covered += r.w * r.h;
         EXPECT_GE(covered, c.least_covered);
         const std::vector<std::uint32_t> a = drawn(c.paint, one), b = drawn(c.paint, other);
         int differing = 0;
-        for (const SDL_Rect& r : covers)
+        for (const PixelRect& r : covers)
             for (int y = r.y; y < r.y + r.h; ++y)
                 for (int x = r.x; x < r.x + r.w; ++x)
                     differing += a[static_cast<std::size_t>(y * out_w + x)] != b[static_cast<std::size_t>(y * out_w + x)];
@@ -250,16 +281,16 @@ TEST(CompositorTest, WhatAPaintCoversDoesNotDependOnWhatLiesBeneath) {
 }
 
 // How often each output pixel lies in the rectangles.
-std::vector<int> coverage(const std::vector<SDL_Rect>& rects) {
+std::vector<int> coverage(const std::vector<PixelRect>& rects) {
     std::vector<int> count(out_w * out_h, 0);
-    for (const SDL_Rect& r : rects)
+    for (const PixelRect& r : rects)
         for (int y = r.y; y < r.y + r.h; ++y)
             for (int x = r.x; x < r.x + r.w; ++x) ++count[static_cast<std::size_t>(y * out_w + x)];
     return count;
 }
 
-std::vector<SDL_Rect> random_rects(std::mt19937& random, int n, int largest) {
-    std::vector<SDL_Rect> rects;
+std::vector<PixelRect> random_rects(std::mt19937& random, int n, int largest) {
+    std::vector<PixelRect> rects;
     for (int i = 0; i < n; ++i) {
         const int w = 1 + int(random() % unsigned(largest)), h = 1 + int(random() % unsigned(largest));
         rects.push_back({int(random() % unsigned(out_w - w + 1)), int(random() % unsigned(out_h - h + 1)), w, h});
@@ -268,12 +299,12 @@ std::vector<SDL_Rect> random_rects(std::mt19937& random, int n, int largest) {
 }
 
 TEST(CompositorTest, DamageIsTheUnionInPiecesThatDoNotOverlap) {
-    const SDL_Rect output{0, 0, out_w, out_h};
+    const PixelRect output{0, 0, out_w, out_h};
     std::mt19937 random(11);
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE(round);
-        const std::vector<SDL_Rect> rects = random_rects(random, 1 + round % 12, 40);
-        const std::vector<SDL_Rect> merged = merge_damage(rects, output);
+        const std::vector<PixelRect> rects = random_rects(random, 1 + round % 12, 40);
+        const std::vector<PixelRect> merged = merge_damage(rects, output);
         const std::vector<int> wanted = coverage(rects), got = coverage(merged);
         int missing = 0, twice = 0, extra = 0, wanted_pixels = 0;
         for (std::size_t i = 0; i < got.size(); ++i) {
@@ -292,51 +323,49 @@ TEST(CompositorTest, DamageIsTheUnionInPiecesThatDoNotOverlap) {
 }
 
 TEST(CompositorTest, ScatteredDamageStaysSmallAndMostOfTheOutputTakesItAll) {
-    const SDL_Rect output{0, 0, out_w, out_h};
+    const PixelRect output{0, 0, out_w, out_h};
     // A square turning in the middle and specks about it, some touching it.
-    std::vector<SDL_Rect> scattered = {{60, 40, 80, 80}, {10, 10, 6, 6}, {130, 30, 12, 12}, {180, 140, 8, 8},
+    std::vector<PixelRect> scattered = {{60, 40, 80, 80}, {10, 10, 6, 6}, {130, 30, 12, 12}, {180, 140, 8, 8},
                                        {55, 110, 10, 10}, {20, 130, 5, 5}};
     std::int64_t area = 0;
-    for (const SDL_Rect& r : merge_damage(scattered, output)) area += std::int64_t{r.w} * r.h;
+    for (const PixelRect& r : merge_damage(scattered, output)) area += std::int64_t{r.w} * r.h;
     EXPECT_LT(area, 80 * 80 + 600);
-    const std::vector<SDL_Rect> most = merge_damage({{0, 0, out_w, out_h - 10}}, output);
+    const std::vector<PixelRect> most = merge_damage({{0, 0, out_w, out_h - 10}}, output);
     ASSERT_EQ(most.size(), 1u);
-    EXPECT_TRUE(SDL_RectEquals(&most[0], &output));
+    EXPECT_TRUE(most[0] == output);
 }
 
 TEST(CompositorTest, PiecesTileTheAreaEachDrawnFromAPaintThatCoversIt) {
     std::mt19937 random(5);
-    const SDL_Rect area{15, 10, 170, 140};
+    const PixelRect area{15, 10, 170, 140};
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE(round);
         // Some paints with several covers, one with none.
         std::vector<Cover> covers;
         std::size_t paint = 0;
-        for (const SDL_Rect& r : random_rects(random, 1 + round % 10, 120)) {
+        for (const PixelRect& r : random_rects(random, 1 + round % 10, 120)) {
             paint += 1 + random() % 2;
             covers.push_back({r, paint});
         }
         const std::vector<CoverPiece> pieces = split_by_covers(covers, area);
-        std::vector<SDL_Rect> rects;
+        std::vector<PixelRect> rects;
         for (const CoverPiece& p : pieces) {
             rects.push_back(p.area);
             if (p.cleared) continue;
             const bool hidden = std::any_of(covers.begin(), covers.end(), [&](const Cover& c) {
-                SDL_Rect inside;
-                return c.paint == p.first && SDL_IntersectRect(&p.area, &c.area, &inside) && SDL_RectEquals(&inside, &p.area);
+                return c.paint == p.first && contains(c.area, p.area);
             });
             EXPECT_TRUE(hidden) << "a piece drawn from a paint that does not cover it";
         }
         const std::vector<int> got = coverage(rects);
         for (int y = 0; y < out_h; ++y)
             for (int x = 0; x < out_w; ++x) {
-                const SDL_Point at{x, y};
-                const int want = SDL_PointInRect(&at, &area) ? 1 : 0;
+                const int want = contains(area, PixelRect{x, y, 1, 1}) ? 1 : 0;
                 ASSERT_EQ(got[static_cast<std::size_t>(y * out_w + x)], want) << "at (" << x << ", " << y << ")";
             }
     }
     // Under a cover of the whole area, one piece drawn from it; with none, one cleared piece.
-    const std::vector<CoverPiece> whole = split_by_covers({{area, 3}, {SDL_Rect{20, 20, 10, 10}, 4}}, area);
+    const std::vector<CoverPiece> whole = split_by_covers({{area, 3}, {PixelRect{20, 20, 10, 10}, 4}}, area);
     ASSERT_EQ(whole.size(), 1u);
     EXPECT_EQ(whole[0].first, 3u);
     EXPECT_FALSE(whole[0].cleared);
@@ -346,4 +375,4 @@ TEST(CompositorTest, PiecesTileTheAreaEachDrawnFromAPaintThatCoversIt) {
 }
 
 }  // namespace
-}  // namespace tiara::sdl
+}  // namespace tiara::soft

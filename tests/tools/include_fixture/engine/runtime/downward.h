@@ -1,0 +1,3 @@
+// The runtime using the core: allowed.
+#pragma once
+#include "engine/core/geometry.h"
