@@ -1,4 +1,4 @@
-// The game's requests to the host's advertising component ("com/brightpost/brightpostsdk").
+// The game's requests to the host's advertising component (host::advertising_class).
 // Each calls one static "()V" host method and returns at once.
 #pragma once
 

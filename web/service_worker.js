@@ -5,9 +5,12 @@
 
 const cacheName = 'tiara';
 const files = [
-    'tiara.html', 'tiara.js', 'tiara.wasm', 'tiara.data', 'tiara_page.js', 'player_bar.js', 'tiara_page.css',
+    'tiara.html', 'tiara.js', 'tiara.wasm', 'tiara.data', 'tiara_page.js', 'tiara_api.js', 'player_bar.js',
+    'ad_placement.js', 'ad_slots.js', 'unlock_moment.js', 'parental_gate.js', 'host_answers.js',
+    'device_controls.js', 'back_gesture.js', 'tiara_page.css', 'overlays.css',
     'manifest.webmanifest', 'icons/icon-192.png', 'icons/icon-512.png', 'icons/icon-maskable-512.png',
     'icons/sound-on.png', 'icons/sound-off.png', 'icons/camera.png', 'icons/recording.png',
+    'icons/fullscreen.png', 'icons/install.png', 'icons/fold.png', 'icons/unlocked.png', 'icons/turn-phone.png',
 ];
 
 self.addEventListener('install', (event) => {

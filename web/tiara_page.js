@@ -2,7 +2,9 @@
 // design area as large as it fits and the screen's world around it) on a backing store it chooses, downloads the engine and the asset bundle with a
 // progress bar (a failure says so and offers a retry), then starts the engine with the page's
 // flags. The game's own frame loop, input and sound are the engine's; the player's buttons
-// beside it are player_bar.js's.
+// beside it are player_bar.js's. This wires the engine to the page's programming interface
+// (tiara_api.js), its answers to the game's host requests (host_answers.js) and the device's
+// controls (device_controls.js, back_gesture.js).
 'use strict';
 
 (function () {
@@ -34,12 +36,26 @@
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
         tiaraPixelRatio: 1,
+        // Before main(): what the page asked for so far reaches the engine as it starts.
+        onRuntimeInitialized: () => tiaraPage.attach({
+            setPaused: (paused) => Module._tiara_page_set_paused(paused ? 1 : 0),
+            setMuted: (muted) => Module._tiara_page_set_muted(muted ? 1 : 0),
+        }),
         tiaraFailed: (message) => showMessage('The game could not start: ' + message, 'Reload', reload),
         tiaraEnded: () => {
             player.hide();
             showMessage('Thank you for playing!', 'Play again', reload);
             messageSave.hidden = !player.recording;
+            tiaraPage.ended();
         },
+        tiaraScreenChanged: (screen) => tiaraPage.screenChanged(screen),
+        // The speaker, M or tiara.mute(): the button, the interface and the ad provider follow.
+        tiaraSoundSwitched: (muted) => {
+            player.showMuted(muted);
+            tiaraPage.soundReported(muted);
+            ads.configure();
+        },
+        tiaraHostRequest: (request, placement) => answerHost(request, placement),
         onAbort: (what) => {
             player.hide();
             showMessage('The game stopped (' + what + ').', 'Reload', reload);
@@ -52,6 +68,17 @@
     });
     messageSave.onclick = player.saveRecording;
 
+    const stage = document.getElementById('stage');
+    const ads = window.tiaraAdPlacement({ soundOn: () => !query.has('mute') && Module.tiaraMuted !== true });
+    const slots = window.tiaraAdSlots({ stage });
+    const answerHost = window.tiaraHostAnswers({
+        ads, slots,
+        unlockMoment: window.tiaraUnlockMoment({ stage }),
+        parentalGate: window.tiaraParentalGate({ stage }),
+    });
+    const device = window.tiaraDeviceControls({ stage, player });
+    window.tiaraBackGesture({ module: Module });
+
     // The canvas over the whole viewport; the design area where the engine puts it (show-all),
     // its fitting side on whole backing pixels within the limit.
     function layout() {
@@ -61,8 +88,13 @@
             element.style.height = height + 'px';
         }
         const scale = Math.min(width / design.width, height / design.height);
-        const box = { width: design.width * scale, height: design.height * scale };
-        player.place({ left: (width - box.width) / 2, top: (height - box.height) / 2, ...box });
+        const box = {
+            left: (width - design.width * scale) / 2, top: (height - design.height * scale) / 2,
+            width: design.width * scale, height: design.height * scale,
+        };
+        player.place(box);
+        slots.place(box);
+        device.place(box);
         const byWidth = width / design.width <= height / design.height;
         const side = byWidth ? width : height;
         const wanted = Math.round(side * (window.devicePixelRatio || 1));
@@ -80,6 +112,8 @@
     }, true);
 
     // A hidden page's sound stops altogether: the game has paused it; this stops the device too.
+    // (A held game's paused mixer plays silence: the device runs on, and nothing queued in it is
+    // heard late when it resumes.)
     document.addEventListener('visibilitychange', () => {
         const context = Module.SDL2 && Module.SDL2.audioContext;
         if (!context) return;
@@ -186,6 +220,8 @@
             return;
         }
         showProgress(1);
+        // An ad provider preloads before the game's first break, made as the engine starts.
+        ads.configure();
         Module.wasmBinary = received['tiara.wasm'];
         Module.getPreloadedPackage = () => received['tiara.data'];
         startEngine();
@@ -211,6 +247,7 @@
             loading.hidden = true;
             player.show();
             canvas.focus();
+            tiaraPage.started();
             return;
         }
         requestAnimationFrame(waitForFirstFrame);

@@ -1,27 +1,32 @@
 // tiara in a web page (emscripten): the same window session as the desktop, one frame per
 // animation frame of the page. The page passes its flags as arguments (?mute gives --mute,
 // ?show-ads gives --show-ads, ?record gives --record NAME); the assets are the bundle mounted at
-// /assets. Host requests go to the page's hook, window.tiaraHost, when it has one (docs/web.md).
-// The player's controls are the page's buttons, through the tiara_page_* functions below: the
-// sound switch kept in local storage, photos and the recording offered as downloads.
+// /assets. Host requests go to the page's hook, window.tiaraHost, when it has one, and to the
+// page's answers (web/host_answers.js: the Ad Placement API, or the page's own), with what the
+// page should do for each (PagePlacement). The page reaches the game through the tiara_page_*
+// functions below: its pause, the sound switch kept in local storage, the back key, photos and the
+// recording offered as downloads (docs/web.md).
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <ctime>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "apps/script/command_line.h"
 #include "apps/web/local_storage_settings.h"
+#include "apps/web/page_placement.h"
 #include "apps/player/photo_album.h"
 #include "apps/window/window_session.h"
 #include "engine/backends/sdl/sdl_input.h"
 #include "engine/core/result.h"
 #include "engine/runtime/director.h"
 #include "host/desktop_host.h"
+#include "host/host_methods.h"
 
 namespace {
 
@@ -30,17 +35,35 @@ using tiara::app::WindowSession;
 // Where the page's bundle is mounted in the file system.
 constexpr const char* bundle_assets = "/assets";
 
-// Hands a request to window.tiaraHost({method, classPath, time}) if the page set one. A hook that
-// throws is reported on the console and counts as having taken the request.
-EM_JS(int, call_page_host, (const char* method, const char* class_path, double time), {
+// Hands a request to window.tiaraHost({method, classPath, time}) if the page set one, and to the
+// page's answers, Module.tiaraHostRequest(request, placement). A hook that throws is reported on
+// the console and counts as having taken the request. Returns whether a hook took it.
+EM_JS(int, call_page_host, (const char* method, const char* class_path, double time, const char* answer,
+                            const char* kind, int has_rect, double x, double y, double width, double height), {
+    const request = () => ({method: UTF8ToString(method), classPath: UTF8ToString(class_path), time: time});
     const hook = typeof window !== 'undefined' ? window.tiaraHost : undefined;
-    if (typeof hook !== 'function') return 0;
-    try {
-        hook({method: UTF8ToString(method), classPath: UTF8ToString(class_path), time: time});
-    } catch (e) {
-        console.warn('tiaraHost threw on ' + UTF8ToString(method) + ': ' + e);
+    if (typeof hook === 'function') {
+        try {
+            hook(request());
+        } catch (e) {
+            console.warn('tiaraHost threw on ' + UTF8ToString(method) + ': ' + e);
+        }
     }
-    return 1;
+    if (typeof Module.tiaraHostRequest === 'function') {
+        const placement = {answer: UTF8ToString(answer), kind: UTF8ToString(kind),
+                           rect: has_rect ? {x: x, y: y, width: width, height: height} : null};
+        try {
+            Module.tiaraHostRequest(request(), placement);
+        } catch (e) {
+            console.warn('tiara: the page could not answer ' + UTF8ToString(method) + ': ' + e);
+        }
+    }
+    return typeof hook === 'function' ? 1 : 0;
+});
+
+// Tells the page that the running screen changed: Module.tiaraScreenChanged(name).
+EM_JS(void, tell_screen, (const char* name), {
+    if (Module.tiaraScreenChanged) Module.tiaraScreenChanged(UTF8ToString(name));
 });
 
 // Tells the page what the game is doing: its frames and its clock, for the page's own display of
@@ -92,6 +115,10 @@ struct Run {
     std::ostringstream recording;
     double frames = 0;
     bool background = false;
+    // What the page asked for before the session started, applied once it has.
+    bool paused = false;
+    std::optional<bool> muted;
+    std::string screen;  // as last told to the page
 };
 
 // Lives as long as the page: the main loop never returns to main(), and the page's buttons reach
@@ -138,6 +165,20 @@ void frame(void* data) {
     }
     if (!run->background) ++run->frames;
     tell_page(tiara::Director::instance().time(), run->frames, run->background, run->session->controls().muted());
+    if (run->session->screen() != run->screen) {
+        run->screen = run->session->screen();
+        tell_screen(run->screen.c_str());
+    }
+}
+
+// A host request as the page should take it.
+bool forward_to_page(const host::HostRequest& request) {
+    tiara::web::PagePlacement placement;
+    if (const std::optional<host::HostMethod> method = host::method_named(request.method))
+        placement = tiara::web::page_placement(*method);
+    const tiara::Rect rect = placement.rect.value_or(tiara::Rect{});
+    return call_page_host(request.method.c_str(), request.class_path.c_str(), request.time, placement.answer,
+                          placement.kind, placement.rect.has_value(), rect.x, rect.y, rect.width, rect.height) != 0;
 }
 
 int fail(const std::string& message) {
@@ -164,23 +205,44 @@ int main(int argc, char** argv) {
 
     Run& run = the_run();
     tiara::app::PlayerStorage storage{std::make_unique<tiara::app::LocalStorageSettings>(settings_key), download_photo};
-    tiara::Result<std::unique_ptr<WindowSession>> started = WindowSession::start(
-        options, std::move(window).value(),
-        [](const host::HostRequest& request) {
-            return call_page_host(request.method.c_str(), request.class_path.c_str(), request.time) != 0;
-        },
-        std::move(storage));
+    tiara::Result<std::unique_ptr<WindowSession>> started =
+        WindowSession::start(options, std::move(window).value(), forward_to_page, std::move(storage));
     if (!started) return fail(started.error().message());
     run.session = std::move(started).value();
+    run.session->set_paused(run.paused);
+    if (run.muted) run.session->controls().set_muted(*run.muted);
     if (!options.record.empty()) run.session->controls().record(run.recording);
     SDL_SetEventFilter(take_lifecycle_events, &run);
     emscripten_set_main_loop_arg(frame, &run, 0, 1);
     return 0;
 }
 
-// The page's buttons (web/player_bar.js). The sound switch and the camera do nothing once the game
-// has ended; its recording stays to be saved.
+// The page's buttons (web/player_bar.js) and its programming interface (web/tiara_api.js). Before
+// the game starts, a pause and the sound switch are kept for it; once it has ended they do nothing,
+// as the camera does; its recording stays to be saved.
 extern "C" {
+
+// Holds the game (its clock, sound and input) while `paused`, or lets it go on.
+EMSCRIPTEN_KEEPALIVE void tiara_page_set_paused(int paused) {
+    Run& run = the_run();
+    run.paused = paused != 0;
+    if (run.session) run.session->set_paused(run.paused);
+}
+
+// The sound switch set, kept for the next visit as the speaker keeps it.
+EMSCRIPTEN_KEEPALIVE void tiara_page_set_muted(int muted) {
+    Run& run = the_run();
+    if (!run.session) {
+        run.muted = muted != 0;
+        return;
+    }
+    if (run.session->controls().muted() != (muted != 0)) run.session->controls().set_muted(muted != 0);
+}
+
+// The game's back key, from the browser's back.
+EMSCRIPTEN_KEEPALIVE void tiara_page_back() {
+    if (Run& run = the_run(); run.session) run.session->press_back();
+}
 
 // The speaker button: sound off or on, kept for the next visit. Returns whether it is now off.
 EMSCRIPTEN_KEEPALIVE int tiara_page_toggle_mute() {

@@ -9,7 +9,7 @@ foreach(file IN LISTS coloured_files)
     configure_file(${TIARA_WEB_DIR}/${file} ${CMAKE_CURRENT_BINARY_DIR}/${file} @ONLY)
 endforeach()
 
-add_executable(tiara web/browser_main.cpp web/local_storage_settings.cpp)
+add_executable(tiara web/browser_main.cpp web/local_storage_settings.cpp web/page_placement.cpp)
 target_link_libraries(tiara PRIVATE tiara_window)
 set_target_properties(tiara PROPERTIES OUTPUT_NAME tiara SUFFIX .html)
 
@@ -35,7 +35,16 @@ set_property(TARGET tiara APPEND PROPERTY LINK_DEPENDS ${shell_file} ${TIARA_WEB
 # The rest of the page: its scripts, the offline worker, icons.
 set(page_files
     tiara_page.js
+    tiara_api.js
     player_bar.js
+    ad_placement.js
+    ad_slots.js
+    unlock_moment.js
+    parental_gate.js
+    host_answers.js
+    device_controls.js
+    back_gesture.js
+    overlays.css
     service_worker.js
     icons/icon-192.png
     icons/icon-512.png
@@ -44,6 +53,11 @@ set(page_files
     icons/sound-off.png
     icons/camera.png
     icons/recording.png
+    icons/fullscreen.png
+    icons/install.png
+    icons/fold.png
+    icons/unlocked.png
+    icons/turn-phone.png
 )
 set(page_outputs)
 foreach(file IN LISTS page_files)

@@ -9,9 +9,17 @@
 namespace tiara::app {
 namespace {
 
-// Design-space rectangles (origin bottom left) of each slot on the 768 x 1024 design.
-Rect slot_rect(PlaceholderOverlay::Slot slot) {
-    using Slot = PlaceholderOverlay::Slot;
+using Slot = PlaceholderOverlay::Slot;
+
+bool is_box(Slot s) {
+    return s == Slot::box_top || s == Slot::box_center || s == Slot::box_bottom || s == Slot::box_left || s == Slot::box_right;
+}
+
+bool is_banner(Slot s) { return s == Slot::banner_top || s == Slot::banner_bottom; }
+
+}  // namespace
+
+Rect PlaceholderOverlay::slot_rect(Slot slot) {
     switch (slot) {
         case Slot::banner_top: return {0, 1024 - 96, 768, 96};
         case Slot::banner_bottom: return {0, 0, 768, 96};
@@ -25,14 +33,7 @@ Rect slot_rect(PlaceholderOverlay::Slot slot) {
     return {};
 }
 
-bool is_box(PlaceholderOverlay::Slot s) {
-    using Slot = PlaceholderOverlay::Slot;
-    return s == Slot::box_top || s == Slot::box_center || s == Slot::box_bottom || s == Slot::box_left || s == Slot::box_right;
-}
-
-bool is_banner(PlaceholderOverlay::Slot s) {
-    return s == PlaceholderOverlay::Slot::banner_top || s == PlaceholderOverlay::Slot::banner_bottom;
-}
+namespace {
 
 // The output pixels a design rectangle touches.
 SDL_Rect output_area(const soft::OutputMapping& mapping, const Rect& r) {
@@ -51,6 +52,27 @@ SDL_Rect backing_area(const soft::OutputMapping& mapping, PlaceholderOverlay::Sl
 }
 
 }  // namespace
+
+void PlaceholderOverlay::take(host::HostMethod method, double now) {
+    using host::HostMethod;
+    switch (method) {
+        case HostMethod::show_banner_top: show(Slot::banner_top, "BANNER AD (TOP)", now); break;
+        case HostMethod::show_banner_bottom: show(Slot::banner_bottom, "BANNER AD (BOTTOM)", now); break;
+        case HostMethod::show_banner: show_banner_again(now); break;
+        case HostMethod::hide_banner: hide_banners(); break;
+        case HostMethod::show_box_portrait_top: show(Slot::box_top, "BOX AD", now); break;
+        case HostMethod::show_box_portrait_center: show(Slot::box_center, "BOX AD", now); break;
+        case HostMethod::show_box_portrait_bottom: show(Slot::box_bottom, "BOX AD", now); break;
+        case HostMethod::show_box_landscape_left: show(Slot::box_left, "BOX AD", now); break;
+        case HostMethod::show_box_landscape_right: show(Slot::box_right, "BOX AD", now); break;
+        case HostMethod::hide_box: hide_boxes(); break;
+        case HostMethod::show_interstitial: show(Slot::page, "INTERSTITIAL - TAP TO CLOSE", now); break;
+        case HostMethod::show_cross_promotion: show(Slot::page, "CROSS PROMOTION - TAP TO CLOSE", now); break;
+        case HostMethod::show_more_games: show(Slot::page, "MORE GAMES PAGE - TAP TO CLOSE", now); break;
+        case HostMethod::show_video: show(Slot::page, "REWARDED VIDEO - TAP TO CLOSE", now); break;
+        case HostMethod::coppa_active: break;
+    }
+}
 
 void PlaceholderOverlay::show(Slot slot, const std::string& label, double now) {
     if (is_box(slot)) hide_boxes();

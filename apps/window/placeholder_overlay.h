@@ -10,7 +10,9 @@
 
 #include <SDL.h>
 
+#include "engine/core/geometry.h"
 #include "engine/render/soft/placement.h"
+#include "host/host_methods.h"
 
 namespace tiara::app {
 
@@ -21,7 +23,13 @@ public:
     // How long a page stays up without a tap, in seconds of wall time.
     static constexpr double page_seconds = 3.0;
 
-    // Shows `label` in `slot` from time `now` (seconds). A box replaces any other box.
+    // Where a slot lies on the 768 x 1024 design (origin bottom left).
+    static Rect slot_rect(Slot slot);
+
+    // What a phone's host would show or hide for the request, from time `now` (seconds);
+    // requests that show nothing change nothing.
+    void take(host::HostMethod method, double now);
+    // Shows `label` in `slot` from time `now`. A box replaces any other box.
     void show(Slot slot, const std::string& label, double now);
     void hide_banners();
     void hide_boxes();

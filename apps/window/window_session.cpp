@@ -2,39 +2,22 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
 #include "apps/script/script_runner.h"
 #include "apps/window/letterbox_colour.h"
 #include "apps/window/screen_edges.h"
+#include "apps/window/runner_keys.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/director.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "game/native_start.h"
 #include "host/host_channel.h"
+#include "host/host_methods.h"
 
 namespace tiara::app {
 namespace {
-
-using Slot = PlaceholderOverlay::Slot;
-
-// What the host would show for a request, if anything.
-void show_placeholder(PlaceholderOverlay& overlay, const std::string& method, double now) {
-    if (method == "Show_Banner_Top") overlay.show(Slot::banner_top, "BANNER AD (TOP)", now);
-    else if (method == "Show_Banner_Bottom") overlay.show(Slot::banner_bottom, "BANNER AD (BOTTOM)", now);
-    else if (method == "Show_Banner") overlay.show_banner_again(now);
-    else if (method == "hide_Banner") overlay.hide_banners();
-    else if (method == "Show_Box_portrait_Top") overlay.show(Slot::box_top, "BOX AD", now);
-    else if (method == "Show_Box_portrait_Center") overlay.show(Slot::box_center, "BOX AD", now);
-    else if (method == "Show_Box_portrait_Bottom") overlay.show(Slot::box_bottom, "BOX AD", now);
-    else if (method == "Show_Box_Landscape_Left") overlay.show(Slot::box_left, "BOX AD", now);
-    else if (method == "Show_Box_Landscape_Right") overlay.show(Slot::box_right, "BOX AD", now);
-    else if (method == "Hide_Box") overlay.hide_boxes();
-    else if (method == "Show_Interstitial_AD") overlay.show(Slot::page, "INTERSTITIAL - TAP TO CLOSE", now);
-    else if (method == "Show_Cross_Full_AD") overlay.show(Slot::page, "CROSS PROMOTION - TAP TO CLOSE", now);
-    else if (method == "Show_More_Games") overlay.show(Slot::page, "MORE GAMES PAGE - TAP TO CLOSE", now);
-    else if (method == "Show_Video") overlay.show(Slot::page, "REWARDED VIDEO - TAP TO CLOSE", now);
-}
 
 // The class name of the running screen (the scene's first layer), or empty.
 std::string screen_name(const Director& director) {
@@ -61,6 +44,16 @@ bool loses_picture(const SDL_Event& e) {
 bool is_press(const SDL_Event& e) {
     return (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) ||
            e.type == SDL_FINGERDOWN;
+}
+
+// The mouse, a finger or a key.
+bool is_input(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEMOTION: case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
+        case SDL_KEYDOWN: case SDL_KEYUP: case SDL_TEXTINPUT: return true;
+        default: return false;
+    }
 }
 
 // The window's title, given to the view the session supplies.
@@ -119,7 +112,9 @@ Result<void> WindowSession::launch(PlayerStorage storage) {
     director.set_audio(std::move(audio));
     engine_->host.set_observer([this](const host::HostRequest& request) {
         if (!host_forward_ || !host_forward_(request)) std::cout << log_line(request) << '\n';
-        if (options_.show_ads) show_placeholder(overlay_, request.method, seconds());
+        if (!options_.show_ads) return;
+        if (const std::optional<host::HostMethod> method = host::method_named(request.method))
+            overlay_.take(*method, seconds());
     });
 
     director.set_view(View::create(title, window_->drawable_size()));
@@ -143,12 +138,14 @@ Result<void> WindowSession::launch(PlayerStorage storage) {
 
 void WindowSession::handle(const SDL_Event& event) {
     if (loses_picture(event)) renderer_->invalidate();
+    if (paused_ && is_input(event)) return;
     if (is_press(event) && overlay_.take_tap(seconds())) return;
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+        handle_key(event.key);
+        return;
+    }
     switch (input_->handle(event)) {
         case sdl::SdlInput::Outcome::quit: running_ = false; break;
-        case sdl::SdlInput::Outcome::toggle_fullscreen: window_->toggle_fullscreen(); break;
-        case sdl::SdlInput::Outcome::toggle_mute: controls_->toggle_mute(); break;
-        case sdl::SdlInput::Outcome::photo: controls_->take_photo(); break;
         case sdl::SdlInput::Outcome::resized: Director::instance().view()->set_frame_size(window_->drawable_size()); break;
         case sdl::SdlInput::Outcome::background: enter_background(); break;
         case sdl::SdlInput::Outcome::foreground: enter_foreground(); break;
@@ -156,20 +153,54 @@ void WindowSession::handle(const SDL_Event& event) {
     }
 }
 
+void WindowSession::handle_key(const SDL_KeyboardEvent& key) {
+    using Action = RunnerKeys::Action;
+    const Action action = RunnerKeys::action(key.keysym.sym, key.keysym.mod);
+    if (key.type == SDL_KEYDOWN) {
+        if (action == Action::quit) running_ = false;
+        return;
+    }
+    switch (action) {
+        case Action::back: press_back(); break;
+        case Action::toggle_mute: controls_->toggle_mute(); break;
+        case Action::photo: controls_->take_photo(); break;
+        case Action::toggle_fullscreen: window_->toggle_fullscreen(); break;
+        case Action::quit: case Action::none: break;
+    }
+}
+
+void WindowSession::press_back() {
+    if (!suspended_) pacer_->deliver({InputEvent::Kind::key_released, {}, KeyCode::back});
+}
+
 void WindowSession::enter_background() {
-    if (minimised_) return;
     minimised_ = true;
-    input_->cancel_touch();
-    audio_->set_paused(true);
-    if (Application* app = Application::instance()) app->on_enter_background();
+    update_suspension();
 }
 
 void WindowSession::enter_foreground() {
-    if (!minimised_) return;
     minimised_ = false;
-    loop_->restart();
-    audio_->set_paused(false);
-    if (Application* app = Application::instance()) app->on_enter_foreground();
+    update_suspension();
+}
+
+void WindowSession::set_paused(bool paused) {
+    paused_ = paused;
+    update_suspension();
+}
+
+void WindowSession::update_suspension() {
+    const bool suspend = minimised_ || paused_;
+    if (suspend == suspended_) return;
+    suspended_ = suspend;
+    if (suspend) {
+        input_->cancel_touch();
+        audio_->set_paused(true);
+        if (Application* app = Application::instance()) app->on_enter_background();
+    } else {
+        loop_->restart();
+        audio_->set_paused(false);
+        if (Application* app = Application::instance()) app->on_enter_foreground();
+    }
 }
 
 void WindowSession::log_screen_change() {
@@ -188,7 +219,7 @@ bool WindowSession::frame() {
     if (pictured_) audio_->open();
     for (SDL_Event event; running_ && SDL_PollEvent(&event);) handle(event);
 
-    if (running_) loop_->advance(seconds_on_clock());
+    if (running_ && !suspended_) loop_->advance(seconds_on_clock());
 
     if (!running_ || director.ended()) {
         running_ = false;

@@ -1,8 +1,8 @@
 // The game in an SDL window, one frame at a time: what the desktop's blocking loop and the
 // browser's animation-frame callback share. It owns the window, the engine, the desktop host and
 // the game for the length of a run. Each frame handles the waiting events (the mouse or one finger
-// as the touch, key releases to the game), steps the game through the shared FrameLoop and draws
-// it. Prints each host request and each change of screen, stamped with the game time:
+// as the touch, the keys as RunnerKeys says), steps the game through the shared FrameLoop and
+// draws it. Prints each host request and each change of screen, stamped with the game time:
 //   [0.000] host Show_Banner_Top        [13.517] screen HelloWorld
 // The window is titled "Princess Makeover": the session supplies the game's view, as a phone's
 // host does. The game's input is paced (InputPacer) so that a recording replays it exactly; the
@@ -70,6 +70,17 @@ public:
     // it is hidden (a browser tab) calls them at once. Calling either twice changes nothing.
     void enter_background();
     void enter_foreground();
+    // A pause the runner asks for (a web page's, while an advertisement covers the game): held as
+    // in the background, and the mouse, fingers and keys are ignored, but the picture is still
+    // drawn. The game goes on once neither the pause nor the background holds it, without
+    // catching up the time between. Calling it twice with the same value changes nothing.
+    void set_paused(bool paused);
+    // The game's back key, as Escape gives it (a web page's history back); ignored while the game
+    // is held.
+    void press_back();
+
+    // The class name of the running screen, as last logged ("lodingscreen", "HelloWorld", ...).
+    const std::string& screen() const { return screen_; }
 
     // The sound switch, photos and recording (M, P and --record FILE on the desktop).
     PlayerControls& controls() { return *controls_; }
@@ -81,6 +92,10 @@ private:
     WindowSession(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window, HostForward host_forward);
     Result<void> launch(PlayerStorage storage);
     void handle(const SDL_Event& event);
+    // The runner's keys (RunnerKeys): the back key to the game, the rest to the runner.
+    void handle_key(const SDL_KeyboardEvent& key);
+    // Holds the game while in the background or paused, and lets it go once neither holds.
+    void update_suspension();
     // Shows what the frame drew, only where it changed; nothing when nothing did.
     void present() const;
     double seconds() const;
@@ -102,6 +117,8 @@ private:
     std::string screen_;
     double frame_began_ = 0;
     bool minimised_ = false;
+    bool paused_ = false;
+    bool suspended_ = false;  // held: minimised_ or paused_
     // What the overlay covered when last drawn (output pixels), and its changes() then.
     std::vector<SDL_Rect> overlay_areas_;
     unsigned overlay_changes_ = 0;

@@ -1,8 +1,8 @@
 #!/bin/sh
 # The desktop window under a virtual X display, driven by real X input: it opens letterboxed,
 # its bars showing the screen's world going on, clicks at letterboxed window positions press the
-# game's buttons (also after a resize), clicks in the bars press nothing, key releases reach the
-# game, and the game ending the application closes the window with status 0. A second run
+# game's buttons (also after a resize), clicks in the bars press nothing, only the back keys reach
+# the game, and the game ending the application closes the window with status 0. A second run
 # survives odd window sizes and input outside the window, and quits with Ctrl+Q; a third, on the
 # software renderer, plays on past a corrupt image and a corrupt edge picture (its bar flat) and
 # is closed by its close button. First of all: with no display at all, a clear message,
@@ -97,12 +97,16 @@ edge 0 860 540 140 Edge_title_bottom.png 768x199+0+0 || fail "the bottom bar doe
 click 383 567                                            # the title's play button, design (545, 417)
 wait_for "screen level_screen" 4
 
-# A key release on the chooser leads back to the title screen; one there ends the game.
+# Only the keys that mean back are the game's: letters, Space and Enter on the chooser leave it
+# where it is; Escape leads back to the title screen, and Backspace there ends the game.
 sleep 0.5
+xdotool key --window "$window" x space Return
+sleep 1
+[ "$(grep -c "screen HelloWorld" "$work/log")" -eq 1 ] || { cat "$work/log"; fail "a letter, Space or Enter left the chooser"; }
 xdotool key --window "$window" Escape
 wait_for "screen HelloWorld" 3 2
 sleep 0.5
-xdotool key --window "$window" space
+xdotool key --window "$window" BackSpace
 expect_exit "the game ended"
 grep -q "quit" "$work/log" || fail "no quit line"
 

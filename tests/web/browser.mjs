@@ -27,6 +27,7 @@ const missing = {
     firefox: {
         'network throttling': 'WebDriver BiDi emulates no network speed, only offline',
         'devtools protocol': 'Firefox speaks WebDriver BiDi, not the DevTools protocol',
+        'touch emulation': 'WebDriver BiDi emulates no touch screen (no coarse pointer, no touch events)',
     },
 };
 

@@ -100,6 +100,20 @@ export class GamePage {
         await sleep(1000);
     }
 
+    // From the section chooser into a section by its button at design (x, y), as a child would.
+    async openSection(x, y, screen) {
+        await this.tap(x, y);
+        await this.waitForScreen(screen);
+        await sleep(1000);
+    }
+
+    // From the loading screen into the dress-up room, its badges shown.
+    async toDressup() {
+        await this.toHub();
+        await this.openSection(378, 212, 'dressup_section');
+        await sleep(500);
+    }
+
     // The renderer the engine says it draws with: "[0.000] window 768x1024 renderer software".
     drawnBy() { return this.log.map((line) => / renderer (\S+)/.exec(line)?.[1]).find(Boolean); }
 
@@ -135,6 +149,12 @@ export class GamePage {
             await sleep(pause);
         }
         await this.page.mouse.up();
+    }
+
+    // One of the player's buttons beside the game, unfolding them first where they are folded.
+    async pressPlayerButton(id) {
+        if (await this.page.$eval('#player-fold', (fold) => fold.offsetParent !== null)) await this.page.click('#player-fold');
+        await this.page.click('#' + id);
     }
 
     // A PNG of the page, or of its `clip`, written to `path` where given.
@@ -177,6 +197,26 @@ export class GamePage {
             else assert.ok(fractions[i] < absentBelow, `${name}: ${image} is shown (${fractions[i]})`);
         });
     }
+}
+
+// In the page, before the engine: the peak of every sample the sound device is handed since the
+// last reset (window.outputPeak), read after the engine's own handler has filled them.
+export function listenToOutput() {
+    window.outputPeak = 0;
+    const native = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, 'onaudioprocess');
+    Object.defineProperty(ScriptProcessorNode.prototype, 'onaudioprocess', {
+        configurable: true,
+        get() { return native.get.call(this); },
+        set(fill) {
+            native.set.call(this, (event) => {
+                fill(event);
+                const output = event.outputBuffer;
+                for (let c = 0; c < output.numberOfChannels; ++c) {
+                    for (const sample of output.getChannelData(c)) window.outputPeak = Math.max(window.outputPeak, Math.abs(sample));
+                }
+            });
+        },
+    });
 }
 
 // Where screenshots land: a folder for each browser.

@@ -70,12 +70,7 @@ describe('the page at 768 x 1024', () => {
         test(`plays every screen with no console error, each showing its own images (${renderer.name})`, async () => {
             const { context, page, game } = await openGame(desktop, '', askFor(renderer.name));
             const expectScreen = (name, ...images) => game.expectScreen(name + renderer.shots, ...images);
-            // A section's button on the hub, and the pop-up's YES back to the hub (its visit number).
-            const openSection = async (x, y, screen) => {
-                await game.tap(x, y);
-                await game.waitForScreen(screen);
-                await sleep(1000);
-            };
+            // The pop-up's YES back to the hub (its visit number).
             const backToHub = async (visit) => {
                 await game.tap(179, 77);
                 await game.waitForScreen('level_screen', visit);
@@ -95,20 +90,20 @@ describe('the page at 768 x 1024', () => {
             await sleep(1000);
             await expectScreen('hub', ['hub'], otherBackgrounds('hub'));
 
-            await openSection(187, 602, 'makeover_section');
+            await game.openSection(187, 602, 'makeover_section');
             await expectScreen('spa', ['face', 'toolBar'], [...otherBackgrounds('face'), 'makeupPanel', 'popup']);
             await page.keyboard.press('Escape');
             await sleep(500);
             await expectScreen('spa_exit_popup', ['popup']);
             await backToHub(2);
 
-            await openSection(563, 602, 'makeup_section');
+            await game.openSection(563, 602, 'makeup_section');
             await expectScreen('makeup', ['face', 'toolBar', 'makeupPanel'], otherBackgrounds('face'));
             await page.keyboard.press('Escape');
             await sleep(500);
             await backToHub(3);
 
-            await openSection(378, 212, 'dressup_section');
+            await game.openSection(378, 212, 'dressup_section');
             // The dress-up room at rest: its frames are not drawn again, and the canvas keeps
             // showing the room.
             const before = await page.evaluate(() => [window.canvasDraws, window.Module.tiaraFrames]);
@@ -433,7 +428,7 @@ describe('bad input', () => {
             const said = linesLike(game, /^tiara: audio 'device': /);
             assert.equal(said.length, reported, JSON.stringify(said));
             if (reported) assert.match(said[0], /sound has not started .*; playing silently$/);
-            await page.click('#sound');
+            await game.pressPlayerButton('sound');
             assert.equal(await page.$eval('#sound', (button) => button.getAttribute('aria-pressed')), 'true');
             const frames = await page.evaluate(() => window.Module.tiaraFrames);
             await sleep(500);
@@ -488,7 +483,7 @@ describe('bad input', () => {
             const { context, page, game } = await openGame(desktop, '', (page) => page.evaluateOnNewDocument(prepare));
             await game.firstFrame();
             await game.firstInput();
-            await page.click('#sound');
+            await game.pressPlayerButton('sound');
             await sleep(500);
             const frames = await page.evaluate(() => window.Module.tiaraFrames);
             await sleep(500);

@@ -11,7 +11,7 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { buildDir, headlessRunner, launch } from './browser.mjs';
-import { designBox, desktop, openGame as openPage, otherBackgrounds, phone, shotDir, sleep } from './game_page.mjs';
+import { designBox, desktop, listenToOutput, openGame as openPage, otherBackgrounds, phone, shotDir, sleep } from './game_page.mjs';
 import { serve } from './serve.mjs';
 
 const assetsDir = fileURLToPath(new URL('../../assets', import.meta.url));
@@ -37,31 +37,11 @@ const openGame = (viewport, query, prepare) => openPage(browser, server.url, vie
 
 // The page's rectangles of the shown player buttons.
 const buttonBoxes = (page) => page.evaluate(() => [...document.querySelectorAll('#player button')]
-    .filter((button) => !button.hidden)
+    .filter((button) => button.offsetParent !== null)
     .map((button) => {
         const r = button.getBoundingClientRect();
         return { id: button.id, left: r.left, top: r.top, right: r.right, bottom: r.bottom, size: r.width };
     }));
-
-// In the page, before the engine: the peak of every sample the sound device is handed since the
-// last reset (window.outputPeak), read after the engine's own handler has filled them.
-function listenToOutput() {
-    window.outputPeak = 0;
-    const native = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, 'onaudioprocess');
-    Object.defineProperty(ScriptProcessorNode.prototype, 'onaudioprocess', {
-        configurable: true,
-        get() { return native.get.call(this); },
-        set(fill) {
-            native.set.call(this, (event) => {
-                fill(event);
-                const output = event.outputBuffer;
-                for (let c = 0; c < output.numberOfChannels; ++c) {
-                    for (const sample of output.getChannelData(c)) window.outputPeak = Math.max(window.outputPeak, Math.abs(sample));
-                }
-            });
-        },
-    });
-}
 
 // The loudest sample the page plays over a second.
 async function loudestOverASecond(page) {
@@ -80,7 +60,7 @@ async function startSound(game) {
 const muted = (page) => page.evaluate(() => document.getElementById('sound').getAttribute('aria-pressed'));
 
 describe("the player's buttons", () => {
-    test('sit in the bars where there is room, else over the strip of the game that has nothing to tap', async () => {
+    test('sit in the bars where there is room, else fold into one button in the strip of the game that has nothing to tap', async () => {
         // The page's own title is the runner's too: it is put back once the engine runs.
         const { context, page, game } = await openGame(desktop, '?record', (page) => page.evaluateOnNewDocument(() => {
             document.addEventListener('DOMContentLoaded', () => { document.title = 'loading'; });
@@ -95,26 +75,34 @@ describe("the player's buttons", () => {
             { viewport: { width: 820, height: 1180 }, where: 'over the game' },  // a tablet: 44-pixel bars
             { viewport: { width: 300, height: 400 }, where: 'over the game' },   // a small window of that shape
         ];
+        const all = ['sound', 'camera', 'fullscreen', 'recording'];
         for (const { viewport, where } of cases) {
             await page.setViewport(viewport);
             await sleep(200);
             const box = designBox(viewport);
-            const buttons = await buttonBoxes(page);
             const name = `${viewport.width}x${viewport.height}`;
-            assert.deepEqual(buttons.map((b) => b.id), ['sound', 'camera', 'recording'], name);
+            const overGame = where === 'over the game';
+            // Over the game: one button until it is pressed, then the row in its place.
+            if (overGame) {
+                assert.deepEqual((await buttonBoxes(page)).map((b) => b.id), ['player-fold'], name);
+                await page.click('#player-fold');
+            }
+            const buttons = await buttonBoxes(page);
+            assert.deepEqual(buttons.map((b) => b.id), all, name);
             for (const b of buttons) {
                 assert.ok(b.left >= 0 && b.top >= 0 && b.right <= viewport.width && b.bottom <= viewport.height,
                           `${name}: ${b.id} is off the page`);
                 if (where === 'top bar') assert.ok(b.bottom <= box.top && b.right <= box.left + box.width, `${name}: ${b.id}`);
                 if (where === 'right bar') assert.ok(b.left >= box.left + box.width && b.top >= box.top, `${name}: ${b.id}`);
-                if (where === 'over the game') {
+                if (overGame) {
                     assert.ok(b.top >= box.top && b.bottom <= box.top + strip * box.height && b.left >= box.left &&
                               b.right <= box.left + box.width, `${name}: ${b.id} reaches below the free strip`);
                 }
-                // A finger's size wherever the page has room; on a small window, what the strip holds.
-                const expected = where === 'over the game' ? Math.min(56, Math.floor(strip * box.height * 0.8)) : 56;
+                // A finger's size wherever the page has room; over the game, what the strip holds.
+                const expected = overGame ? Math.min(48, Math.floor(strip * box.height * 0.8)) : 56;
                 assert.equal(b.size, expected, `${name}: ${b.id}'s size`);
             }
+            if (overGame) await game.tap(384, 300);
         }
         await page.setViewport(desktop);
         await sleep(200);
@@ -171,7 +159,7 @@ describe("the player's buttons", () => {
             const { context, page, game } = await openGame(desktop, '', (page) => page.evaluateOnNewDocument(prepare));
             await game.firstFrame();
             assert.equal(await muted(page), 'false', name);
-            await page.click('#sound');
+            await game.pressPlayerButton('sound');
             assert.equal(await muted(page), 'true', name);
             const refused = game.log.filter((line) => line.startsWith('tiara: the sound setting is not kept: '));
             assert.equal(refused.length, kept ? 0 : 1, `${name}: ${JSON.stringify(refused)}`);
@@ -236,7 +224,7 @@ describe('?record', () => {
         await game.drag([[417, 711], [397, 707], [367, 700], [357, 698], [376, 670], [410, 653], [451, 656], [385, 652], [308, 644]]);
         await sleep(500);
 
-        const file = await browser.download(() => page.click('#recording'));
+        const file = await browser.download(() => game.pressPlayerButton('recording'));
         assert.equal(file.name, 'tiara-recording.txt');
         const text = readFileSync(file.path, 'utf8');
         assert.equal(await page.evaluate(() => window.tiaraRecording()), text);

@@ -155,8 +155,12 @@ void SdlAudio::play_music(const std::string& file, bool loop) {
     sounds_->music.reset(rw ? Mix_LoadMUS_RW(rw, 1) : nullptr);
     const bool playing = sounds_->music && Mix_PlayMusic(sounds_->music.get(), loop ? -1 : 1) == 0;
     const std::string said = decoder.finish();
-    if (!playing) log_problem("sound", file, std::string("cannot play: ") + Mix_GetError() + decoder_said(said));
-    else if (!said.empty()) log_problem("sound", file, "the decoder warns: " + said);
+    if (!playing) {
+        log_problem("sound", file, std::string("cannot play: ") + Mix_GetError() + decoder_said(said));
+        return;
+    }
+    if (!said.empty()) log_problem("sound", file, "the decoder warns: " + said);
+    if (paused_) Mix_PauseMusic();
 }
 
 void SdlAudio::set_music_volume(float volume) {
@@ -210,6 +214,7 @@ unsigned SdlAudio::play_effect(const std::string& file, bool loop, float /*pitch
     Mix_SetPanning(channel, left, right);
     Mix_Volume(channel, mixer_volume(gain * effects_volume_));
     if (Mix_PlayChannel(channel, it->second.get(), loop ? -1 : 0) < 0) return 0;
+    if (paused_) Mix_Pause(channel);
     sounds_->channel_ids[static_cast<std::size_t>(channel)] = next_id_;
     return next_id_++;
 }

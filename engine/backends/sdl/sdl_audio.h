@@ -32,8 +32,8 @@ public:
     // calls go on as before: whatever it starts or sets while muted is heard once unmuted.
     void set_muted(bool muted);
     bool muted() const { return muted_; }
-    // Holds the music and every effect where they are (the game went to the background), or
-    // lets them go on.
+    // Holds the music and every effect where they are (the game went to the background, or an
+    // advertisement covers it), or lets them go on. What starts while held starts held.
     void set_paused(bool paused);
 
     void play_music(const std::string& file, bool loop) override;

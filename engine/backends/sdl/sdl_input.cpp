@@ -4,20 +4,6 @@
 
 namespace tiara::sdl {
 
-KeyCode SdlInput::key_code(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LSHIFT: case SDLK_RSHIFT:
-        case SDLK_LALT: case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI:
-        case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR: case SDLK_MODE:
-        case SDLK_F11: case SDLK_m: case SDLK_p:
-            return KeyCode::none;
-        case SDLK_MENU: case SDLK_APPLICATION: return KeyCode::menu;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::enter;
-        case SDLK_SPACE: return KeyCode::space;
-        default: return KeyCode::back;  // escape, the Android back key and every other key
-    }
-}
-
 Vec2 SdlInput::from_window(int x, int y) const { return window_.to_pixels({float(x), float(y)}); }
 
 Vec2 SdlInput::from_finger(float x, float y) const {
@@ -98,21 +84,6 @@ SdlInput::Outcome SdlInput::handle(const SDL_Event& e) {
         case SDL_FINGERUP:
             if (source_ == Source::finger && e.tfinger.fingerId == finger_) end(from_finger(e.tfinger.x, e.tfinger.y));
             return Outcome::none;
-        case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL)) return Outcome::quit;
-            return Outcome::none;
-        case SDL_KEYUP: {
-            switch (e.key.keysym.sym) {
-                case SDLK_F11: return Outcome::toggle_fullscreen;
-                case SDLK_m: return Outcome::toggle_mute;
-                case SDLK_p: return Outcome::photo;
-                default: break;
-            }
-            if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL)) return Outcome::none;
-            const KeyCode code = key_code(e.key.keysym.sym);
-            if (code != KeyCode::none) send(InputEvent::Kind::key_released, {}, code);
-            return Outcome::none;
-        }
         default: return Outcome::none;
     }
 }

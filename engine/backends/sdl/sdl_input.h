@@ -1,15 +1,12 @@
 // Turns SDL events into the engine's input: the left mouse button or one finger is the touch,
 // in drawable pixels (the view maps them to design units; a point in the letterbox lies outside
-// the design area), and key releases go to the game. The runner keeps a few keys for itself:
-// F11 toggles full screen, M the sound, P takes a photo and Ctrl+Q quits; lone modifier keys
-// reach no one.
+// the design area). Keys are left to the runner, which decides what each one means.
 #pragma once
 
 #include <SDL.h>
 
 #include "engine/core/geometry.h"
 #include "engine/input/input_event.h"
-#include "engine/input/key_code.h"
 
 namespace tiara::sdl {
 
@@ -17,7 +14,7 @@ class SdlWindow;
 
 class SdlInput {
 public:
-    enum class Outcome { none, quit, toggle_fullscreen, toggle_mute, photo, resized, background, foreground };
+    enum class Outcome { none, quit, resized, background, foreground };
 
     // `window` maps window units to pixels; `game` receives the touches and keys.
     SdlInput(const SdlWindow& window, InputSink& game) : window_(window), game_(game) {}
@@ -31,9 +28,6 @@ public:
     // names: background, foreground or none.
     static Outcome lifecycle(const SDL_Event& event);
 
-    // The key code the game receives for a released key, or none for keys that reach no one.
-    static KeyCode key_code(SDL_Keycode key);
-
 private:
     enum class Source { none, mouse, finger };
 
@@ -43,7 +37,7 @@ private:
     void move(Vec2 pixel);
     void end(Vec2 pixel);
 
-    void send(InputEvent::Kind kind, Vec2 pixel, KeyCode key = KeyCode::none) { game_.deliver({kind, pixel, key}); }
+    void send(InputEvent::Kind kind, Vec2 pixel) { game_.deliver({kind, pixel}); }
 
     const SdlWindow& window_;
     InputSink& game_;

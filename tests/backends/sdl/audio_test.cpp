@@ -121,6 +121,23 @@ TEST_F(OpenMixer, EffectsShareOutTheChannelsAndStopAllSparesTheMusic) {
     EXPECT_NE(audio_.play_effect("hiss.wav", false, 1, 0, 1), 0u);  // channels free again
 }
 
+// Held (in the background, under an advertisement), what the game starts meanwhile starts held
+// too and goes on with the rest.
+TEST_F(OpenMixer, WhatStartsWhileHeldStartsHeld) {
+    // SDL_mixer marks a pause with SDL_GetTicks(): one in the first millisecond marks nothing.
+    SDL_Delay(2);
+    audio_.set_paused(true);
+    audio_.play_music("tune.wav", true);
+    const unsigned chime = audio_.play_effect("chime.wav", true, 1, 0, 1);
+    ASSERT_NE(chime, 0u);
+    EXPECT_TRUE(Mix_PausedMusic());
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    audio_.set_paused(false);
+    EXPECT_FALSE(Mix_PausedMusic());
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
 // Muting turns the mixer's music volume and master volume (every channel) to 0; the game's own
 // volume calls go on being kept, and are what comes back when the sound is turned on again.
 TEST_F(OpenMixer, MuteSilencesEverythingAndGivesBackTheGamesVolumes) {

@@ -1,6 +1,6 @@
-// SDL events into the engine's touch and keys, through a real window on SDL's dummy video driver:
+// SDL events into the engine's touch, through a real window on SDL's dummy video driver:
 // a touch screen's finger and the mouse events SDL makes from it count once, the mouse is the
-// finger in letterboxed window pixels, and the runner's own keys stay with the runner.
+// finger in letterboxed window pixels, and keys are left to the runner.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -147,35 +147,13 @@ TEST_F(SdlInputTest, TheLeftButtonIsTheFingerInLetterboxedPixelsUntilFocusGoes) 
     EXPECT_EQ(log_, (std::vector<std::string>{"began 160,512", "moved 384,768", "cancelled 384,768"}));
 }
 
-TEST_F(SdlInputTest, KeyReleasesReachTheGameExceptTheRunnersOwn) {
-    using Outcome = SdlInput::Outcome;
-    const std::string back = "key " + std::to_string(static_cast<int>(KeyCode::back));
-    const std::string enter = "key " + std::to_string(static_cast<int>(KeyCode::enter));
-    struct Case {
-        const char* name;
-        SDL_Event event;
-        Outcome outcome;
-        std::vector<std::string> delivered;
-    };
-    const std::vector<Case> cases = {
-        {"escape released", key(SDL_KEYUP, SDLK_ESCAPE, KMOD_NONE), Outcome::none, {back}},
-        {"a letter released", key(SDL_KEYUP, SDLK_x, KMOD_NONE), Outcome::none, {back}},
-        {"enter released", key(SDL_KEYUP, SDLK_RETURN, KMOD_NONE), Outcome::none, {enter}},
-        {"escape pressed", key(SDL_KEYDOWN, SDLK_ESCAPE, KMOD_NONE), Outcome::none, {}},
-        {"a lone shift", key(SDL_KEYUP, SDLK_LSHIFT, KMOD_NONE), Outcome::none, {}},
-        {"F11", key(SDL_KEYUP, SDLK_F11, KMOD_NONE), Outcome::toggle_fullscreen, {}},
-        {"M released", key(SDL_KEYUP, SDLK_m, KMOD_NONE), Outcome::toggle_mute, {}},
-        {"P released", key(SDL_KEYUP, SDLK_p, KMOD_NONE), Outcome::photo, {}},
-        {"M pressed", key(SDL_KEYDOWN, SDLK_m, KMOD_NONE), Outcome::none, {}},
-        {"ctrl+q pressed", key(SDL_KEYDOWN, SDLK_q, KMOD_LCTRL), Outcome::quit, {}},
-        {"ctrl+q released", key(SDL_KEYUP, SDLK_q, KMOD_LCTRL), Outcome::none, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        log_.clear();
-        EXPECT_EQ(input_->handle(c.event), c.outcome);
-        EXPECT_EQ(log_, c.delivered);
+// Keys are the runner's to decide (apps/window/runner_keys.h): the engine's input passes none on.
+TEST_F(SdlInputTest, KeysAreLeftToTheRunner) {
+    for (SDL_Keycode sym : {SDLK_ESCAPE, SDLK_x, SDLK_RETURN, SDLK_m}) {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) EXPECT_EQ(input_->handle(key(type, sym, KMOD_NONE)), SdlInput::Outcome::none);
     }
+    EXPECT_EQ(input_->handle(key(SDL_KEYDOWN, SDLK_q, KMOD_LCTRL)), SdlInput::Outcome::none);
+    EXPECT_TRUE(log_.empty());
 }
 
 // Minimising or hiding (a browser tab) is the background, restoring or showing the foreground,
