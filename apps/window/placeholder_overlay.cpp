@@ -48,7 +48,7 @@ SDL_Rect output_area(const soft::OutputMapping& mapping, const Rect& r) {
 SDL_Rect backing_area(const soft::OutputMapping& mapping, PlaceholderOverlay::Slot slot) {
     constexpr float beyond = 8192;
     if (slot == PlaceholderOverlay::Slot::page) return output_area(mapping, {-beyond, -beyond, 768 + 2 * beyond, 1024 + 2 * beyond});
-    return output_area(mapping, slot_rect(slot));
+    return output_area(mapping, PlaceholderOverlay::slot_rect(slot));
 }
 
 }  // namespace
