@@ -1,6 +1,13 @@
 # The browser build (emscripten): tiara.html on our own page (web/), with tiara.js, tiara.wasm and
 # tiara.data (the assets, mounted at /assets) beside it, and the page's files copied next to them.
 set(TIARA_WEB_DIR ${TIARA_ROOT}/web)
+# The page's files that carry the letterbox colour (apps/CMakeLists.txt), written with it.
+set(shell_file ${CMAKE_CURRENT_BINARY_DIR}/tiara_shell.html)
+configure_file(${TIARA_WEB_DIR}/tiara_shell.html ${shell_file} @ONLY)
+set(coloured_files tiara_page.css manifest.webmanifest)
+foreach(file IN LISTS coloured_files)
+    configure_file(${TIARA_WEB_DIR}/${file} ${CMAKE_CURRENT_BINARY_DIR}/${file} @ONLY)
+endforeach()
 
 add_executable(tiara web/browser_main.cpp web/local_storage_settings.cpp web/page_placement.cpp)
 target_link_libraries(tiara PRIVATE tiara_window)
@@ -14,7 +21,7 @@ file(WRITE ${library_funcs} "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAu
 
 target_link_options(tiara PRIVATE
     "@${library_funcs}"
-    --shell-file ${TIARA_WEB_DIR}/tiara_shell.html
+    --shell-file ${shell_file}
     --js-library ${TIARA_WEB_DIR}/pixel_ratio.js
     --preload-file ${TIARA_ASSET_DIR}@/assets
     -sENVIRONMENT=web
@@ -23,10 +30,9 @@ target_link_options(tiara PRIVATE
     # Debian's emscripten crashes in its HTML minifier.
     -sMINIFY_HTML=0
 )
-set_property(TARGET tiara APPEND PROPERTY LINK_DEPENDS
-    ${TIARA_WEB_DIR}/tiara_shell.html ${TIARA_WEB_DIR}/pixel_ratio.js)
+set_property(TARGET tiara APPEND PROPERTY LINK_DEPENDS ${shell_file} ${TIARA_WEB_DIR}/pixel_ratio.js)
 
-# The rest of the page: its scripts and style, the offline worker, the web app manifest, icons.
+# The rest of the page: its scripts, the offline worker, icons.
 set(page_files
     tiara_page.js
     tiara_api.js
@@ -38,10 +44,8 @@ set(page_files
     host_answers.js
     device_controls.js
     back_gesture.js
-    tiara_page.css
     overlays.css
     service_worker.js
-    manifest.webmanifest
     icons/icon-192.png
     icons/icon-512.png
     icons/icon-maskable-512.png
