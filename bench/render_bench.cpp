@@ -3,7 +3,8 @@
 // nodes skipped, nothing drawn where an opaque image hides it) against the naive way (every
 // image whole, every quad drawn with plain SDL calls) and against a plain copy of one whole
 // frame, the least any whole frame costs; and a step of the game with the frame redrawn where it
-// changed, as the desktop runs it. And start-up to the loading screen's first frame against
+// changed, as the desktop runs it, and the same on a phone's shape with the screen's world in the
+// bars above and below (drawn once, with the screen's first frame). And start-up to the loading screen's first frame against
 // decoding that screen's PNG files alone. Compare medians from the same run, its repetitions
 // interleaved:
 //   render_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
@@ -26,6 +27,7 @@
 
 #include "apps/script/script.h"
 #include "apps/script/script_runner.h"
+#include "apps/window/screen_edges.h"
 #include "bench/loading_screen_images.h"
 #include "engine/backends/headless/headless_driver.h"
 #include "engine/textures/png_codec.h"
@@ -34,6 +36,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/runtime/director.h"
 #include "engine/render/render_target.h"
+#include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/textures/asset_source.h"
 #include "engine/textures/texture.h"
@@ -127,9 +130,14 @@ struct GameState {
 };
 
 struct Output {
-    Output()
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, int(design_w), int(design_h), 32, SDL_PIXELFORMAT_ARGB8888)),
+    explicit Output(int width = int(design_w), int height = int(design_h))
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
           renderer(SDL_CreateSoftwareRenderer(surface.get())) {}
+    // Where the design area lies on it (show-all).
+    SDL_FRect viewport() const {
+        const Rect vp = View::show_all_viewport({design_w, design_h}, {float(surface->w), float(surface->h)});
+        return {vp.x, vp.y, vp.width, vp.height};
+    }
     void clear() {
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer.get());
@@ -160,18 +168,31 @@ const std::map<std::string, Frame> frames = {
     {"makeup_blush_stroke", {"tests/scripts/makeup_playthrough.txt", "wait 3.6", 1.5}},
 };
 
-// The whole frame drawn, as after a change of screen.
-void BM_Backend(benchmark::State& state, const Frame& f) {
+// The screen's edge art in the bars, as the window shows it.
+void show_edges(SdlRenderer& renderer, Director& d) {
+    const Layer* screen = d.running_scene() ? d.running_scene()->screen() : nullptr;
+    if (screen) renderer.show_edges(app::edges_of(screen->class_name()));
+}
+
+// The whole frame drawn, as after a change of screen; on a phone's shape (below) with its bars
+// and their edge art, decoded once.
+void draw_whole(benchmark::State& state, const Frame& f, Output& out, bool edges) {
     GameState game(f.script, f.marker, f.extra);
-    Output out;
     SdlRenderer renderer(out.renderer.get());
     Director& d = game.driver.director();
+    if (edges) show_edges(renderer, d);
     for (auto _ : state) {
         renderer.invalidate();
-        renderer.draw_scene(d, {0, 0, design_w, design_h}, out.surface.get());
+        renderer.draw_scene(d, out.viewport(), out.surface.get());
     }
     state.counters["quads"] = renderer.stats().quads;
     state.counters["drawn"] = renderer.stats().quads - renderer.stats().culled;
+    if (edges) state.counters["bar_pixels"] = double(renderer.stats().bar_pixels);
+}
+
+void BM_Backend(benchmark::State& state, const Frame& f) {
+    Output out;
+    draw_whole(state, f, out, false);
 }
 
 void BM_Naive(benchmark::State& state, const Frame& f) {
@@ -190,21 +211,42 @@ void BM_Naive(benchmark::State& state, const Frame& f) {
 // changed. The share of the output redrawn is the counter `damage`. Each repetition plays the
 // same frames from the same moment on, so that runs of different speeds compare.
 constexpr int step_frames = 120;
-void BM_Step(benchmark::State& state, const Frame& f) {
+void step_on(benchmark::State& state, const Frame& f, Output& out, bool edges) {
     GameState game(f.script, f.marker, f.extra);
-    Output out;
     SdlRenderer renderer(out.renderer.get());
     Director& d = game.driver.director();
-    renderer.draw_scene(d, {0, 0, design_w, design_h}, out.surface.get());
-    double pixels = 0, frames_drawn = 0;
+    if (edges) show_edges(renderer, d);
+    renderer.draw_scene(d, out.viewport(), out.surface.get());
+    double pixels = 0, bar_pixels = 0, frames_drawn = 0;
     for (auto _ : state) {
         game.driver.step(1);
-        renderer.draw_scene(d, {0, 0, design_w, design_h}, out.surface.get());
+        renderer.draw_scene(d, out.viewport(), out.surface.get());
         pixels += double(renderer.stats().pixels);
+        bar_pixels += double(renderer.stats().bar_pixels);
         ++frames_drawn;
     }
-    state.counters["damage"] = pixels / frames_drawn / (design_w * design_h);
+    state.counters["damage"] = pixels / frames_drawn / (out.viewport().w * out.viewport().h);
     state.counters["backdrop"] = renderer.stats().backdrop;
+    if (edges) state.counters["bar_pixels"] = bar_pixels / frames_drawn;
+}
+
+void BM_Step(benchmark::State& state, const Frame& f) {
+    Output out;
+    step_on(state, f, out, false);
+}
+
+// A phone's shape: the page's backing store on a 390 x 844 screen at 3x, the design area 768
+// pixels wide between bars of 319 above and below that show the screen's edge art. The counter
+// `bar_pixels` is what the bars cost a frame stepped (`damage` is still the design area's share).
+constexpr int phone_w = 768, phone_h = 1662;
+void BM_PhoneStep(benchmark::State& state, const Frame& f) {
+    Output out(phone_w, phone_h);
+    step_on(state, f, out, true);
+}
+
+void BM_PhoneBackend(benchmark::State& state, const Frame& f) {
+    Output out(phone_w, phone_h);
+    draw_whole(state, f, out, true);
 }
 
 // The least a whole frame can cost: a full-screen opaque image copied onto the output, row by
@@ -302,8 +344,12 @@ void BM_DecodeLoadingScreenImages(benchmark::State& state) {
 int register_all() {
     for (const auto& [name, frame] : frames) {
         benchmark::RegisterBenchmark(("Backend/" + name).c_str(), BM_Backend, frame)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("PhoneBackend/" + name).c_str(), BM_PhoneBackend, frame)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Naive/" + name).c_str(), BM_Naive, frame)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Step/" + name).c_str(), BM_Step, frame)->Unit(benchmark::kMillisecond)->Iterations(step_frames);
+        benchmark::RegisterBenchmark(("PhoneStep/" + name).c_str(), BM_PhoneStep, frame)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(step_frames);
     }
     benchmark::RegisterBenchmark("FrameCopy", BM_FrameCopy)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Particles/at_the_budget", BM_Particles, 10000, 25.0f)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,11 @@
-// The page around the game (docs/web.md): sizes the canvas to the largest 3:4 rectangle the
-// viewport holds and chooses its backing store, shows the splash with the download's progress
-// (tiara_loader.js fetches the files; a failure says so and offers a retry), then starts the
-// engine with the page's flags, and shows a short wait over the game whenever it waits for a
-// file still on its way. The game's own frame loop, input and sound are the engine's; the
-// player's buttons beside it are player_bar.js's. This wires the engine to the page's programming
-// interface (tiara_api.js), its answers to the game's host requests (host_answers.js) and the
-// device's controls (device_controls.js, back_gesture.js).
+// The page around the game (docs/web.md): the canvas fills the viewport (the engine draws the
+// design area as large as it fits and the screen's world around it) on a backing store it
+// chooses; the splash shows the download's progress (tiara_loader.js fetches the files; a failure
+// says so and offers a retry), then the engine starts with the page's flags, and a short wait
+// shows over the game whenever it waits for a file still on its way. The game's own frame loop,
+// input and sound are the engine's; the player's buttons beside it are player_bar.js's. This
+// wires the engine to the page's programming interface (tiara_api.js), its answers to the game's
+// host requests (host_answers.js) and the device's controls (device_controls.js, back_gesture.js).
 'use strict';
 
 (function () {
@@ -17,10 +17,9 @@
     const retry = document.getElementById('retry');
     const messageSave = document.getElementById('message-save');
 
-    // The game's design is 768 x 1024: 256 units of 3 x 4 pixels.
-    const designUnits = 256;
-    // The backing store holds at most the design's own pixels (times this): beyond that the art
-    // gains nothing and drawing in software loses frames (measured in docs/web.md).
+    const design = { width: 768, height: 1024 };
+    // The backing store gives the design area at most the design's own pixels (times this): beyond
+    // that the art gains nothing and drawing in software loses frames (measured in docs/web.md).
     // A page may set window.tiaraBackingLimit before this script runs.
     const backingLimit = typeof window.tiaraBackingLimit === 'number' ? window.tiaraBackingLimit : 1;
 
@@ -89,24 +88,28 @@
     const device = window.tiaraDeviceControls({ stage, player });
     window.tiaraBackGesture({ module: Module });
 
-    // Whole CSS pixels for a 3:4 box, and a backing store of whole 3:4 units inside the limit.
+    // The canvas over the whole viewport; the design area where the engine puts it (show-all),
+    // its fitting side on whole backing pixels within the limit.
     function layout() {
-        const unit = Math.max(1, Math.floor(Math.min(window.innerWidth / 3, window.innerHeight / 4)));
+        const width = window.innerWidth, height = window.innerHeight;
         for (const element of [canvas, loading]) {
-            element.style.width = 3 * unit + 'px';
-            element.style.height = 4 * unit + 'px';
+            element.style.width = width + 'px';
+            element.style.height = height + 'px';
         }
+        const scale = Math.min(width / design.width, height / design.height);
         const box = {
-            left: (window.innerWidth - 3 * unit) / 2, top: (window.innerHeight - 4 * unit) / 2,
-            width: 3 * unit, height: 4 * unit,
+            left: (width - design.width * scale) / 2, top: (height - design.height * scale) / 2,
+            width: design.width * scale, height: design.height * scale,
         };
         player.place(box);
         slots.place(box);
         device.place(box);
-        const wanted = Math.round(unit * (window.devicePixelRatio || 1));
-        const backing = Math.max(1, Math.min(wanted, Math.round(designUnits * backingLimit)));
+        const byWidth = width / design.width <= height / design.height;
+        const side = byWidth ? width : height;
+        const wanted = Math.round(side * (window.devicePixelRatio || 1));
+        const backing = Math.max(1, Math.min(wanted, Math.round((byWidth ? design.width : design.height) * backingLimit)));
         // A hair over the exact ratio: SDL truncates CSS size times ratio to whole pixels.
-        Module.tiaraPixelRatio = (backing + 1e-3) / unit;
+        Module.tiaraPixelRatio = (backing + 1e-3) / side;
     }
     // Registered before the engine's own resize handler, so that it reads the new size.
     window.addEventListener('resize', layout);

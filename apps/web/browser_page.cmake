@@ -2,6 +2,15 @@
 # (tools/site/build_site.py): build/web/site holds the page and only the files a web server
 # serves, the game's images and sounds made smaller for the web and put in packs.
 set(TIARA_WEB_DIR ${TIARA_ROOT}/web)
+# The page's files that carry the letterbox colour (apps/CMakeLists.txt), written with it; the
+# site's build takes them from here before web/.
+set(coloured_dir ${CMAKE_CURRENT_BINARY_DIR}/coloured)
+set(coloured_files tiara_shell.html tiara_page.css manifest.webmanifest)
+set(coloured_outputs)
+foreach(file IN LISTS coloured_files)
+    configure_file(${TIARA_WEB_DIR}/${file} ${coloured_dir}/${file} @ONLY)
+    list(APPEND coloured_outputs ${coloured_dir}/${file})
+endforeach()
 
 add_executable(tiara web/browser_main.cpp web/local_storage_settings.cpp web/page_placement.cpp
     web/page_asset_source.cpp)
@@ -80,6 +89,8 @@ ${TIARA_ASSET_DIR}
 --names
 ${asset_names}
 --page-dir
+${coloured_dir}
+--page-dir
 ${TIARA_WEB_DIR}
 --engine-script
 $<TARGET_FILE:tiara>
@@ -95,7 +106,7 @@ ${page_file_lines}
 add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/site.stamp
     COMMAND ${TIARA_python3} ${TIARA_ROOT}/tools/site/build_site.py @${site_args}
     COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_CURRENT_BINARY_DIR}/site.stamp
-    DEPENDS tiara ${site_args} ${page_sources} ${TIARA_WEB_DIR}/tiara_shell.html ${TIARA_WEB_DIR}/service_worker.js
+    DEPENDS tiara ${site_args} ${page_sources} ${coloured_outputs} ${TIARA_WEB_DIR}/service_worker.js
             ${asset_files} ${asset_names} ${TIARA_ROOT}/tools/assetgen/manifest.py ${site_tool}
     COMMENT "The site in ${site_dir}"
     VERBATIM)

@@ -42,6 +42,15 @@ SDL_Rect output_area(const soft::OutputMapping& mapping, const Rect& r) {
     return {x0, y0, static_cast<int>(std::ceil(br.x)) - x0, static_cast<int>(std::ceil(br.y)) - y0};
 }
 
+// The output pixels a slot's backing covers: a page covers the whole screen, the letterbox's bars
+// too, as the phone's full-screen pages do (as far past the design as any output reaches); the
+// others their place on the design.
+SDL_Rect backing_area(const soft::OutputMapping& mapping, PlaceholderOverlay::Slot slot) {
+    constexpr float beyond = 8192;
+    if (slot == PlaceholderOverlay::Slot::page) return output_area(mapping, {-beyond, -beyond, 768 + 2 * beyond, 1024 + 2 * beyond});
+    return output_area(mapping, PlaceholderOverlay::slot_rect(slot));
+}
+
 }  // namespace
 
 void PlaceholderOverlay::take(host::HostMethod method, double now) {
@@ -115,7 +124,7 @@ std::vector<SDL_Rect> PlaceholderOverlay::areas(const soft::OutputMapping& mappi
     std::vector<SDL_Rect> out;
     for (const auto& entry : shown_) {
         if (entry.first == Slot::page && !page_open(now)) continue;
-        out.push_back(output_area(mapping, slot_rect(entry.first)));
+        out.push_back(backing_area(mapping, entry.first));
     }
     return out;
 }
@@ -135,16 +144,18 @@ void PlaceholderOverlay::draw_within(SDL_Renderer* sdl, const soft::OutputMappin
     for (const auto& [slot, shown] : shown_) {
         if (slot == Slot::page && !page_open(now)) continue;
         const Rect r = slot_rect(slot);
-        const SDL_Rect area = output_area(mapping, r);
+        const SDL_Rect area = backing_area(mapping, slot);
         if (!SDL_HasIntersection(&area, &clip)) continue;
         const Vec2 tl = mapping.to_pixels({r.x, r.max_y()}), br = mapping.to_pixels({r.max_x(), r.y});
         const SDL_FRect box{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
         const float unit = box.w / r.width;  // output pixels per design unit
-        if (slot == Slot::page)
+        if (slot == Slot::page) {
             SDL_SetRenderDrawColor(sdl, 40, 20, 60, 225);
-        else
+            SDL_RenderFillRect(sdl, &area);
+        } else {
             SDL_SetRenderDrawColor(sdl, 255, 200, 40, 220);
-        SDL_RenderFillRectF(sdl, &box);
+            SDL_RenderFillRectF(sdl, &box);
+        }
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         const float border = std::max(1.0f, 4 * unit);
         const SDL_FRect edges[4] = {{box.x, box.y, box.w, border},

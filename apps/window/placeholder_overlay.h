@@ -1,6 +1,7 @@
 // Labelled stand-ins drawn over the game where a phone's host would show its advertisements:
 // a banner strip, a box, and full-screen pages (interstitial, rewarded video, more games). Pages
-// cover the game briefly and go with a tap or by themselves; the game keeps running beneath.
+// cover the whole screen, the letterbox's bars too, briefly and go with a tap or by themselves; the
+// game keeps running beneath.
 #pragma once
 
 #include <map>

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "apps/script/script_runner.h"
+#include "apps/window/letterbox_colour.h"
+#include "apps/window/screen_edges.h"
 #include "apps/window/runner_keys.h"
 #include "engine/render/recorded_frame.h"
 #include "engine/runtime/application.h"
@@ -141,7 +143,7 @@ Result<void> WindowSession::launch(PlayerStorage storage, std::unique_ptr<AssetS
     director.set_view(View::create(title, window_->drawable_size()));
     if (Result<void> launched = launch_application(tiara_native_start); !launched) return launched;
 
-    renderer_ = std::make_unique<sdl::SdlRenderer>(window_->renderer());
+    renderer_ = std::make_unique<sdl::SdlRenderer>(window_->renderer(), letterbox_colour);
     pacer_ = std::make_unique<InputPacer>(director.events(), [&director] { return director.frame_count(); });
     input_ = std::make_unique<sdl::SdlInput>(*window_, *pacer_);
     loop_ = std::make_unique<FrameLoop>(director);
@@ -276,11 +278,19 @@ bool WindowSession::frame() {
     }
     overlay_areas_ = std::move(areas);
     overlay_changes_ = overlay_.changes();
+    renderer_->show_edges(edges_in());
     renderer_->draw_scene(director, SDL_FRect{vp.x, vp.y, vp.width, vp.height}, window_->software_surface());
     if (!overlay_areas_.empty()) overlay_.draw(renderer_->sdl(), renderer_->mapping(), now, renderer_->damage());
     present();
     pictured_ = true;
     return true;
+}
+
+soft::EdgeArt WindowSession::edges_in() const {
+    soft::EdgeArt art = edges_of(screen_);
+    for (std::string* name : {&art.top, &art.bottom, &art.left, &art.right})
+        if (!name->empty() && engine_->assets->arriving(*name)) name->clear();
+    return art;
 }
 
 bool WindowSession::files_awaited() {

@@ -12,7 +12,8 @@
 // them. Then the session holds the game, as the home button does but without telling it: no
 // steps, no input, and no picture that would show an image missing (the last one stays), until
 // the frame's images and the sounds it started are in. The game's clock does not move meanwhile,
-// so it plays exactly as if the files had been there.
+// so it plays exactly as if the files had been there. The bars beside the game are no part of it:
+// they stay flat until their pictures come.
 #pragma once
 
 #include <SDL.h>
@@ -108,6 +109,9 @@ private:
     // Whether the game must wait for files: a sound it started, or an image the frame would show.
     // Starts the sounds whose files have come.
     bool files_awaited();
+    // The pictures of the running screen's bars whose files are in: a bar whose picture is on its
+    // way stays flat until it comes (the game does not wait for its bars).
+    soft::EdgeArt edges_in() const;
     // Shows what the frame drew, only where it changed; nothing when nothing did.
     void present() const;
     double seconds() const;

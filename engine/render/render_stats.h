@@ -13,6 +13,7 @@ struct RenderStats {
     int geometry = 0;         // quads drawn through SDL as triangles (turned or sheared)
     std::int64_t pixels = 0;  // output pixels of the damage drawn in software
     int backdrop = 0;         // leading paints copied from the software backdrop (soft/backdrop.h)
+    std::int64_t bar_pixels = 0;  // output pixels of the letterbox's bars drawn
 };
 
 }  // namespace tiara

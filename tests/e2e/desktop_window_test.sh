@@ -1,10 +1,11 @@
 #!/bin/sh
 # The desktop window under a virtual X display, driven by real X input: it opens letterboxed,
-# clicks at letterboxed window positions press the game's buttons (also after a resize), clicks
-# in the bars press nothing, only the back keys reach the game, and the game ending the application
-# closes the window with status 0. A second run survives odd window sizes and input outside the
-# window, and quits with Ctrl+Q; a third, on the software renderer, plays on past a corrupt image
-# and is closed by its close button. First of all: with no display at all, a clear message,
+# its bars showing the screen's world going on, clicks at letterboxed window positions press the
+# game's buttons (also after a resize), clicks in the bars press nothing, only the back keys reach
+# the game, and the game ending the application closes the window with status 0. A second run
+# survives odd window sizes and input outside the window, and quits with Ctrl+Q; a third, on the
+# software renderer, plays on past a corrupt image and a corrupt edge picture (its bar flat) and
+# is closed by its close button. First of all: with no display at all, a clear message,
 # status 1.
 # Usage: desktop_window_test.sh TIARA ASSET_DIR. Exits 77 (skipped) without Xvfb, xdotool or
 # ImageMagick.
@@ -21,6 +22,8 @@ status=$?
 [ $status -eq 1 ] || { cat "$work/nodisplay"; fail "without a display the status is $status, not 1"; }
 grep -q -- "--headless" "$work/nodisplay" || { cat "$work/nodisplay"; fail "no hint to use --headless"; }
 
+# Tall enough for the 1000-pixel window of run 1 below wherever it is placed.
+x_screen=1600x1400x24
 . "$(dirname "$0")/x_session.sh"
 
 # pixel X Y: the colour at window pixel (X, Y) of a capture of the window.
@@ -33,13 +36,23 @@ brightness() {
     import -window "$window" "$work/window.png" 2>/dev/null
     convert "$work/window.png" -crop "$3x$4+$1+$2" +repage -format "%[fx:int(255*mean)]" info:
 }
-# bar X Y W H: true when every pixel of the window rectangle is the letterbox colour, #E4D3F5
-# (228, 211, 245), within 2 per channel.
+# bar X Y W H: true when every pixel of the window rectangle is the letterbox's flat colour,
+# #E4D3F5 (228, 211, 245), within 2 per channel.
 bar() {
     import -window "$window" "$work/window.png" 2>/dev/null
     set -- $(convert "$work/window.png" -crop "$3x$4+$1+$2" +repage -format \
         "%[fx:int(255*minima.r+.5)] %[fx:int(255*maxima.r+.5)] %[fx:int(255*minima.g+.5)] %[fx:int(255*maxima.g+.5)] %[fx:int(255*minima.b+.5)] %[fx:int(255*maxima.b+.5)]" info:)
     [ "$1" -ge 226 ] && [ "$2" -le 230 ] && [ "$3" -ge 209 ] && [ "$4" -le 213 ] && [ "$5" -ge 243 ] && [ "$6" -le 247 ]
+}
+# edge X Y W H PICTURE CROP: true when the window rectangle shows the part CROP (ImageMagick
+# geometry, in the picture's pixels) of the asset PICTURE scaled to fill it: the screen's edge art
+# in its bar, within a root-mean-square difference of 4 %.
+edge() {
+    import -window "$window" "$work/window.png" 2>/dev/null
+    convert "$work/window.png" -crop "$3x$4+$1+$2" +repage "$work/bar.png"
+    convert "$assets/$5" -crop "$6" +repage -resize "$3x$4!" "$work/expected.png"
+    error=$(compare -metric RMSE "$work/bar.png" "$work/expected.png" null: 2>&1 | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p')
+    awk -v e="$error" 'BEGIN { exit !(e != "" && e < 0.04) }' || { echo "edge $5: error $error" >&2; return 1; }
 }
 # channels X Y: sets r, g and b to the colour at window pixel (X, Y).
 channels() {
@@ -63,8 +76,9 @@ n=0
 while [ "$(pixel 450 360)" = "0,0,0" ]; do
     n=$((n + 1)); [ $n -gt 50 ] && fail "the design area is black"; sleep 0.1
 done
-bar 0 0 180 720 || fail "the letterbox bar is not in its colour: $(pixel 90 360)"
-bar 720 0 180 720 || fail "the right letterbox bar is not in its colour: $(pixel 810 360)"
+# The bars, 256 design units each, show the nearest 256 columns of the loading screen's edge art.
+edge 0 0 180 720 Edge_loading_left.png 256x1024+288+0 || fail "the left bar does not show the loading screen's edge"
+edge 720 0 180 720 Edge_loading_right.png 256x1024+0+0 || fail "the right bar does not show the loading screen's edge"
 
 # The loading screen's play button settles at design (657, 405) after about 13.5 s.
 sleep 14.5
@@ -74,11 +88,12 @@ grep -q "screen HelloWorld" "$work/log" && fail "a click in the letterbox presse
 click 642 435                                            # on the button
 wait_for "screen HelloWorld" 3
 
-# Resized to 540 x 1000: the scale stays 0.703125, the bars move to the top and bottom (140 px).
+# Resized to 540 x 1000: the scale stays 0.703125, the bars move to the top and bottom (140 px,
+# 199 design units of the title's edge art).
 xdotool windowsize "$window" 540 1000
 sleep 1
-bar 0 0 540 138 || fail "the top letterbox bar is not in its colour: $(pixel 270 70)"
-bar 0 862 540 138 || fail "the bottom letterbox bar is not in its colour: $(pixel 270 930)"
+edge 0 0 540 140 Edge_title_top.png 768x199+0+185 || fail "the top bar does not show the title's edge"
+edge 0 860 540 140 Edge_title_bottom.png 768x199+0+0 || fail "the bottom bar does not show the title's edge"
 click 383 567                                            # the title's play button, design (545, 417)
 wait_for "screen level_screen" 4
 
@@ -130,19 +145,23 @@ expect_exit "Ctrl+Q"
 # 0. A 400 x 400 window shows the design at 300 x 400 between 50-pixel bars.
 mkdir "$work/assets"
 ln -s "$(cd "$assets" && pwd)"/* "$work/assets/"
-rm "$work/assets/Portrait_BG.png"
-head -c 2000 "$assets/Portrait_BG.png" >"$work/assets/Portrait_BG.png"
+for cut in Portrait_BG.png Edge_loading_left.png; do
+    rm "$work/assets/$cut"
+    head -c 2000 "$assets/$cut" >"$work/assets/$cut"
+done
 started=$(date +%s.%N)
 SDL_RENDER_DRIVER=software "$tiara" --assets "$work/assets" --mute --window 400x400 >"$work/log" 2>&1 &
 game=$!
 wait_for "screen lodingscreen" 10
 grep -q "renderer software" "$work/log" || fail "not on the software renderer"
 wait_for "Portrait_BG.png" 5
+wait_for "'Edge_loading_left.png': cannot decode" 5
+[ "$(grep -c "Edge_loading_left.png" "$work/log")" -eq 1 ] || fail "the corrupt edge picture was not reported once"
 find_window
 sleep 0.5
 kill -0 $game 2>/dev/null || fail "the runner died on a corrupt image"
-bar 0 0 50 400 || fail "the software renderer's left bar is not in its colour: $(pixel 25 200)"
-bar 350 0 50 400 || fail "the software renderer's right bar is not in its colour: $(pixel 375 200)"
+bar 0 0 50 400 || fail "the bar of the corrupt edge picture is not flat in the letterbox colour: $(pixel 25 200)"
+edge 350 0 50 400 Edge_loading_right.png 128x1024+0+0 || fail "the software renderer's right bar does not show its edge"
 [ "$(brightness 50 0 300 400)" -gt 20 ] || fail "the software renderer's design area is dark"
 kill -STOP $game
 sleep 3

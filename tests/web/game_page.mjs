@@ -36,12 +36,12 @@ const absentBelow = 0.15;
 const channelTolerance = 6;
 const sampleStep = 3;
 
-// Where the page puts the design: the largest 3:4 box of whole CSS pixels, centred.
+// Where the engine puts the design in the page's full-viewport canvas: as large as it fits, centred.
 export function designBox(viewport) {
-    const unit = Math.max(1, Math.floor(Math.min(viewport.width / 3, viewport.height / 4)));
+    const scale = Math.min(viewport.width / 768, viewport.height / 1024);
     return {
-        left: (viewport.width - 3 * unit) / 2, top: (viewport.height - 4 * unit) / 2,
-        width: 3 * unit, height: 4 * unit,
+        left: (viewport.width - 768 * scale) / 2, top: (viewport.height - 1024 * scale) / 2,
+        width: 768 * scale, height: 1024 * scale,
     };
 }
 

@@ -334,7 +334,11 @@ describe('without an ad provider', () => {
         }, 'tiara-' + name);
         // The launch asked for the top banner before the site filled its slot: it shows once filled.
         await page.waitForFunction(() => !document.getElementById('tiara-banner').hidden);
-        assert.deepEqual(await slot('banner'), { shown: true, left: box.left, top: box.top, width: 768 * scale, height: 96 * scale });
+        // Where the browser lays it out: on its 1/64-pixel grid.
+        const banner = await slot('banner');
+        const wanted = { left: box.left, top: box.top, width: 768 * scale, height: 96 * scale };
+        assert.ok(banner.shown && Object.entries(wanted).every(([key, value]) => Math.abs(banner[key] - value) <= 1 / 64),
+                  `the banner is at ${JSON.stringify(banner)}, not ${JSON.stringify(wanted)}`);
         // The exit pop-up hides the banner and asks for the top box, whose slot the site left empty.
         await game.toHub();
         await game.openSection(187, 602, 'makeover_section');

@@ -185,31 +185,34 @@ describe('the page at 768 x 1024', () => {
         await context.close();
     });
 
-    test('after resizes the letterbox moves and taps still land on the right button', async () => {
+    test('after resizes the canvas fills the viewport, its bars show the screen\'s world, and taps still land', async () => {
         const { context, page, game } = await openGame();
         await game.firstFrame();
         await game.waitForGameTime(13.6);
 
-        // Wide: the design is 450 x 600 between 275-pixel bars of the page's colour, drawn on a
-        // backing store of as many pixels. A tap in the bar, level with the play button, presses
-        // nothing; one on it does.
-        await page.setViewport({ width: 1000, height: 600 });
+        // Wide, at the design's own scale: the canvas and its backing store fill the viewport, the
+        // loading screen's world going on in 299-pixel bars left and right. A tap in the bar, level
+        // with the play button, presses nothing; one on it does.
+        await page.setViewport({ width: 1366, height: 1024 });
         await sleep(300);
-        assert.deepEqual(await page.evaluate(() => [canvas.width, canvas.height]), [450, 600]);
-        const letterbox = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
-        assert.equal(`rgb(${(await game.pixel(100, 300)).join(', ')})`, letterbox);
+        assert.deepEqual(await page.evaluate(() => [canvas.width, canvas.height]), [1366, 1024]);
+        await game.expectScreen('loading_wide', ['loading', 'loadingLeft', 'loadingRight'], otherBackgrounds('loading'));
         const button = game.toPage(657, 405);
         await page.mouse.click(100, button.y);
         await sleep(500);
-        assert.equal(game.screenCount('HelloWorld'), 0, 'a tap in the letterbox pressed a button');
+        assert.equal(game.screenCount('HelloWorld'), 0, 'a tap in the bar pressed a button');
         await page.mouse.click(button.x, button.y);
         await game.waitForScreen('HelloWorld');
 
-        // Tall and narrow: bars above and below.
-        await page.setViewport({ width: 500, height: 900 });
+        // Tall: the title's stage above and below, 300 pixels each.
+        await page.setViewport({ width: 768, height: 1624 });
         await sleep(1500);
-        assert.deepEqual(await page.evaluate(() => [canvas.width, canvas.height]), [498, 664]);
-        assert.equal(`rgb(${(await game.pixel(250, 50)).join(', ')})`, letterbox);
+        assert.deepEqual(await page.evaluate(() => [canvas.width, canvas.height]), [768, 1624]);
+        await game.expectScreen('title_tall', ['title', 'titleTop', 'titleBottom'], otherBackgrounds('title'));
+        // A phone's shape at a scale of its own.
+        await page.setViewport({ width: 500, height: 900 });
+        await sleep(500);
+        assert.deepEqual(await page.evaluate(() => [canvas.width, canvas.height]), [500, 900]);
         await game.tap(545, 417);
         await game.waitForScreen('level_screen');
 
@@ -219,6 +222,19 @@ describe('the page at 768 x 1024', () => {
         assert.deepEqual(await page.evaluate(() => [canvas.width, canvas.height]), [768, 1024]);
         await game.expectScreen('hub_after_resizes', ['hub'], otherBackgrounds('hub'));
         assert.deepEqual(game.errors, []);
+        await context.close();
+    });
+
+    test('the letterbox colour is the build\'s one: the page behind the canvas, its theme and its manifest', async () => {
+        const { context, page } = await openGame();
+        const colours = await page.evaluate(async () => [
+            getComputedStyle(document.documentElement).getPropertyValue('--tiara-letterbox').trim(),
+            document.querySelector('meta[name="theme-color"]').content,
+            ...Object.values(await (await fetch('manifest.webmanifest')).json()).filter((v) => /^#/.test(v)),
+        ]);
+        assert.equal(colours.length, 4, colours.join(' '));
+        assert.match(colours[0], /^#[0-9A-F]{6}$/i);
+        for (const colour of colours) assert.equal(colour.toUpperCase(), colours[0].toUpperCase());
         await context.close();
     });
 
@@ -285,7 +301,8 @@ describe('a phone, 390 x 844 at 3x with touch', () => {
             return page.touchscreen.touchStart(p.x, p.y);
         };
         const tap = async (x, y) => (await touchStart(x, y)).end();
-        assert.deepEqual(await page.evaluate(() => [canvas.width, canvas.height]), [768, 1024]);
+        // The design area 768 backing pixels wide (the design's own), the bars above and below.
+        assert.deepEqual(await page.evaluate(() => [canvas.width, canvas.height]), [768, 1662]);
         assert.equal(await page.evaluate(() => window.Module.SDL2?.audioContext?.state), 'suspended');
 
         await game.waitForGameTime(13.6);

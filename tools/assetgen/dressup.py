@@ -18,17 +18,17 @@ TILE_X = -10
 
 # Design-space region each family's icon zooms into: (centre x, centre y, scale).
 ZOOM = {
-    "dress": (392, 420, 0.158),
+    "dress": (392, 460, 0.18),
     "necklace": (392, 690, 1.15),
     "hair": (392, 800, 0.42),
     "earring": (346, 757, 1.3),
-    "shoes": (392, 132, 0.95),
+    "shoes": (392, 214, 0.95),
     "net": (392, 852, 0.6),
     "flower": (447, 856, 1.9),
 }
 
 DRAW = {
-    "dress": F.draw_dress,
+    "dress": lambda ctx, n: F.draw_dress(ctx, n, arms=False),
     "necklace": F.draw_necklace,
     "hair": F.draw_hair,
     "earring": F.draw_earring,
@@ -134,13 +134,13 @@ def _skin_patch(x):
 
 
 MAKERS = {
-    "Dress_Button.png": category_button(PINK, _zoom_icon("dress", 9, 392, 420, 0.17)),
+    "Dress_Button.png": category_button(PINK, _zoom_icon("dress", 9, 392, 460, 0.19)),
     "Necklace_Button.png": category_button(AQUA, _zoom_icon("necklace", 2, 392, 688, 1.65, _skin_patch)),
     "Hair_Button.png": category_button(BUTTER, _zoom_icon("hair", 4, 392, 770, 0.55, _head_only),
                                       clip=True),
     "Earing_Button.png": category_button(LILAC, _zoom_icon("earring", 3, 344, 752, 1.9, _ears),
                                         clip=True),
-    "Shoes_Button.png": category_button(MINT, _zoom_icon("shoes", 10, 392, 126, 1.12)),
+    "Shoes_Button.png": category_button(MINT, _zoom_icon("shoes", 10, 392, 208, 1.12)),
     "Hair_Net_Button.png": category_button(PEACH, _zoom_icon("net", 1, 392, 846, 0.9)),
     "Flower_Button.png": category_button(ROSE, _zoom_icon("flower", 5, 447, 856, 2.2)),
 }

@@ -56,32 +56,65 @@ def _limb(ctx, pts, w0, w1, colour=SKIN):
     fill_stroke(ctx, colour, OUTLINE, LW)
 
 
-ARM_L = [(344, 694), (330, 640), (322, 590), (318, 548)]
-LEG_L = [(377, 545), (375, 420), (374, 300), (373, 200), (373, 132)]
+# The figure, in screen units: a child of about five heads tall, the close-up face her head, with
+# a short neck, narrow shoulders and a short body; her arms hang to mid-thigh, her hands in front
+# of any skirt; she stands on the rug.
+NECK_X = (378, 406)
+WAIST = 614
+ARM_L = [(351, 688), (341, 650), (334, 610), (330, 570), (328, 540)]
+HAND_L = (328, 522)
+LEG_L = [(380, 584), (377, 480), (375, 380), (374, 290), (373, 214)]
+FOOT_L = (371, 202)
+SOLE_Y = 194
+
+
+def _hand(ctx, x, y, side, colour=SKIN):
+    """A small hand hanging relaxed, palm towards the body: a rounded palm a little wider than the
+    wrist, the thumb in front on the side facing the body (side -1: the left hand, thumb to the
+    right) and the fingers' tips parted."""
+    inward = -side
+    smooth(ctx, [(x - 7, y + 15), (x - 10, y + 4), (x - 10, y - 8), (x - 6, y - 16), (x, y - 18),
+                 (x + 6, y - 16), (x + 10, y - 8), (x + 10, y + 4), (x + 7, y + 15)], close=True, tension=0.5)
+    fill_stroke(ctx, colour, OUTLINE, LW * 0.85)
+    for dx in (-4.5, 0.0, 4.5):
+        ctx.move_to(x + dx, y - 17.5 + abs(dx) * 0.3)
+        ctx.line_to(x + dx * 0.9, y - 11.5 + abs(dx) * 0.3)
+    set_colour(ctx, OUTLINE, 0.75)
+    ctx.set_line_width(1.2)
+    ctx.stroke()
+    ellipse(ctx, x + inward * 7, y, 4.2, 8.5, inward * 0.4)
+    fill_stroke(ctx, colour, OUTLINE, LW * 0.75)
+
+
+def draw_arms(ctx, sleeve=None):
+    """Both arms and hands; `sleeve`, a colour, covers the arms down to the wrists."""
+    for arm, (hx, hy), side in ((ARM_L, HAND_L, -1), (mirror_pts(ARM_L), (2 * AXIS - HAND_L[0], HAND_L[1]), 1)):
+        _limb(ctx, arm, 23, 15)
+        if sleeve:
+            _limb(ctx, arm[:-1] + [(arm[-1][0], arm[-1][1] + 6)], 27, 19, sleeve)
+        _hand(ctx, hx, hy, side)
 
 
 def draw_body(ctx):
-    for arm in (ARM_L, mirror_pts(ARM_L)):
-        _limb(ctx, arm, 22, 14)
-    for hx in (317, 2 * AXIS - 317):
-        circle(ctx, hx, 540, 10)
-        fill_stroke(ctx, SKIN, OUTLINE, LW)
     for leg in (LEG_L, mirror_pts(LEG_L)):
-        _limb(ctx, leg, 30, 14)
-    for fx in (371, 2 * AXIS - 371):
-        ellipse(ctx, fx, 122, 13, 8)
+        _limb(ctx, leg, 32, 15)
+    for fx in (FOOT_L[0], 2 * AXIS - FOOT_L[0]):
+        ellipse(ctx, fx, FOOT_L[1], 13, 8)
         fill_stroke(ctx, SKIN, OUTLINE, LW)
-    # Neck and torso in a cream slip.
-    ctx.rectangle(381, 690, 22, 45)
+    # Neck and body in a cream slip.
+    smooth(ctx, [(NECK_X[0], 745), (NECK_X[0] + 1, 722), (NECK_X[0] - 1, 700), (NECK_X[1] + 1, 700),
+                 (NECK_X[1] - 1, 722), (NECK_X[1], 745)], close=True, tension=0.3)
     fill_stroke(ctx, SKIN, OUTLINE, LW)
-    torso = [(343, 703), (352, 660), (362, 602), (350, 540), (360, 440), (424, 440), (434, 540),
-             (422, 602), (432, 660), (441, 703), (403, 712), (381, 712)]
+    torso = [(378, 712), (356, 704), (346, 690), (348, 668), (356, 640), (362, WAIST), (358, 590),
+             (364, 572), (392, 566), (420, 572), (426, 590), (422, WAIST), (428, 640), (436, 668),
+             (438, 690), (428, 704), (406, 712)]
     smooth(ctx, torso, close=True, tension=0.3)
     fill_stroke(ctx, SKIN, OUTLINE, LW)
-    slip = [(352, 672), (362, 602), (350, 540), (356, 450), (428, 450), (434, 540), (422, 602),
-            (432, 672), (392, 664)]
+    slip = [(352, 676), (360, 640), (364, WAIST), (358, 585), (352, 520), (432, 520), (426, 585),
+            (420, WAIST), (424, 640), (432, 676), (392, 668)]
     smooth(ctx, slip, close=True, tension=0.3)
     fill_stroke(ctx, CREAM, OUTLINE, LW)
+    draw_arms(ctx)
 
 
 def draw_character(ctx):
@@ -94,32 +127,38 @@ def draw_character(ctx):
 
 DRESSES = {
     # n: skirt, sleeves, pattern, hem y, hem half width
-    1: ("ball", "puff", "stars", 150, 165),
-    2: ("aline", "straps", "ruffle", 165, 125),
-    3: ("empire", "cap", "flowers", 155, 120),
-    4: ("ball", "off", "bow", 150, 175),
-    5: ("mermaid", "straps", "hearts", 150, 115),
-    6: ("short", "puff", "dots", 410, 105),
-    7: ("aline", "off", "sparkle", 160, 140),
-    8: ("tiered", "cap", "stripes", 160, 150),
-    9: ("ball", "puff", "gems", 150, 170),
-    10: ("aline", "long", "lace", 155, 135),
+    1: ("ball", "puff", "stars", 236, 158),
+    2: ("aline", "straps", "ruffle", 246, 118),
+    3: ("empire", "cap", "flowers", 240, 112),
+    4: ("ball", "off", "bow", 236, 166),
+    5: ("mermaid", "straps", "hearts", 234, 108),
+    6: ("short", "puff", "dots", 432, 98),
+    7: ("aline", "off", "sparkle", 240, 132),
+    8: ("tiered", "cap", "stripes", 240, 140),
+    9: ("ball", "puff", "gems", 236, 160),
+    10: ("aline", "long", "lace", 238, 126),
 }
+EMPIRE_WAIST = 660
+WAIST_HALF = 30
 
 
-def _skirt_path(ctx, style, hem, half, wy=600):
-    lx, rx = 362, 422
+def _skirt_path(ctx, style, hem, half, wy=WAIST):
+    lx, rx = AXIS - WAIST_HALF, AXIS + WAIST_HALF
     if style == "empire":
-        wy, lx, rx = 648, 356, 428
+        wy, lx, rx = EMPIRE_WAIST, AXIS - 36, AXIS + 36
+
+    def y(t):  # a height between the hem (0) and the waist (1)
+        return hem + t * (wy - hem)
+
     ctx.new_sub_path()
     ctx.move_to(lx, wy)
     if style == "mermaid":
-        ctx.curve_to(340, 540, 352, 360, 356, 300)
-        ctx.curve_to(350, 240, AXIS - half, 180, AXIS - half, hem)
+        ctx.curve_to(AXIS - 50, y(0.87), AXIS - 40, y(0.47), AXIS - 36, y(0.33))
+        ctx.curve_to(AXIS - 42, y(0.2), AXIS - half, y(0.07), AXIS - half, hem)
     elif style == "short":
-        ctx.curve_to(lx - 20, 540, AXIS - half, 460, AXIS - half, hem)
+        ctx.curve_to(lx - 20, y(0.68), AXIS - half, y(0.26), AXIS - half, hem)
     else:
-        ctx.curve_to(lx - 30, 520, AXIS - half * 0.95, 300, AXIS - half, hem)
+        ctx.curve_to(lx - 30, y(0.82), AXIS - half * 0.95, y(0.33), AXIS - half, hem)
     # Hem: gentle scallops.
     n = 8
     for i in range(n):
@@ -127,24 +166,25 @@ def _skirt_path(ctx, style, hem, half, wy=600):
         xb = AXIS - half + 2 * half * (i + 1) / n
         ctx.curve_to(xa + 4, hem - 14, xb - 4, hem - 14, xb, hem)
     if style == "mermaid":
-        ctx.curve_to(AXIS + half, 180, 434, 240, 428, 300)
-        ctx.curve_to(432, 360, 444, 540, rx, wy)
+        ctx.curve_to(AXIS + half, y(0.07), AXIS + 42, y(0.2), AXIS + 36, y(0.33))
+        ctx.curve_to(AXIS + 40, y(0.47), AXIS + 50, y(0.87), rx, wy)
     elif style == "short":
-        ctx.curve_to(AXIS + half, 460, rx + 20, 540, rx, wy)
+        ctx.curve_to(AXIS + half, y(0.26), rx + 20, y(0.68), rx, wy)
     else:
-        ctx.curve_to(AXIS + half * 0.95, 300, rx + 30, 520, rx, wy)
+        ctx.curve_to(AXIS + half * 0.95, y(0.33), rx + 30, y(0.82), rx, wy)
     ctx.close_path()
 
 
-def _bodice_path(ctx, sleeves):
-    top = 684 if sleeves != "off" else 676
+def _bodice_path(ctx, sleeves, bottom=WAIST - 2):
+    top = 686 if sleeves != "off" else 676
+    drop = top - 6 - bottom
     ctx.new_sub_path()
-    ctx.move_to(352, top - 6)
-    ctx.curve_to(354, 650, 364, 625, 362, 598)
-    ctx.line_to(422, 598)
-    ctx.curve_to(420, 625, 430, 650, 432, top - 6)
-    ctx.curve_to(424, top + 8, 404, top + 8, AXIS, top - 4)
-    ctx.curve_to(380, top + 8, 360, top + 8, 352, top - 6)
+    ctx.move_to(354, top - 6)
+    ctx.curve_to(355, top - 6 - 0.35 * drop, 363, bottom + 0.3 * drop, 363, bottom)
+    ctx.line_to(421, bottom)
+    ctx.curve_to(421, bottom + 0.3 * drop, 429, top - 6 - 0.35 * drop, 430, top - 6)
+    ctx.curve_to(423, top + 8, 404, top + 8, AXIS, top - 4)
+    ctx.curve_to(380, top + 8, 361, top + 8, 354, top - 6)
     ctx.close_path()
 
 
@@ -153,42 +193,48 @@ def _bodice_path(ctx, sleeves):
 DRESS_COLOUR = {5: "#FFA47E"}
 
 
-def draw_dress(ctx, n, detail=True):
+def draw_dress(ctx, n, detail=True, arms=True):
+    """Dress n over the figure; worn, the arms are drawn again over its skirt, so that the hands
+    show in front of the widest gown, and its sleeves over them (an icon shows the dress alone)."""
     style, sleeves, pattern, hem, half = DRESSES[n]
     base = DRESS_COLOUR.get(n, FAMILY[n])
     light = lighter(base, 0.5)
     if style == "tiered":
-        for k, (y, h) in enumerate(((160, 150), (300, 120), (430, 92))):
+        for k, (y, h) in enumerate(((hem, half), (360, 112), (470, 88))):
             _skirt_path(ctx, "aline", y, h)
-            fill_stroke(ctx, vgrad(y, 600, light if k % 2 else lighter(base, 0.2), base), OUTLINE, LW)
+            fill_stroke(ctx, vgrad(y, WAIST, light if k % 2 else lighter(base, 0.2), base), OUTLINE, LW)
     else:
         _skirt_path(ctx, style, hem, half)
-        fill_stroke(ctx, vgrad(hem, 600, light, base), OUTLINE, LW)
+        fill_stroke(ctx, vgrad(hem, WAIST, light, base), OUTLINE, LW)
     # Skirt folds.
     if style in ("ball", "aline", "empire"):
         for k in (-2, -1, 1, 2):
-            ctx.move_to(AXIS + k * 12, 590)
-            ctx.curve_to(AXIS + k * 22, 420, AXIS + k * half * 0.35, 260, AXIS + k * half * 0.42, hem + 10)
+            ctx.move_to(AXIS + k * 12, WAIST - 10)
+            ctx.curve_to(AXIS + k * 20, 470, AXIS + k * half * 0.35, 330, AXIS + k * half * 0.42, hem + 10)
         set_colour(ctx, darker(base, 0.15), 0.6)
         ctx.set_line_width(2)
         ctx.stroke()
-    if sleeves == "long":
+    if detail:
+        _dress_pattern(ctx, n, pattern, base, hem, half, style)
+    _bodice_path(ctx, sleeves, EMPIRE_WAIST if style == "empire" else WAIST - 2)
+    fill_stroke(ctx, vgrad(WAIST - 2, 692, lighter(base, 0.35), darker(base, 0.05)), OUTLINE, LW)
+    if arms:
+        draw_arms(ctx, lighter(base, 0.25) if sleeves == "long" else None)
+    elif sleeves == "long":
         for arm in (ARM_L, mirror_pts(ARM_L)):
-            _limb(ctx, arm, 24, 16, lighter(base, 0.25))
-    _bodice_path(ctx, sleeves)
-    fill_stroke(ctx, vgrad(598, 690, lighter(base, 0.35), darker(base, 0.05)), OUTLINE, LW)
+            _limb(ctx, arm, 27, 19, lighter(base, 0.25))
     if sleeves == "puff":
-        for sx in (340, 2 * AXIS - 340):
-            ellipse(ctx, sx, 690, 15, 13)
-            fill_stroke(ctx, vgrad(677, 703, light, base), OUTLINE, LW)
+        for sx in (343, 2 * AXIS - 343):
+            ellipse(ctx, sx, 684, 15, 13)
+            fill_stroke(ctx, vgrad(671, 697, light, base), OUTLINE, LW)
     elif sleeves == "cap":
-        for sx in (342, 2 * AXIS - 342):
-            ellipse(ctx, sx, 692, 11, 9, 0.3 if sx < AXIS else -0.3)
+        for sx in (346, 2 * AXIS - 346):
+            ellipse(ctx, sx, 686, 11, 9, 0.3 if sx < AXIS else -0.3)
             fill_stroke(ctx, light, OUTLINE, LW)
     elif sleeves == "straps":
-        for sx in (358, 2 * AXIS - 358):
-            ctx.move_to(sx, 682)
-            ctx.line_to(sx - (4 if sx < AXIS else -4), 703)
+        for sx in (362, 2 * AXIS - 362):
+            ctx.move_to(sx, 684)
+            ctx.line_to(sx - (5 if sx < AXIS else -5), 705)
             set_colour(ctx, OUTLINE)
             ctx.set_line_width(5)
             ctx.stroke_preserve()
@@ -196,8 +242,8 @@ def draw_dress(ctx, n, detail=True):
             ctx.set_line_width(2.5)
             ctx.stroke()
     elif sleeves == "off":
-        ctx.move_to(336, 682)
-        ctx.curve_to(360, 672, 424, 672, 448, 682)
+        ctx.move_to(338, 678)
+        ctx.curve_to(362, 668, 422, 668, 446, 678)
         set_colour(ctx, OUTLINE)
         ctx.set_line_width(10)
         ctx.stroke_preserve()
@@ -205,14 +251,17 @@ def draw_dress(ctx, n, detail=True):
         ctx.set_line_width(6)
         ctx.stroke()
     # Waist band.
-    wy = 648 if style == "empire" else 600
+    wy = EMPIRE_WAIST if style == "empire" else WAIST
     rrect_c(ctx, AXIS, wy, 62 if style != "empire" else 74, 9, 4)
     fill_stroke(ctx, darker(base, 0.15), OUTLINE, 1.8)
-    if detail:
-        _dress_pattern(ctx, n, pattern, base, hem, half, style)
+    if detail and pattern == "gems":
+        circle(ctx, AXIS, 664, 7)
+        fill_stroke(ctx, lighter(AQUA, 0.2), OUTLINE, 1.6)
+    if detail and pattern == "bow":
+        _waist_bow(ctx)
 
 
-def _skirt_points(n_pts, hem, half, seed, top=560):
+def _skirt_points(n_pts, hem, half, seed, top=WAIST - 40):
     rng = Rng(seed)
     pts = []
     for i in range(n_pts):
@@ -224,6 +273,7 @@ def _skirt_points(n_pts, hem, half, seed, top=560):
 
 
 def _dress_pattern(ctx, n, pattern, base, hem, half, style):
+    """The skirt's pattern, trim or overskirt (under the bodice)."""
     ctx.save()
     _skirt_path(ctx, "aline" if style == "tiered" else style, hem, half)
     ctx.clip()
@@ -236,12 +286,12 @@ def _dress_pattern(ctx, n, pattern, base, hem, half, style):
             heart(ctx, x, y, 6)
             fill_stroke(ctx, PINK, OUTLINE, 1.2)
     elif pattern == "dots":
-        for x, y in _skirt_points(26, hem, half, n, 590):
+        for x, y in _skirt_points(26, hem, half, n, WAIST - 20):
             circle(ctx, x, y, 4.5)
             set_colour(ctx, WHITE)
             ctx.fill()
     elif pattern == "flowers":
-        for x, y in _skirt_points(14, hem, half, n, 620):
+        for x, y in _skirt_points(14, hem, half, n, EMPIRE_WAIST - 40):
             flower_path(ctx, x, y, 10, 5)
             set_colour(ctx, WHITE)
             ctx.fill()
@@ -253,14 +303,14 @@ def _dress_pattern(ctx, n, pattern, base, hem, half, style):
             sparkle(ctx, x, y, 6, WHITE)
     elif pattern == "stripes":
         for k in range(-12, 13):
-            ctx.move_to(AXIS + k * 6, 600)
+            ctx.move_to(AXIS + k * 6, WAIST)
             ctx.line_to(AXIS + k * 22, hem - 20)
         set_colour(ctx, WHITE, 0.5)
         ctx.set_line_width(3.5)
         ctx.stroke()
     elif pattern == "ruffle":
         for k in range(3):
-            y = hem + 40 + k * 95
+            y = hem + 35 + k * 80
             ctx.move_to(AXIS - half, y)
             for i in range(12):
                 x0 = AXIS - half + i * 2 * half / 12
@@ -272,44 +322,39 @@ def _dress_pattern(ctx, n, pattern, base, hem, half, style):
         for x, y in _skirt_points(16, hem, half, n):
             poly(ctx, [(x, y + 7), (x + 5, y), (x, y - 7), (x - 5, y)])
             fill_stroke(ctx, lighter(AQUA, 0.3), OUTLINE, 1.2)
-        ctx.restore()
-        ctx.save()
+    elif pattern == "bow":
+        # Big scalloped overskirt edge.
+        for i in range(9):
+            x = AXIS - 140 + i * 35
+            ctx.arc(x, hem + 94, 18, math.pi, 2 * math.pi)
+        set_colour(ctx, WHITE, 0.8)
+        ctx.set_line_width(4)
+        ctx.stroke()
+    ctx.restore()
+    if pattern == "gems":
         # Overskirt swags.
         for side in (-1, 1):
-            ctx.move_to(AXIS + side * 26, 598)
-            ctx.curve_to(AXIS + side * 80, 520, AXIS + side * 140, 420, AXIS + side * 150, 330)
-            ctx.curve_to(AXIS + side * 100, 380, AXIS + side * 60, 470, AXIS + side * 26, 598)
+            ctx.move_to(AXIS + side * 26, WAIST - 2)
+            ctx.curve_to(AXIS + side * 76, 540, AXIS + side * 130, 460, AXIS + side * 140, 380)
+            ctx.curve_to(AXIS + side * 94, 420, AXIS + side * 58, 500, AXIS + side * 26, WAIST - 2)
             fill_stroke(ctx, lighter(base, 0.6), OUTLINE, 2)
     elif pattern == "lace":
-        ctx.restore()
-        ctx.save()
         for i in range(16):
             x = AXIS - half + (i + 0.5) * 2 * half / 16
             circle(ctx, x, hem + 6, 8.5)
             fill_stroke(ctx, WHITE, OUTLINE, 1.5)
-    elif pattern == "bow":
-        pass
-    ctx.restore()
-    if pattern == "bow":
-        for side in (-1, 1):
-            poly(ctx, [(AXIS, 600), (AXIS + side * 26, 614), (AXIS + side * 26, 586)])
-            fill_stroke(ctx, PINK, OUTLINE, 2)
-        poly(ctx, [(AXIS - 3, 598), (AXIS - 14, 560), (AXIS - 4, 564)])
+
+
+def _waist_bow(ctx):
+    for side in (-1, 1):
+        poly(ctx, [(AXIS, WAIST), (AXIS + side * 26, WAIST + 14), (AXIS + side * 26, WAIST - 14)])
         fill_stroke(ctx, PINK, OUTLINE, 2)
-        poly(ctx, [(AXIS + 3, 598), (AXIS + 14, 560), (AXIS + 4, 564)])
-        fill_stroke(ctx, PINK, OUTLINE, 2)
-        circle(ctx, AXIS, 600, 6)
-        fill_stroke(ctx, PINK, OUTLINE, 2)
-        # Big scalloped overskirt edge.
-        for i in range(9):
-            x = AXIS - 150 + i * 37.5
-            ctx.arc(x, 250, 19, math.pi, 2 * math.pi)
-        set_colour(ctx, WHITE, 0.8)
-        ctx.set_line_width(4)
-        ctx.stroke()
-    if pattern == "gems":
-        circle(ctx, AXIS, 660, 7)
-        fill_stroke(ctx, lighter(AQUA, 0.2), OUTLINE, 1.6)
+    poly(ctx, [(AXIS - 3, WAIST - 2), (AXIS - 14, WAIST - 40), (AXIS - 4, WAIST - 36)])
+    fill_stroke(ctx, PINK, OUTLINE, 2)
+    poly(ctx, [(AXIS + 3, WAIST - 2), (AXIS + 14, WAIST - 40), (AXIS + 4, WAIST - 36)])
+    fill_stroke(ctx, PINK, OUTLINE, 2)
+    circle(ctx, AXIS, WAIST, 6)
+    fill_stroke(ctx, PINK, OUTLINE, 2)
 
 
 # --- necklaces ---------------------------------------------------------------------------
@@ -463,12 +508,12 @@ SHOE_SCALE = 1.3     # bigger than the feet, so that they show on the small figu
 
 def draw_shoes(ctx, n):
     # Both toes point outward: mirror the left shoe. Each is scaled about its sole.
-    for fx, mirrored in ((371, True), (2 * AXIS - 371, False)):
+    for fx, mirrored in ((FOOT_L[0], True), (2 * AXIS - FOOT_L[0], False)):
         ctx.save()
-        ctx.translate(fx, 112)
+        ctx.translate(fx, SOLE_Y)
         ctx.scale(-SHOE_SCALE if mirrored else SHOE_SCALE, SHOE_SCALE)
-        ctx.translate(-fx, -112)
-        _one_shoe(ctx, fx, 120, -1 if mirrored else 1, n)
+        ctx.translate(-fx, -SOLE_Y)
+        _one_shoe(ctx, fx, SOLE_Y + 8, -1 if mirrored else 1, n)
         ctx.restore()
 
 
@@ -856,25 +901,26 @@ def character():
     return c
 
 
-def dressup_bg():
-    c = full_canvas()
-    x = c.ctx
-    x.rectangle(0, 0, 768, 1024)
+RUG = (392, 196)
+
+
+def dressup_bg(x, area):
+    area_path(x, area)
     x.set_source(vgrad(0, 1024, lighter(LILAC, 0.45), lighter(PINK, 0.55)))
     x.fill()
     # Stage with a rug and a round mirror backdrop.
-    ellipse(x, 392, 520, 240, 330)
-    fill_stroke(x, vgrad(190, 850, WHITE, lighter(ROSE, 0.4)), lighter(GOLD, 0.2), 12)
+    ellipse(x, 392, 548, 232, 310)
+    fill_stroke(x, vgrad(238, 858, WHITE, lighter(ROSE, 0.4)), lighter(GOLD, 0.2), 12)
     for k in range(14):
         a = k * 2 * math.pi / 14
-        circle(x, 392 + 250 * math.cos(a), 520 + 340 * math.sin(a), 9)
+        circle(x, 392 + 242 * math.cos(a), 548 + 320 * math.sin(a), 9)
         fill_stroke(x, BUTTER, OUTLINE, 2)
-    x.rectangle(0, 0, 768, 150)
-    x.set_source(vgrad(0, 150, lighter(VIOLET, 0.45), lighter(VIOLET, 0.65)))
+    x.rectangle(area[0], min(area[1], 0), area[2] - area[0], 236 - min(area[1], 0))
+    x.set_source(vgrad(0, 236, lighter(VIOLET, 0.45), lighter(VIOLET, 0.65)))
     x.fill()
-    ellipse(x, 392, 112, 170, 34)
+    ellipse(x, RUG[0], RUG[1], 160, 34)
     fill_stroke(x, lighter(PINK, 0.4), OUTLINE, 4)
-    ellipse(x, 392, 112, 140, 24)
+    ellipse(x, RUG[0], RUG[1], 130, 24)
     set_colour(x, WHITE, 0.5)
     x.set_line_width(3)
     x.set_dash([8, 8])
@@ -882,12 +928,11 @@ def dressup_bg():
     x.set_dash([])
     rng = Rng(51)
     for _ in range(22):
-        sparkle(x, rng.uniform(140, 640), rng.uniform(200, 1000), rng.uniform(5, 13), WHITE, 0.8)
-    return c
+        sparkle(x, rng.uniform(140, 640), rng.uniform(260, 1000), rng.uniform(5, 13), WHITE, 0.8)
 
 
 MAKERS = {
-    "dressup_bg.png": dressup_bg,
+    "dressup_bg.png": backdrop(dressup_bg),
     "dressup_character.png": character,
 }
 PATTERN_MAKERS = {

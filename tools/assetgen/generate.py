@@ -29,8 +29,9 @@ def image_makers():
     import figure
     import dressup
     import fx
+    import edges
     makers = {}
-    for mod in (ui, spa, makeup, figure, dressup):
+    for mod in (ui, spa, makeup, figure, dressup, edges):
         makers.update(mod.MAKERS)
     makers.update(fx.TEXTURES)
     patterns = {}

@@ -73,9 +73,42 @@ class Canvas:
         write_png(self.surface, path)
 
 
+# The design area as (x0, y0, x1, y1) in design units: what a screen's full-screen layers show.
+# A backdrop is drawn for an area, so that the same drawing continues the screen's world beyond
+# the design area (edges.py) exactly as far as a viewport reaches.
+DESIGN_AREA = (0, 0, 768, 1024)
+
+
+def area_canvas(area):
+    """A canvas showing `area` at one pixel a design unit."""
+    x0, y0, x1, y1 = area
+    return Canvas(x1 - x0, y1 - y0, (x0 + x1) / 2.0, (y0 + y1) / 2.0)
+
+
 def full_canvas():
     """A 768 x 1024 layer in screen design units (drawn at the centre of the window)."""
-    return Canvas(768, 1024, 384, 512, 1.0)
+    return area_canvas(DESIGN_AREA)
+
+
+def area_path(ctx, area):
+    x0, y0, x1, y1 = area
+    ctx.rectangle(x0, y0, x1 - x0, y1 - y0)
+
+
+def grid_range(a, b, step, phase=0):
+    """The positions phase + k * step that a pattern of this period needs to cover a..b."""
+    k0 = math.floor((a - phase) / step)
+    k1 = math.ceil((b - phase) / step)
+    return [phase + k * step for k in range(k0, k1 + 1)]
+
+
+def backdrop(draw):
+    """Maker of a full-screen layer drawn by draw(ctx, area) over the design area."""
+    def make():
+        c = full_canvas()
+        draw(c.ctx, DESIGN_AREA)
+        return c
+    return make
 
 
 def write_png(surface, path):
@@ -323,3 +356,40 @@ class Rng:
 
     def uniform(self, a, b):
         return a + (b - a) * self.next()
+
+
+def outside_points(area, seed, per_100k, margin):
+    """Points of `area` at least `margin` beyond the design area, about `per_100k` to every
+    100 000 square units of it: the scattered decoration of a world continued past the design
+    area (none inside it, so that its layers stay as they are)."""
+    x0, y0, x1, y1 = area
+    dx0, dy0, dx1, dy1 = DESIGN_AREA
+    inside_w = max(0, min(x1, dx1) - max(x0, dx0))
+    inside_h = max(0, min(y1, dy1) - max(y0, dy0))
+    outside = (x1 - x0) * (y1 - y0) - inside_w * inside_h
+    wanted = int(round(per_100k * outside / 1e5))
+    rng = Rng(seed)
+    points = []
+    for _ in range(wanted * 20):
+        if len(points) == wanted:
+            break
+        x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
+        if dx0 - margin < x < dx1 + margin and dy0 - margin < y < dy1 + margin:
+            continue
+        points.append((x, y, rng.next()))
+    return points
+
+
+def floorboards(ctx, area, top, colour, spacing=34, growth=1.12, reach=120.0, alpha=0.35):
+    """Board lines on a floor that goes on below design y `top` (<= 0), further apart the nearer
+    they come, fading in over `reach` units so that the floor meets the screen's own plain floor
+    without a line."""
+    y, gap = top - spacing * 0.6, spacing
+    while y > area[1] - gap:
+        ctx.move_to(area[0] - 10, y)
+        ctx.line_to(area[2] + 10, y)
+        set_colour(ctx, colour, alpha * min(1.0, (top - y) / reach))
+        ctx.set_line_width(3)
+        ctx.stroke()
+        y -= gap
+        gap *= growth

@@ -54,11 +54,12 @@ MAKEUP += [("Get_free_50.png", 718.399353, YS[k], 0.8, 0.8) for k in (1, 3)]
 MAKEUP += [("more_one_More.png", 56.999359, 759.999878, 1.1, 1.1)]
 
 
-def dressup(looks=(3, 2, 6, 2, 5, 3), worn=(9, 9, 8, 1, 1, 1, 2)):
+def dressed(looks, worn):
+    """The dress-up figure with makeup `looks` (lips, blush, shadow, lens, lash, brow) and `worn`
+    items (shoes, dress, necklace, hair, net, earring, flower), on its background."""
     lips, blush, shadow, lens, lash, brow = looks
     shoes, dress, neck, hair, net, ear, flower = worn
-    s = [("dressup_bg.png", 384, 512), ("coman_next_Button.png", 708, 880), ("level_btn_final.png", 67, 880),
-         ("dressup_character.png", 384, 512),
+    return [("dressup_bg.png", 384, 512), ("dressup_character.png", 384, 512),
          ("Lips_Use (%d).png" % lips, 391.078094, 753.627686, 0.26, 0.26),
          ("Blush_Use (%d).png" % blush, 392.050659, 768.540283, 0.28, 0.28),
          ("Eye_Shadow_Use (%d).png" % shadow, 392.050659, 799.446167, 0.28, 0.28),
@@ -69,8 +70,13 @@ def dressup(looks=(3, 2, 6, 2, 5, 3), worn=(9, 9, 8, 1, 1, 1, 2)):
          ("Shoes_Use_(%d).png" % shoes, 384, 512), ("Dress_Use (%d).png" % dress, 384, 512),
          ("Necklace_Use (%d).png" % neck, 384, 512), ("Hair_Up_Use (%d).png" % hair, 384, 512),
          ("Hair_Net_Use (%d).png" % net, 384, 512), ("Earing-Use (%d).png" % ear, 384, 512),
-         ("Flower_Use_(%d).png" % flower, 384, 512),
-         ("Down_Button.png", 735, 185.651337), ("comman_Panel.png", 712, 479, 1.1, 1)]
+         ("Flower_Use_(%d).png" % flower, 384, 512)]
+
+
+def dressup(looks=(3, 2, 6, 2, 5, 3), worn=(9, 9, 8, 1, 1, 1, 2)):
+    s = dressed(looks, worn)
+    s += [("coman_next_Button.png", 708, 880), ("level_btn_final.png", 67, 880),
+          ("Down_Button.png", 735, 185.651337), ("comman_Panel.png", 712, 479, 1.1, 1)]
     for k, (cat, y) in enumerate((("Dress", 778), ("Necklace", 669), ("Hair", 559), ("Earing", 449),
                                   ("Shoes", 338), ("Hair_Net", 228), ("Flower", 116))):
         s.append(("%s_Button.png" % cat, 67, y, 0.7, 0.7))
@@ -95,6 +101,11 @@ EXIT = CHOOSER + [("lt_Exit_trans-bg.png", 384, 512), ("Lt_exit_box.png", 368, 2
 
 
 def compose(assets, sprites, path):
+    composite(assets, sprites).write_to_png(path)
+
+
+def composite(assets, sprites):
+    """The sprites stacked as the screens place them, on a 768 x 1024 surface."""
     out = cairo.ImageSurface(cairo.FORMAT_RGB24, 768, 1024)
     ctx = cairo.Context(out)
     ctx.set_source_rgb(0.3, 0.3, 0.3)
@@ -114,7 +125,7 @@ def compose(assets, sprites, path):
         ctx.set_source_surface(img, 0, 0)
         ctx.paint_with_alpha(alpha)
         ctx.restore()
-    out.write_to_png(path)
+    return out
 
 
 def main():

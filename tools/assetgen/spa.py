@@ -23,15 +23,13 @@ TILE_W, TILE_H = 140, 130
 
 # --- close-up layers ---------------------------------------------------------------------
 
-def makeover_bg():
-    c = full_canvas()
-    x = c.ctx
-    x.rectangle(0, 0, 768, 1024)
+def makeover_bg(x, area):
+    area_path(x, area)
     x.set_source(vgrad(0, 1024, lighter(MINT, 0.55), lighter(AQUA, 0.35)))
     x.fill()
     # Tiles.
-    for i in range(0, 768, 64):
-        for j in range(0, 1024, 64):
+    for i in grid_range(area[0], area[2] - 1, 64):
+        for j in grid_range(area[1], area[3] - 1, 64):
             rrect(x, i + 3, j + 3, 58, 58, 12)
             set_colour(x, WHITE, 0.22 if (i // 64 + j // 64) % 2 else 0.12)
             x.fill()
@@ -54,7 +52,9 @@ def makeover_bg():
         cx, cy, r = rng.uniform(0, 768), rng.uniform(300, 1024), rng.uniform(6, 22)
         circle(x, cx, cy, r)
         fill_stroke(x, WHITE, WHITE, 2, alpha=0.25)
-    return c
+    for cx, cy, t in outside_points(area, 62, 2.5, 26):
+        circle(x, cx, cy, 6 + 16 * t)
+        fill_stroke(x, WHITE, WHITE, 2, alpha=0.25)
 
 
 def layer(draw):
@@ -819,7 +819,7 @@ def panel_icons():
 
 
 MAKERS = {
-    "makeover_BG.png": makeover_bg,
+    "makeover_BG.png": backdrop(makeover_bg),
     "Character_Body.png": layer(P.draw_closeup_body),
     "makeup_Towel.png": layer(P.draw_towel),
     "makeup_hair.png": layer(P.draw_closeup_hair),

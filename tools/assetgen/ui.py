@@ -38,33 +38,80 @@ def _castle(ctx, x, y, s, colour):
         ctx.fill()
 
 
-def portrait_bg():
-    c = full_canvas()
-    x = c.ctx
-    x.rectangle(0, 0, 768, 1024)
+def _bokeh_beyond(ctx, area, seed, per_100k, colours, rmin, rmax, alpha):
+    for i, (bx, by, t) in enumerate(outside_points(area, seed, per_100k, rmax + 2)):
+        circle(ctx, bx, by, rmin + (rmax - rmin) * t)
+        set_colour(ctx, colours[i % len(colours)], alpha * (0.5 + 0.5 * t))
+        ctx.fill()
+
+
+def _sparkles_beyond(ctx, area, seed, per_100k, rmin=6, rmax=16, colour=WHITE, low=-1e9):
+    for bx, by, t in outside_points(area, seed, per_100k, rmax + 2):
+        if by > low:
+            sparkle(ctx, bx, by, rmin + (rmax - rmin) * t, colour, 0.5 + 0.45 * t)
+
+
+def _below(ctx, area, top, fill):
+    """Fills the area below design y `top` (<= 0): a ground that goes on under the screen."""
+    if area[1] < top:
+        ctx.rectangle(area[0], area[1], area[2] - area[0], top - area[1])
+        set_colour(ctx, fill)
+        ctx.fill()
+
+
+def _far_hills(ctx, area, colour, y=-30):
+    """Rolling hills beside the design area, their tops lower than its own hill's."""
+    for cx, rx, ry in ((-330, 300, 170), (-800, 330, 200), (1098, 300, 170), (1568, 330, 200)):
+        if cx + rx > area[0] and cx - rx < area[2]:
+            ellipse(ctx, cx, y, rx, ry)
+            set_colour(ctx, colour)
+            ctx.fill()
+
+
+def portrait_bg(x, area):
+    area_path(x, area)
     x.set_source(vgrad(0, 1024, lighter(LILAC, 0.3), ROSE))
     x.fill()
     _bokeh(x, 11, 26, [WHITE, PINK, BUTTER, AQUA], 14, 60, 0.25)
+    _bokeh_beyond(x, area, 13, 3.5, [WHITE, PINK, BUTTER, AQUA], 14, 60, 0.25)
+    for cx, s in ((-300, 0.9), (1090, 1.0)):
+        _castle(x, cx, 0, s, lighter(LILAC, 0.62))
     _castle(x, 560, 0, 1.4, lighter(LILAC, 0.55))
+    _far_hills(x, area, lighter(MINT, 0.45), -20)
     ellipse(x, 384, -40, 560, 200)
     set_colour(x, lighter(MINT, 0.3))
     x.fill()
+    _below(x, area, -40, lighter(MINT, 0.3))
+    _meadow_flowers(x, area, 14, -40)
     _sparkles(x, 12, 30)
-    return c
+    _sparkles_beyond(x, area, 15, 4, low=40)
 
 
-def main_bg():
-    c = full_canvas()
-    x = c.ctx
-    x.rectangle(0, 0, 768, 1024)
+def _meadow_flowers(ctx, area, seed, top, per_100k=9):
+    """Small flowers on the ground below design y `top`."""
+    for fx, fy, t in outside_points(area, seed, per_100k, 20):
+        if fy < top - 20:
+            flower_path(ctx, fx, fy, 10 + 6 * t, 5, 6 * t)
+            set_colour(ctx, [WHITE, BUTTER, ROSE][int(t * 30) % 3], 0.9)
+            ctx.fill()
+            circle(ctx, fx, fy, 3.5)
+            set_colour(ctx, PINK)
+            ctx.fill()
+
+
+def main_bg(x, area):
+    area_path(x, area)
     x.set_source(vgrad(0, 1024, lighter(AQUA, 0.45), lighter(PINK, 0.55)))
     x.fill()
     _bokeh(x, 21, 22, [WHITE, BUTTER, ROSE], 20, 70, 0.3)
+    _bokeh_beyond(x, area, 24, 3, [WHITE, BUTTER, ROSE], 20, 70, 0.3)
     _castle(x, 520, 140, 1.6, lighter(LILAC, 0.45))
+    _far_hills(x, area, lighter(MINT, 0.35), 120)
     smooth(x, [(-20, 0), (-20, 260), (200, 300), (400, 240), (600, 300), (790, 250), (790, 0)],
            close=True)
     set_colour(x, lighter(MINT, 0.2))
     x.fill()
+    _below(x, area, 0, lighter(MINT, 0.2))
     rng = Rng(22)
     for i in range(14):
         fx, fy = rng.uniform(20, 750), rng.uniform(30, 230)
@@ -75,75 +122,87 @@ def main_bg():
         set_colour(x, PINK)
         x.fill()
     _sparkles(x, 23, 24, (0, 300, 768, 1024))
-    return c
+    _sparkles_beyond(x, area, 25, 4, low=320)
 
 
-def level_bg():
-    c = full_canvas()
-    x = c.ctx
-    x.rectangle(0, 0, 768, 1024)
+def level_bg(x, area):
+    area_path(x, area)
     x.set_source(vgrad(0, 1024, lighter(BUTTER, 0.4), lighter(ROSE, 0.3)))
     x.fill()
     # Diamond wallpaper.
-    for i in range(-1, 14):
-        for j in range(-1, 18):
-            cx, cy = i * 60 + (30 if j % 2 else 0), j * 60
+    for cx0 in grid_range(area[0] - 30, area[2] + 30, 60):
+        for j in range(int(math.floor(area[1] / 60)) - 1, int(math.ceil(area[3] / 60)) + 2):
+            cx, cy = cx0 + (30 if j % 2 else 0), j * 60
             poly(x, [(cx, cy + 14), (cx + 10, cy), (cx, cy - 14), (cx - 10, cy)])
             set_colour(x, WHITE, 0.35)
             x.fill()
-    # Floor.
-    x.rectangle(0, 0, 768, 130)
+    # Floor, on down below the screen.
+    x.rectangle(area[0], min(area[1], 0), area[2] - area[0], 130 - min(area[1], 0))
     x.set_source(vgrad(0, 130, lighter(PINK, 0.5), lighter(PINK, 0.3)))
     x.fill()
     _sparkles(x, 31, 20)
-    return c
+    _sparkles_beyond(x, area, 32, 3, low=150)
 
 
-def curtain(top_only=False):
-    """Drapes at the top (and sides), transparent in the middle."""
-    c = full_canvas()
-    x = c.ctx
-    col = PINK
-    if not top_only:
-        for side in (-1, 1):
-            x0 = 0 if side < 0 else 768
-            pts = [(x0, 1024), (x0 - side * 150, 1024), (x0 - side * 120, 760),
-                   (x0 - side * 60, 520), (x0 - side * 70, 300), (x0 - side * 20, 0), (x0, 0)]
-            smooth(x, pts, close=False)
-            x.line_to(x0, 0)
-            x.close_path()
-            fill_stroke(x, vgrad(0, 1024, darker(col, 0.1), lighter(col, 0.2)), OUTLINE, 5)
-            for k in range(3):
-                xx = x0 - side * (30 + 35 * k)
-                x.move_to(xx, 1010)
-                x.curve_to(xx - side * 10, 700, xx + side * 12, 400, xx - side * 4, 20 + 60 * k)
-                set_colour(x, darker(col, 0.2), 0.5)
-                x.set_line_width(5)
-                x.stroke()
-            # Tie-back.
-            ellipse(x, x0 - side * 62, 520, 34, 18)
-            fill_stroke(x, BUTTER, OUTLINE, 4)
-    # Valance with scallops.
-    x.new_sub_path()
-    x.move_to(0, 1024)
-    x.line_to(768, 1024)
-    x.line_to(768, 930)
+def _valance(x, area, col):
+    """The scalloped pelmet along the top, from the area's left to its right and up past its top."""
     n = 8
-    for i in range(n):
-        xa = 768 - i * 768 / n
-        xb = 768 - (i + 1) * 768 / n
+    period = 768 / n
+    xs = grid_range(area[0] - period, area[2] + period, period)
+    top = 1090
+    x.new_sub_path()
+    x.move_to(xs[0], top)
+    x.line_to(xs[-1], top)
+    x.line_to(xs[-1], 930)
+    for xa in reversed(xs[1:]):
+        xb = xa - period
         x.curve_to(xa - 10, 870, xb + 10, 870, xb, 930)
     x.close_path()
     fill_stroke(x, vgrad(870, 1024, lighter(col, 0.25), darker(col, 0.05)), OUTLINE, 5)
-    x.move_to(0, 950)
-    x.line_to(768, 950)
+    x.move_to(xs[0], 950)
+    x.line_to(xs[-1], 950)
     set_colour(x, BUTTER)
     x.set_line_width(10)
     x.stroke()
-    for i in range(n):
-        circle(x, (i + 0.5) * 768 / n, 884, 9)
+    for xa in xs[:-1]:
+        circle(x, xa + period / 2, 884, 9)
         fill_stroke(x, BUTTER, OUTLINE, 3)
-    return c
+
+
+def _drape(x, side, col, area):
+    """One side drape, tied back at the screen edge; its outer part reaches past the edge."""
+    x0 = 0 if side < 0 else 768
+    out = x0 + side * 160
+    pts = [(x0, 1024), (x0 - side * 150, 1024), (x0 - side * 120, 760),
+           (x0 - side * 60, 520), (x0 - side * 70, 300), (x0 - side * 20, 0), (x0, 0)]
+    # The inner edge as before; it ends where it meets the screen's bottom edge, and the
+    # drape's outer side lies beyond the screen.
+    smooth(x, pts, close=False)
+    x.line_to(x0 + side * 6, -40)
+    x.curve_to(out - side * 40, -40, out, 100, out + side * 10, 300)
+    x.curve_to(out + side * 20, 520, out - side * 10, 760, out, 1060)
+    x.line_to(x0 - side * 150, 1060)
+    x.close_path()
+    fill_stroke(x, vgrad(0, 1024, darker(col, 0.1), lighter(col, 0.2)), OUTLINE, 5)
+    for k in range(-4, 3):
+        xx = x0 - side * (30 + 35 * k)
+        x.move_to(xx, 1010)
+        x.curve_to(xx - side * 10, 700, xx + side * 12, 400, xx - side * 4, 20 + 60 * max(k, 0))
+        set_colour(x, darker(col, 0.2), 0.5)
+        x.set_line_width(5)
+        x.stroke()
+    # Tie-back.
+    ellipse(x, x0 - side * 62, 520, 34, 18)
+    fill_stroke(x, BUTTER, OUTLINE, 4)
+
+
+def curtain(x, area, top_only=False):
+    """Drapes at the top (and sides), transparent in the middle."""
+    col = PINK
+    if not top_only:
+        for side in (-1, 1):
+            _drape(x, side, col, area)
+    _valance(x, area, col)
 
 
 def trans_bg():
@@ -266,13 +325,13 @@ def makeup_button():
 
 def dressup_button():
     def art(x):
-        # Dress 9 spans x 220-563, y 139-705 on the figure: scaled to sit inside the inner disc,
+        # Dress 9 spans x 232-552, y 222-692 on the figure: scaled to sit inside the inner disc,
         # its hem just above the label.
         x.save()
         x.translate(0, 20)
-        x.scale(0.3, 0.3)
-        x.translate(-392, -422)
-        figure.draw_dress(x, 9, detail=False)
+        x.scale(0.34, 0.34)
+        x.translate(-392, -457)
+        figure.draw_dress(x, 9, detail=False, arms=False)
         x.restore()
         star(x, -70, 70, 16)
         fill_stroke(x, BUTTER, OUTLINE, 3)
@@ -412,24 +471,25 @@ def free_badge():
 
 
 def item_panel():
-    """Tall item column, flush with the right edge of the screen."""
+    """Tall item column at the right edge of the screen: its rounded right side and outline end
+    inside the image, which the screens stretch by 1.1 across to end at x 767, so that it stands
+    whole against whatever lies beyond the screen's edge."""
     c = Canvas(100, 680)
     x = c.ctx
-    rrect_c(x, 8, 0, 100, 672, 40)
+    rrect_c(x, 2.25, 0, 90.5, 672, 40)
     fill_stroke(x, vgrad(-336, 336, lighter(LILAC, 0.35), lighter(ROSE, 0.2)), OUTLINE, 5)
-    rrect_c(x, 10, 0, 80, 640, 32)
+    rrect_c(x, 5.75, 0, 73.5, 640, 32)
     set_colour(x, WHITE, 0.45)
     x.fill()
     return c
 
 
-def tool_panel():
-    """Tool strip along the bottom of the spa and makeup screens. Placed at y 81, 164 rows reach
-    past the screen's bottom edge (160 left its last row showing the robe below). Its top edge
-    stays at y 145, under the top of the cucumber slices that wait behind it at y 99 once
-    picked, so their rims show above it."""
-    c = Canvas(768, 164)
-    x = c.ctx
+TOOL_STRIP_AT = (384, 81)
+
+
+def draw_tool_strip(x):
+    """The tool strip around its centre: wider than the screen, its ends and its bottom edge
+    lie just beyond it."""
     rrect_c(x, 0, -12, 780, 148, 44)
     fill_stroke(x, vgrad(-86, 62, lighter(AQUA, 0.3), lighter(LILAC, 0.35)), OUTLINE, 5)
     rrect_c(x, 0, -10, 740, 118, 34)
@@ -439,7 +499,24 @@ def tool_panel():
         circle(x, -352 + i * 64, 57, 5)
         set_colour(x, WHITE, 0.8)
         x.fill()
+
+
+def tool_panel():
+    """Tool strip along the bottom of the spa and makeup screens. Placed at y 81, 164 rows reach
+    past the screen's bottom edge (160 left its last row showing the robe below). Its top edge
+    stays at y 145, under the top of the cucumber slices that wait behind it at y 99 once
+    picked, so their rims show above it."""
+    c = Canvas(768, 164)
+    draw_tool_strip(c.ctx)
     return c
+
+
+def tool_strip_beyond(x, area):
+    """The tool strip where it reaches past the screen (the edges' part of it)."""
+    x.save()
+    x.translate(*TOOL_STRIP_AT)
+    draw_tool_strip(x)
+    x.restore()
 
 
 # --- exit pop-up ---------------------------------------------------------------------------
@@ -529,18 +606,18 @@ def _portrait_figure(x):
 
 
 MAKERS = {
-    "Portrait_BG.png": portrait_bg,
+    "Portrait_BG.png": backdrop(portrait_bg),
     "Portrait_Pic.png": lambda: portrait(400, 620, 0.58, 355, 470, frame=True, shown=0.9),
     "Portrait_Tittle.png": portrait_title,
     "Loading_screen_More_Games_Button.png": loading_more_button,
     "Play_Button.png": lambda: play_wide(200, 110),
-    "main_BG.png": main_bg,
-    "Curtain_main_Scr.png": lambda: curtain(False),
+    "main_BG.png": backdrop(main_bg),
+    "Curtain_main_Scr.png": backdrop(curtain),
     "main_Character.png": lambda: portrait(420, 660, 0.6, 355, 380),
     "Tittle_01.png": title_01,
     "Play.png": lambda: play_wide(200, 120),
-    "level_BG.png": level_bg,
-    "Curtain_Top.png": lambda: curtain(True),
+    "level_BG.png": backdrop(level_bg),
+    "Curtain_Top.png": backdrop(lambda x, area: curtain(x, area, top_only=True)),
     "level_tittal.png": level_title,
     "Spa.png": spa_button,
     "MakeUp.png": makeup_button,

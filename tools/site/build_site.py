@@ -35,7 +35,8 @@ def arguments():
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--assets", required=True, help="the game's assets (assets/)")
     parser.add_argument("--names", required=True, help="tools/assetgen/names.txt")
-    parser.add_argument("--page-dir", required=True, help="the page's sources (web/)")
+    parser.add_argument("--page-dir", required=True, action="append",
+                        help="where the page's files are (web/); given again, the folders are looked in in turn")
     parser.add_argument("--page-files", nargs="+", required=True, help="the page's files, relative to --page-dir")
     parser.add_argument("--shell", default="tiara_shell.html", help="the page, relative to --page-dir")
     parser.add_argument("--worker", default=WORKER, help="the service worker, relative to --page-dir")
@@ -64,18 +65,25 @@ def script_json(value):
 
 
 def build(args):
+    def page_path(name):
+        """The page's file `name`: in the first --page-dir that has it."""
+        for folder in args.page_dir:
+            if os.path.isfile(os.path.join(folder, name)):
+                return os.path.join(folder, name)
+        raise site_files.SiteError("%s is in none of %s" % (name, ", ".join(args.page_dir)))
+
     site = site_files.Site()
     staged = packs.staged_files(args.names)
     page_pngs = [name for name in args.page_files if name.endswith(".png")]
     sources = {name: os.path.join(args.assets, name) for stage in staged for name in stage}
-    sources.update({"page/" + name: os.path.join(args.page_dir, name) for name in page_pngs})
+    sources.update({"page/" + name: page_path(name) for name in page_pngs})
     shipped = web_assets.prepare(sources, args.work, args.jobs)
 
-    shell = os.path.join(args.page_dir, args.shell)
+    shell = page_path(args.shell)
     page = read(shell).decode("utf-8")
 
     def page_file(name):
-        where = os.path.join(args.page_dir, name)
+        where = page_path(name)
         if name.endswith(".png"):
             return read(shipped["page/" + name])
         if name.endswith(".css"):
@@ -130,7 +138,7 @@ def build(args):
     page = put_once(page, PAGE_LIST, PAGE_LIST.replace("{}", script_json(
         {"build": build_id, "engine": engine, "packs": pack_entries})), shell).encode("utf-8")
 
-    worker_source = os.path.join(args.page_dir, args.worker)
+    worker_source = page_path(args.worker)
     worker = put_once(read(worker_source).decode("utf-8"), WORKER_LIST, "const site = %s;" % script_json(
         {"id": build_id, "page": site_files.entry(PAGE, page), "files": site.entries}), worker_source).encode("utf-8")
 

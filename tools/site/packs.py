@@ -1,6 +1,7 @@
 """The game's files in packs, which the page fetches one after another in the order the player can
 reach them: the loading screen's first (the engine starts once that pack is in), then the title
-and the hub, the music, the three sections, the rest. A pack holds the files of the headings of
+and the hub (with the pictures in the bars beside the game), the music, the three sections, the
+rest. A pack holds the files of the headings of
 tools/assetgen/names.txt that STAGES gives it; a heading no stage names fails the build.
 
 Only images and sounds may come after the first pack: the engine waits for those while they are
@@ -24,8 +25,9 @@ import manifest  # noqa: E402  (tools/assetgen: names.txt expanded)
 # (pack, the names.txt headings it holds, by their beginning), in the order they are fetched.
 STAGES = (
     ("start", ("Loading screen", "Particle definitions")),
+    # With the pictures in the bars beside the game: until they are in, the bars are flat.
     ("title", ("Title screen", "Section chooser", "Buttons shared by the screens", "Exit pop-up",
-               "Particle textures", "Sounds")),
+               "Particle textures", "Sounds", "The runners' own")),
     ("music", ("Music",)),
     ("spa", ("Spa:",)),
     ("makeup", ("Makeup:",)),

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <optional>
 
-#include "engine/backends/sdl/letterbox.h"
 #include "engine/backends/sdl/sdl_texture.h"
 #include "engine/backends/sdl/surface_pixels.h"
 #include "engine/core/log.h"
@@ -35,24 +34,31 @@ GpuRenderer::~GpuRenderer() = default;
 void GpuRenderer::retarget(SDL_Renderer* renderer) {
     // Textures made through the old renderer went with it.
     static_cast<void>(checker_.release());
+    bars_.forget();
     token_ = std::make_shared<int>(0);
     renderer_ = renderer;
     accelerated_ = accelerated(renderer);
 }
 
-void GpuRenderer::draw(const RecordedFrame& frame, TextureCache& textures, const soft::OutputMapping& mapping) {
+void GpuRenderer::draw(const RecordedFrame& frame, TextureCache& textures, const soft::OutputMapping& mapping,
+                       soft::Letterbox& letterbox) {
     cache_ = &textures;
     mapping_ = mapping;
     stats_ = RenderStats{};
+    veils_.clear();
     cache_->begin_frame();
     const SDL_Rect clip = to_sdl(mapping.clip());
     // SDL_RenderClear ignores the clip rectangle: the letterbox bars are cleared too.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    paint_letterbox(renderer_, clip);
     SDL_RenderSetClipRect(renderer_, &clip);
     frame.replay(*this);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // The bars once the frame has told its veils.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    letterbox.update(mapping, width, height, veils_, [this](const std::string& name) { return cache_->read_file(name); });
+    stats_.bar_pixels = bars_.draw(renderer_, letterbox);
 }
 
 const SdlTexture* GpuRenderer::prepare(const Texture& texture, bool trim) {
@@ -109,6 +115,9 @@ void GpuRenderer::draw_quad(const Quad& q) {
         return;
     }
     const soft::Placement& pl = *placed;
+    if (data && data->single_colour())
+        if (const std::optional<soft::Tint> veil = soft::veil_of(pl, mapping_.clip(), *data->single_colour(), q.opacity))
+            veils_.push_back(*veil);
     SDL_Texture* tex = data ? data->texture() : checker();
     if (!tex) return;
     if (pl.axis_aligned) {

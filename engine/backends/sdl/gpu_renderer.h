@@ -12,9 +12,11 @@
 
 #include <SDL.h>
 
+#include "engine/backends/sdl/letterbox_textures.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/render/recorded_frame.h"
 #include "engine/render/render_stats.h"
+#include "engine/render/soft/letterbox.h"
 #include "engine/render/soft/placement.h"
 
 namespace tiara {
@@ -36,9 +38,10 @@ public:
     GpuRenderer(const GpuRenderer&) = delete;
     GpuRenderer& operator=(const GpuRenderer&) = delete;
 
-    // Draws `frame` over the whole output: cleared to black, the letterbox bars around the design
-    // area (`mapping`'s clip), every draw within it.
-    void draw(const RecordedFrame& frame, TextureCache& textures, const soft::OutputMapping& mapping);
+    // Draws `frame` over the whole output: cleared to black, every draw within the design area
+    // (`mapping`'s clip), then `letterbox`'s bars around it, made with the frame's veils.
+    void draw(const RecordedFrame& frame, TextureCache& textures, const soft::OutputMapping& mapping,
+              soft::Letterbox& letterbox);
     // Draws through `renderer` from now on, the one it drew through having been destroyed.
     void retarget(SDL_Renderer* renderer);
     SDL_Renderer* sdl() const { return renderer_; }
@@ -62,6 +65,8 @@ private:
     TextureCache* cache_ = nullptr;
     soft::OutputMapping mapping_;
     TexturePtr checker_;
+    LetterboxTextures bars_;
+    std::vector<soft::Tint> veils_;  // this frame's, in the order drawn
     std::vector<SDL_Vertex> vertices_;
     RenderStats stats_;
 };

@@ -1,23 +1,17 @@
 #include "engine/backends/sdl/sdl_renderer.h"
 
-#include "engine/backends/sdl/letterbox.h"
 #include "engine/backends/sdl/renderer_output.h"
 #include "engine/backends/sdl/surface_pixels.h"
 #include "engine/runtime/director.h"
 
 namespace tiara::sdl {
-namespace {
-
-constexpr soft::Tint bars{letterbox_colour.r, letterbox_colour.g, letterbox_colour.b, letterbox_colour.a};
-
-}  // namespace
 
 bool SdlRenderer::Output::operator==(const Output& o) const {
     return viewport.x == o.viewport.x && viewport.y == o.viewport.y && viewport.w == o.viewport.w &&
            viewport.h == o.viewport.h && width == o.width && height == o.height;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : gpu_(renderer), soft_(bars) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, soft::Tint bars) : gpu_(renderer), soft_(bars) {}
 
 void SdlRenderer::invalidate() {
     invalidated_ = true;
@@ -67,9 +61,9 @@ void SdlRenderer::draw_scene(Director& director, SDL_FRect viewport, SDL_Surface
     }
     const Output now{viewport, output.w, output.h};
     const bool unchanged = drawn_ && !invalidated_ && !drawn_over_ && !composited_ && now == last_output_ &&
-                           frame_ == last_frame_;
+                           frame_ == last_frame_ && !soft_.letterbox().new_art();
     if (!unchanged) {
-        gpu_.draw(frame_, director.textures(), mapping_);
+        gpu_.draw(frame_, director.textures(), mapping_, soft_.letterbox());
         damage_ = {output};
         stats_ = gpu_.stats();
     }

@@ -4,9 +4,10 @@
 // its pixels, only where the frame differs from the one before; otherwise the frame goes through
 // SDL (GpuRenderer), and one that hands over exactly what the last one did is not drawn again.
 // The design area is mapped onto a viewport of the output with uniform scale; nothing is drawn
-// outside it but the letterbox bars.
+// outside it but the letterbox's bars.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -27,13 +28,14 @@ namespace tiara::sdl {
 class SdlRenderer {
 public:
     // `renderer` is not owned and must outlive this object (or be replaced through retarget).
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // `bars`: the letterbox's flat colour, where no edge art is shown.
+    explicit SdlRenderer(SDL_Renderer* renderer, soft::Tint bars = soft::Tint{0, 0, 0, 255});
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Draws the running scene with the design area (of the director's view) on `viewport`, in
-    // output pixels with origin top left: black where no image covers it, the letterbox bars
-    // around it in their colour. `target`, when given, is the surface the software renderer
+    // output pixels with origin top left: black where no image covers it, the letterbox's bars
+    // around it (engine/render/soft/letterbox.h). `target`, when given, is the surface the software renderer
     // draws onto: the frame is then composited onto its pixels, when SDL's software renderer
     // draws that very surface at its own scale. damage() tells what changed.
     void draw_scene(Director& director, SDL_FRect viewport, SDL_Surface* target = nullptr);
@@ -51,6 +53,8 @@ public:
     const std::vector<SDL_Rect>& damage() const { return damage_; }
     // Whether the last draw_scene composited onto the target's pixels rather than through SDL.
     bool composited() const { return composited_; }
+    // What the letterbox's bars show from the next draw_scene on: the running screen's edge art.
+    void show_edges(soft::EdgeArt art) { soft_.letterbox().show(std::move(art)); }
 
     // The mapping of the last draw_scene, for what a runner draws over the frame.
     const soft::OutputMapping& mapping() const { return mapping_; }
@@ -58,7 +62,7 @@ public:
 
     // Of the last draw_scene, by whichever way it drew; all 0 when it drew nothing.
     const RenderStats& stats() const { return stats_; }
-    // The memory held besides the images: the software renderer's backdrop picture.
+    // The memory held besides the images: the software renderer's backdrop picture, the edge art.
     std::size_t held_bytes() const { return soft_.held_bytes(); }
 
 private:

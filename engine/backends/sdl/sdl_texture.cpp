@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/sdl_texture.h"
 
+#include <cstring>
 #include <vector>
 
 #include "engine/textures/png_codec.h"
@@ -52,6 +53,23 @@ bool all_opaque(const SDL_Surface& s, const SDL_Rect& r) {
     return true;
 }
 
+// The colour of every pixel of `r` in a surface of 3 or 4 bytes a pixel, when they are all alike.
+std::optional<soft::Tint> single_colour(const SDL_Surface& s, const SDL_Rect& r) {
+    const int bytes = s.format->BytesPerPixel;
+    if ((bytes != 3 && bytes != 4) || r.w <= 0 || r.h <= 0) return std::nullopt;
+    const Uint8* first = static_cast<const Uint8*>(s.pixels) + r.y * s.pitch + r.x * bytes;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const Uint8* p = static_cast<const Uint8*>(s.pixels) + y * s.pitch + r.x * bytes;
+        for (int x = 0; x < r.w; ++x, p += bytes)
+            if (std::memcmp(p, first, static_cast<std::size_t>(bytes)) != 0) return std::nullopt;
+    }
+    Uint32 value = 0;
+    std::memcpy(&value, first, static_cast<std::size_t>(bytes));
+    soft::Tint c;
+    SDL_GetRGBA(value, s.format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
 }  // namespace
 
 SdlTexture::SdlTexture(std::weak_ptr<const void> owner) : owner_(std::move(owner)) {}
@@ -79,6 +97,7 @@ Result<std::unique_ptr<SdlTexture>> SdlTexture::decode(SDL_Renderer* renderer, s
     t->trim_ = trim && !solid ? opaque_bounds(*surface) : SDL_Rect{0, 0, surface->w, surface->h};
     if (t->visible()) {
         t->opaque_ = solid || all_opaque(*surface, t->trim_);
+        t->single_colour_ = sdl::single_colour(*surface, t->trim_);
         const Result<void> made = t->make_texture(renderer, *surface, t->trim_);
         if (!made) return made.error();
     }

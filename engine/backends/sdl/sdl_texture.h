@@ -5,12 +5,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
 
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/core/result.h"
+#include "engine/render/soft/compositor.h"
 #include "engine/textures/asset_source.h"
 #include "engine/textures/texture.h"
 
@@ -45,6 +47,8 @@ public:
     const SDL_Rect& trim() const { return trim_; }
     // True when every kept pixel is fully opaque: drawn at full opacity it needs no blending.
     bool opaque() const { return opaque_; }
+    // The colour of every kept pixel (alpha included) when they are all alike: a veil.
+    const std::optional<soft::Tint>& single_colour() const { return single_colour_; }
     bool trimmed() const { return trim_.x != 0 || trim_.y != 0 || trim_.w != width_ || trim_.h != height_; }
     bool belongs_to(const std::shared_ptr<const void>& owner) const { return !owner_.owner_before(owner) && !owner.owner_before(owner_); }
     std::size_t bytes() const override;
@@ -61,6 +65,7 @@ private:
     int width_ = 0, height_ = 0;
     SDL_Rect trim_{0, 0, 0, 0};
     bool opaque_ = false;
+    std::optional<soft::Tint> single_colour_;
     bool failed_ = false;
     std::string warnings_;
 };

@@ -23,6 +23,7 @@ public:
     // Whether a quad with these corners (design units) lies wholly outside the viewport or covers
     // no area (a zero scale).
     bool misses(const Vec2 (&corners)[4]) const;
+    const Size& design() const { return design_; }
     const Rect& viewport() const { return viewport_; }
     // The viewport in whole pixels: nothing is drawn outside it.
     const PixelRect& clip() const { return clip_; }

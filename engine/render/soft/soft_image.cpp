@@ -27,6 +27,8 @@ SoftImage SoftImage::from_pixels(int width, int height, std::vector<std::uint32_
     image.width_ = width;
     image.height_ = height;
     image.pixels_ = std::move(pixels);
+    const std::uint32_t first = image.pixels_.front();
+    image.single_colour_ = std::all_of(image.pixels_.begin(), image.pixels_.end(), [first](std::uint32_t p) { return p == first; });
     image.find_runs();
     image.find_cores();
     return image;

@@ -38,6 +38,9 @@ public:
     // The smallest rectangle holding every pixel that is not fully transparent (image pixels,
     // origin top left); empty (w == 0) if there is none.
     const PixelRect& visible() const { return visible_; }
+    // Whether every pixel is the same colour (alpha included): an image of one colour, such as a
+    // veil laid over the game.
+    bool single_colour() const { return single_colour_; }
     // Rectangles of fully opaque pixels that do not overlap (image pixels, origin top left):
     // the largest, then the largest of what it leaves and so on, a few large ones at most, in
     // whole blocks of 8 x 8 pixels unless the image is opaque throughout; none when no block is
@@ -55,6 +58,7 @@ private:
     std::vector<Run> runs_;
     std::vector<std::uint32_t> row_runs_;  // where each row's runs start in runs_; one past the end last
     bool opaque_ = false;
+    bool single_colour_ = false;
     PixelRect visible_{0, 0, 0, 0};
     std::vector<PixelRect> cores_;
 };

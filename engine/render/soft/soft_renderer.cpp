@@ -43,7 +43,7 @@ bool SoftRenderer::Output::operator==(const Output& o) const {
     return viewport == o.viewport && pixels == o.pixels && pitch == o.pitch && width == o.width && height == o.height;
 }
 
-SoftRenderer::SoftRenderer(Tint bars) : bars_(bars) {}
+SoftRenderer::SoftRenderer(Tint bars) : letterbox_(bars) {}
 
 void SoftRenderer::draw(const RecordedFrame& frame, TextureCache& textures, Size design, Rect viewport,
                         const PixelTarget& out) {
@@ -60,7 +60,12 @@ void SoftRenderer::draw(const RecordedFrame& frame, TextureCache& textures, Size
     invalidated_ = false;
 
     paints_.clear();
+    veils_.clear();
     frame.replay(*this);
+    const auto read = [this](const std::string& name) { return cache_->read_file(name); };
+    // The bars keep what they show until that changes.
+    if (letterbox_.update(mapping_, out.width, out.height, veils_, read))
+        for (const Letterbox::Bar& bar : letterbox_.bars()) drawn_over.push_back(bar.rect);
     if (same_output) {
         damage_ = frame_damage(last_paints_, paints_, output);
         if (!drawn_over.empty()) {
@@ -97,7 +102,7 @@ void SoftRenderer::composite(const PixelTarget& out, const std::vector<Paint>& b
     for (const PixelRect& damaged : damage_) {
         PixelRect area;
         const bool inside = intersect(damaged, clip, area);
-        if (!inside || area != damaged) fill(out, damaged, damaged, bars_, false);
+        if (!inside || area != damaged) stats_.bar_pixels += letterbox_.draw(out, damaged);
         if (!inside) continue;
         for (const CoverPiece& piece : split_by_covers(covers_, area)) {
             if (piece.cleared && below > 0) backdrop_.copy(out, piece.area);
@@ -147,6 +152,11 @@ void SoftRenderer::draw_quad(const Quad& q) {
         return;
     }
     const Placement& pl = *placed;
+    if (data && data->image()->single_colour()) {
+        const std::uint32_t c = data->image()->row(0)[0];
+        const Tint colour{std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c), std::uint8_t(c >> 24)};
+        if (const std::optional<Tint> veil = veil_of(pl, mapping_.clip(), colour, q.opacity)) veils_.push_back(*veil);
+    }
     Paint p;
     p.image = data ? data->image() : &checker_;
     p.image_id = data ? data->id() : 0;

@@ -17,6 +17,7 @@
 #include "engine/render/soft/backdrop.h"
 #include "engine/render/soft/compositor.h"
 #include "engine/render/soft/cover_split.h"
+#include "engine/render/soft/letterbox.h"
 #include "engine/render/soft/paint.h"
 #include "engine/render/soft/pixel_rect.h"
 #include "engine/render/soft/placement.h"
@@ -33,7 +34,8 @@ class SoftTexture;
 // Replays recorded frames into itself, painting each draw.
 class SoftRenderer : private RenderTarget {
 public:
-    // Outside the design area the output shows `bars`.
+    // Outside the design area the output shows the letterbox's bars (letterbox.h), flat in
+    // `bars` where no edge art is shown.
     explicit SoftRenderer(Tint bars);
 
     // Draws `frame` with its design area, `design` units large, on `viewport` of `out` (output
@@ -48,9 +50,12 @@ public:
     // Where the last draw changed the output; empty when it drew nothing.
     const std::vector<PixelRect>& damage() const { return damage_; }
 
+    // The bars, whose art a runner chooses (show) and SDL's drawing shares.
+    Letterbox& letterbox() { return letterbox_; }
+
     const RenderStats& stats() const { return stats_; }
-    // The memory held besides the images: the backdrop's picture.
-    std::size_t held_bytes() const { return backdrop_.bytes(); }
+    // The memory held besides the images: the backdrop's picture and the edge art.
+    std::size_t held_bytes() const { return backdrop_.bytes() + letterbox_.bytes(); }
 
 private:
     // What the output was drawn for last; another one means drawing it all again.
@@ -70,7 +75,8 @@ private:
     // until now (none if it showed something else).
     void composite(const PixelTarget& out, const std::vector<Paint>& before);
 
-    Tint bars_;
+    Letterbox letterbox_;
+    std::vector<Tint> veils_;  // this frame's, in the order drawn
     TextureCache* cache_ = nullptr;
     OutputMapping mapping_;
     SoftImage checker_ = SoftImage::checker();

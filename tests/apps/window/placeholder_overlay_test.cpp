@@ -139,5 +139,35 @@ TEST(PlaceholderOverlay, TellsWhereItDrawsAndWhenThatChanges) {
     EXPECT_EQ(changed_below, 0);
 }
 
+TEST(PlaceholderOverlay, APageCoversTheBarsTooTheOthersKeepToTheDesign) {
+    // A phone's shape: the design at half size between bars of 166 pixels above and below.
+    Output out = white_output(384, 844);
+    ASSERT_TRUE(out.renderer) << SDL_GetError();
+    const soft::OutputMapping mapping({768, 1024}, Rect{0, 166, 384, 512});
+    const SDL_Rect whole{0, 0, 384, 844}, design{0, 166, 384, 512};
+    struct Case {
+        const char* name;
+        Slot slot;
+        bool bars_covered;
+    };
+    for (const Case& c : std::vector<Case>{{"a page", Slot::page, true}, {"a box", Slot::box_center, false},
+                                           {"a banner", Slot::banner_top, false}}) {
+        SCOPED_TRACE(c.name);
+        PlaceholderOverlay overlay;
+        overlay.show(c.slot, "AD", 0);
+        const std::vector<SDL_Rect> areas = overlay.areas(mapping, 0);
+        ASSERT_EQ(areas.size(), 1u);
+        SDL_Rect within{0, 0, 0, 0};
+        ASSERT_TRUE(SDL_IntersectRect(&areas[0], c.bars_covered ? &whole : &design, &within));
+        EXPECT_TRUE(SDL_RectEquals(&within, c.bars_covered ? &whole : &areas[0]));
+        SDL_SetRenderDrawColor(out.renderer.get(), 255, 255, 255, 255);
+        SDL_RenderClear(out.renderer.get());
+        overlay.draw(out.renderer.get(), mapping, 0, {whole});
+        SDL_RenderFlush(out.renderer.get());
+        EXPECT_EQ(!is_white(at(*out.surface, 192, 20)), c.bars_covered);
+        EXPECT_EQ(!is_white(at(*out.surface, 192, 830)), c.bars_covered);
+    }
+}
+
 }  // namespace
 }  // namespace tiara::app

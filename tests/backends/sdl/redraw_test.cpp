@@ -24,6 +24,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/textures/asset_source.h"
+#include "tests/support/design_scene.h"
 
 namespace tiara::sdl {
 namespace {
@@ -88,13 +89,7 @@ protected:
         assets_.put("other.png", png(80, 80, [](int, int y) { return y < 40 ? 0xFFFF0000u : 0x80FFFF00u; }));
         assets_.put("spark.png", png(16, 16, [](int x, int y) { return Uint32(16 * (x + y)) << 24 | 0x00FFFFFFu; }));
         assets_.put("sparks.plist", std::string(sparks));
-        Director& d = Director::make_current(assets_);
-        d.set_view(View::create("test"));
-        d.view()->set_design_resolution({768, 1024}, ResolutionPolicy::show_all);
-        auto scene = Scene::create();
-        scene_ = scene.get();
-        d.run_with_scene(std::move(scene));
-        d.step_frame();
+        scene_ = start_design_scene(assets_);
         add("backdrop.png", {384, 512});
         layer_ = add("layer.png", {380, 500});
         picture_ = add("picture.png", {300, 600});
@@ -112,8 +107,8 @@ protected:
         particles->set_position({200, 250});
         particles_ = scene_->add_child(std::move(particles));
         spark_ = scene_->add_child(std::make_unique<Spark>());
-        spark_->texture = d.textures().get("spark.png");
-        d.step_frame();
+        spark_->texture = Director::instance().textures().get("spark.png");
+        Director::instance().step_frame();
     }
     void TearDown() override { Director::destroy_current(); }
 

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/backends/headless/frame_capture.h"
-#include "engine/backends/sdl/letterbox.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/runtime/director.h"
@@ -22,12 +21,15 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/textures/asset_source.h"
+#include "tests/support/design_scene.h"
 
 namespace tiara::sdl {
 namespace {
 
 constexpr Color red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
-constexpr Color bars{letterbox_colour.r, letterbox_colour.g, letterbox_colour.b, letterbox_colour.a};
+// The window's renderer's flat bars in the tests.
+constexpr soft::Tint lilac{0xE4, 0xD3, 0xF5, 0xFF};
+constexpr Color bars{lilac.r, lilac.g, lilac.b, lilac.a};
 
 // `image` as PNG bytes, in its own pixel format (an image without alpha stays one).
 Bytes png_file(SDL_Surface& image) {
@@ -58,13 +60,7 @@ protected:
         // image is a transparent border that trimming removes.
         assets_.put("block.png", png(100, 100, {10, 20, 20, 10}, red));
         assets_.put("full.png", png(100, 100, {0, 0, 100, 100}, blue));
-        Director& d = Director::make_current(assets_);
-        d.set_view(View::create("test"));
-        d.view()->set_design_resolution({768, 1024}, ResolutionPolicy::show_all);
-        auto scene = Scene::create();
-        scene_ = scene.get();
-        d.run_with_scene(std::move(scene));
-        d.step_frame();
+        scene_ = start_design_scene(assets_);
     }
     void TearDown() override { Director::destroy_current(); }
 
@@ -259,7 +255,7 @@ class BothWays {
 public:
     explicit BothWays(int width = 768, int height = 1024)
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
-          sdl_(SDL_CreateSoftwareRenderer(surface_.get())), renderer_(sdl_.get()) {}
+          sdl_(SDL_CreateSoftwareRenderer(surface_.get())), renderer_(sdl_.get(), lilac) {}
     void draw(bool composited) {
         renderer_.invalidate();
         const Rect fit = View::show_all_viewport({768, 1024}, {float(surface_->w), float(surface_->h)});
@@ -325,7 +321,13 @@ TEST_F(RenderTest, ClearIsLeftOutOnlyWhereAnOpaqueImageCoversTheWholeOutput) {
     // The software renderer skips the clear under an opaque image over the whole output; any
     // pixel the image misses must still come out black, not what the last frame left there.
     assets_.put("screen_red.png", png(768, 1024, {0, 0, 768, 1024}, red));
-    assets_.put("screen_blue.png", png(768, 1024, {0, 0, 768, 1024}, blue));
+    // With one red pixel: an image of a single colour over the whole design area would be a veil,
+    // which the bars take too.
+    SurfacePtr blue_screen(SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(blue_screen.get(), nullptr, SDL_MapRGBA(blue_screen->format, blue.r, blue.g, blue.b, 255));
+    const SDL_Rect dot{100, 100, 1, 1};
+    SDL_FillRect(blue_screen.get(), &dot, SDL_MapRGBA(blue_screen->format, red.r, red.g, red.b, 255));
+    assets_.put("screen_blue.png", png_file(*blue_screen));
     struct Case {
         const char* name;
         Vec2 position;
