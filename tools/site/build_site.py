@@ -116,7 +116,8 @@ def build(args):
             stem, extension = os.path.splitext(joined)
             joined = "%s-%d%s" % (stem, taken[joined], extension)
         site.add_page_file(joined, b"\n".join(page_file(name) for name in names))
-        site.referenced.update(names)
+        for name in names:
+            site.refer(name, shell)
         tag = '<script src="%s"></script>' if joined.endswith(".js") else '<link rel="stylesheet" href="%s">'
         page = page.replace(text, tag % joined, 1)
 
@@ -138,9 +139,13 @@ def build(args):
     page = put_once(page, PAGE_LIST, PAGE_LIST.replace("{}", script_json(
         {"build": build_id, "engine": engine, "packs": pack_entries})), shell).encode("utf-8")
 
+    # The worker keeps what the page plays with; the icons that only the web app manifest names
+    # serve a home screen's installation, which needs the network anyway.
+    install_only = site.referred_only_from(".webmanifest")
+    kept = [found for found in site.entries if found["url"] not in install_only]
     worker_source = page_path(args.worker)
     worker = put_once(read(worker_source).decode("utf-8"), WORKER_LIST, "const site = %s;" % script_json(
-        {"id": build_id, "page": site_files.entry(PAGE, page), "files": site.entries}), worker_source).encode("utf-8")
+        {"id": build_id, "page": site_files.entry(PAGE, page), "files": kept}), worker_source).encode("utf-8")
 
     fresh = args.out.rstrip("/") + ".new"
     shutil.rmtree(fresh, ignore_errors=True)

@@ -67,7 +67,7 @@ class Site:
         self.files = {}  # url -> bytes
         self.entries = []  # of each file added, with its gzip copy's
         self.urls = {}  # a page file's source name -> its content name
-        self.referenced = set()
+        self.referrers = {}  # a page file's source name -> the files that refer to it
 
     def add(self, name, data, compress=False):
         """Adds `data` under its content name; returns its entry (with "gz" where compressed)."""
@@ -92,8 +92,11 @@ class Site:
             return reference
         if reference not in self.urls:
             raise SiteError("%s refers to %s, which is not one of the page's files" % (where, reference))
-        self.referenced.add(reference)
+        self.refer(reference, where)
         return self.urls[reference]
+
+    def refer(self, name, where):
+        self.referrers.setdefault(name, set()).add(where)
 
     def link(self, text, pattern, where):
         """`text` with each reference `pattern` finds (its group 1) rewritten."""
@@ -114,7 +117,11 @@ class Site:
         return json.dumps(walk(json.loads(text)), indent=2, ensure_ascii=False) + "\n"
 
     def unreferenced(self):
-        return sorted(set(self.urls) - self.referenced)
+        return sorted(set(self.urls) - set(self.referrers))
+
+    def referred_only_from(self, extension):
+        """The content names of the page files that only files ending in `extension` refer to."""
+        return {self.urls[name] for name, by in self.referrers.items() if all(w.endswith(extension) for w in by)}
 
     def write(self, folder):
         for url, data in self.files.items():
