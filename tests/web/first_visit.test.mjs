@@ -191,6 +191,32 @@ describe('a player ahead of the download', () => {
     });
 });
 
+describe('the bars beside the game on a phone', () => {
+    test('stay flat until their pictures come, saying nothing, while the game plays on', async (t) => {
+        const title = gate();
+        const server = await serving(t, buildDir, (name, response, path) => {
+            if (!name.startsWith('/assets-title.')) return false;
+            misbehave.after(response, path, title.opened);
+            return true;
+        });
+        const { open } = await player(t, phone, (page) => page.evaluateOnNewDocument(() => { window.tiaraStallSeconds = 120; }));
+        const { page, game } = await open(server);
+        await game.firstFrame();
+        await sleep(500);
+        const letterbox = [0xE4, 0xD3, 0xF5];
+        // The top bar, above the design area's 390 x 520 in the middle of the 844-pixel page.
+        assert.deepEqual(await game.pixel(195, 60), letterbox);
+        assert.equal(await page.evaluate(() => window.Module.tiaraWaiting), false, 'the game waited for its bars');
+
+        title.open();
+        await until(page, () => window.Module.tiaraAssets.known('Edge_loading_top.png') > 33);
+        await sleep(500);
+        assert.notDeepEqual(await game.pixel(195, 60), letterbox, 'the bar has no picture once it came');
+        assert.deepEqual(placeholderLines(game), []);
+        assert.deepEqual(game.errors, []);
+    });
+});
+
 describe('an update between two visits', () => {
     // The site before and after a rebuild, its files weeks old: a browser left to guess keeps
     // such files for days.

@@ -230,7 +230,8 @@ describe('the page at 768 x 1024', () => {
         const colours = await page.evaluate(async () => [
             getComputedStyle(document.documentElement).getPropertyValue('--tiara-letterbox').trim(),
             document.querySelector('meta[name="theme-color"]').content,
-            ...Object.values(await (await fetch('manifest.webmanifest')).json()).filter((v) => /^#/.test(v)),
+            ...Object.values(await (await fetch(document.querySelector('link[rel="manifest"]').href)).json())
+                .filter((v) => /^#/.test(v)),
         ]);
         assert.equal(colours.length, 4, colours.join(' '));
         assert.match(colours[0], /^#[0-9A-F]{6}$/i);
