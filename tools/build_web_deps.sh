@@ -29,6 +29,9 @@ elif [[ -f "$prefix/.built" && "$(cat "$prefix/.built")" == "$stamp_text" ]]; th
     echo "build_web_deps: up to date in $prefix"
     exit 0
 fi
+# What another version of this script built (perhaps in another folder, copied here) is built
+# again from the sources, which stay.
+rm -rf "$out/build" "$prefix"
 
 for tool in emcmake emcc dpkg-source; do
     command -v $tool >/dev/null || { echo "build_web_deps: no $tool (run tools/install_deps.sh --web)" >&2; exit 1; }
@@ -62,13 +65,18 @@ fetch() {
     fi
 }
 
+# As small as the compiler makes them: the page downloads them inside tiara.wasm, which is linked
+# with link-time optimisation too (the web preset).
+size_flags="-Oz -flto -DNDEBUG"
+
 # configure_and_install NAME SOURCE_DIR [CMAKE OPTIONS...]
 configure_and_install() {
     local name=$1 src=$2
     shift 2
     echo "build_web_deps: $name"
     emcmake cmake -S "$src" -B "$out/build/$name" -G Ninja -Wno-dev \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+        -DCMAKE_BUILD_TYPE=Release "-DCMAKE_C_FLAGS_RELEASE=$size_flags" "-DCMAKE_CXX_FLAGS_RELEASE=$size_flags" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
         -DBUILD_SHARED_LIBS=OFF "$@" >"$out/build/$name.log" 2>&1 ||
         { tail -n 30 "$out/build/$name.log"; exit 1; }
     cmake --build "$out/build/$name" -j "${TIARA_JOBS:-6}" >>"$out/build/$name.log" 2>&1 &&
@@ -84,9 +92,13 @@ mkdir -p "$out/build"
 
 # SDL's configure runs each of its checks through emcc; checking by static library skips the
 # link step of each (so library checks cannot fail: SDL's own iconv is taken, not a system one).
+# The game uses SDL's video, events, audio, timers and files only: the subsystems it never calls
+# stay out of tiara.wasm (13 KB of its gzipped size).
 configure_and_install sdl2 "$(src_of libsdl2)" \
     -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY \
-    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF -DSDL_SYSTEM_ICONV=OFF
+    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF -DSDL_SYSTEM_ICONV=OFF \
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF \
+    -DSDL_MISC=OFF
 configure_and_install sdl2_image "$(src_of libsdl2-image)" \
     -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
     -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON \

@@ -19,7 +19,9 @@ for flag in "$@"; do
     case "$flag" in
         --assets) packages+=(sox libsox-fmt-mp3 lame espeak-ng librsvg2-bin python3-cairo) ;;
         --web)
-            packages+=(emscripten dpkg-dev chromium firefox-esr pulseaudio)
+            # pngquant, zopfli and lame make the site's smaller images and sounds, esbuild its
+            # smaller scripts and styles (tools/site).
+            packages+=(emscripten dpkg-dev chromium firefox-esr pulseaudio pngquant zopfli lame esbuild)
             # Node.js may come from elsewhere with its own npm; Debian's npm only where there is none.
             command -v npm >/dev/null || packages+=(nodejs npm)
             ;;

@@ -1,10 +1,11 @@
 // The page around the game (docs/web.md): the canvas fills the viewport (the engine draws the
-// design area as large as it fits and the screen's world around it) on a backing store it chooses, downloads the engine and the asset bundle with a
-// progress bar (a failure says so and offers a retry), then starts the engine with the page's
-// flags. The game's own frame loop, input and sound are the engine's; the player's buttons
-// beside it are player_bar.js's. This wires the engine to the page's programming interface
-// (tiara_api.js), its answers to the game's host requests (host_answers.js) and the device's
-// controls (device_controls.js, back_gesture.js).
+// design area as large as it fits and the screen's world around it) on a backing store it
+// chooses; the splash shows the download's progress (tiara_loader.js fetches the files; a failure
+// says so and offers a retry), then the engine starts with the page's flags, and a short wait
+// shows over the game whenever it waits for a file still on its way. The game's own frame loop,
+// input and sound are the engine's; the player's buttons beside it are player_bar.js's. This
+// wires the engine to the page's programming interface (tiara_api.js), its answers to the game's
+// host requests (host_answers.js) and the device's controls (device_controls.js, back_gesture.js).
 'use strict';
 
 (function () {
@@ -30,6 +31,9 @@
     const recordingName = query.has('record') ? 'tiara-recording.txt' : null;
     if (recordingName) flags.push('--record', recordingName);
 
+    // The game ended, or could not go on: the page's message stays.
+    let stopped = false;
+
     const Module = {
         canvas: canvas,
         arguments: flags,
@@ -41,8 +45,12 @@
             setPaused: (paused) => Module._tiara_page_set_paused(paused ? 1 : 0),
             setMuted: (muted) => Module._tiara_page_set_muted(muted ? 1 : 0),
         }),
-        tiaraFailed: (message) => showMessage('The game could not start: ' + message, 'Reload', reload),
+        tiaraFailed: (message) => {
+            stopped = true;
+            showMessage('The game could not start: ' + message, 'Reload', reload);
+        },
         tiaraEnded: () => {
+            stopped = true;
             player.hide();
             showMessage('Thank you for playing!', 'Play again', reload);
             messageSave.hidden = !player.recording;
@@ -57,6 +65,7 @@
         },
         tiaraHostRequest: (request, placement) => answerHost(request, placement),
         onAbort: (what) => {
+            stopped = true;
             player.hide();
             showMessage('The game stopped (' + what + ').', 'Reload', reload);
         },
@@ -151,6 +160,7 @@
 
     function showMessage(text, action, onAction) {
         loading.hidden = false;
+        loading.classList.remove('waiting');
         loadingText.textContent = text;
         progress.hidden = true;
         retry.textContent = action;
@@ -165,102 +175,95 @@
         progress.setAttribute('aria-valuenow', String(percent));
     }
 
-    // The engine's code and the asset bundle, fetched here rather than by the engine so that the
-    // page can show their progress and retry what failed.
-    const files = ['tiara.wasm', 'tiara.data'];
-    const received = {};
-    const sizes = {};
-    const loaded = {};
+    // A full bar is followed by the game's first frame within this long, or something is wrong.
+    const firstFrameMs = 8000;
+    let firstFrameTimer = 0;
 
-    function reportProgress() {
-        const total = files.reduce((sum, name) => sum + (sizes[name] || 0), 0);
-        const done = files.reduce((sum, name) => sum + (loaded[name] || 0), 0);
-        if (total > 0) showProgress(done / total);
-    }
+    const loader = window.tiaraLoader({ onProgress: showProgress });
+    Module.tiaraAssets = loader.assets;
 
-    async function download(name) {
-        const response = await fetch(name);
-        if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
-        sizes[name] = Number(response.headers.get('Content-Length')) || 0;
-        if (!response.body || !sizes[name]) return response.arrayBuffer();
-        const reader = response.body.getReader();
-        const chunks = [];
-        let length = 0;
-        for (;;) {
-            const { done, value } = await reader.read();
-            if (done) break;
-            chunks.push(value);
-            length += value.length;
-            // A compressed transfer's length counts fewer bytes than arrive.
-            loaded[name] = Math.min(length, sizes[name]);
-            reportProgress();
+    function downloadFailed(error) {
+        if (error.mismatch) {
+            showMessage('The game\'s files do not belong to this page (' + error.message + '). ' +
+                        'Reload the page.', 'Reload', reload);
+        } else {
+            showMessage('The game could not be downloaded (' + error.message + '). ' +
+                        'Check the connection and try again.', 'Try again', start);
         }
-        const bytes = new Uint8Array(length);
-        let at = 0;
-        for (const chunk of chunks) {
-            bytes.set(chunk, at);
-            at += chunk.length;
-        }
-        return bytes.buffer;
     }
 
     async function start() {
         loading.hidden = false;
+        loading.classList.remove('waiting');
         progress.hidden = false;
         retry.hidden = true;
         loadingText.textContent = 'Loading…';
+        let engine;
         try {
-            await Promise.all(files.filter((name) => !received[name]).map(async (name) => {
-                received[name] = await download(name);
-                loaded[name] = sizes[name];
-            }));
+            engine = await loader.first();
         } catch (error) {
-            showMessage('The game could not be downloaded (' + error.message + '). ' +
-                        'Check the connection and try again.', 'Try again', start);
+            downloadFailed(error);
             return;
         }
         showProgress(1);
         // An ad provider preloads before the game's first break, made as the engine starts.
         ads.configure();
-        Module.wasmBinary = received['tiara.wasm'];
-        Module.getPreloadedPackage = () => received['tiara.data'];
-        startEngine();
+        Module.wasmBinary = engine.wasm;
+        startEngine(engine.script);
     }
 
-    function startEngine() {
-        const held = document.getElementById('engine-script').content.querySelector('script');
+    function startEngine(code) {
         const script = document.createElement('script');
-        script.src = held.getAttribute('src');
-        script.onerror = () => {
-            script.remove();
-            showMessage('The game could not be downloaded (' + script.src + '). ' +
-                        'Check the connection and try again.', 'Try again', startEngine);
-        };
+        script.src = URL.createObjectURL(new Blob([code], { type: 'text/javascript' }));
         document.body.appendChild(script);
+        firstFrameTimer = setTimeout(() => {
+            if (!stopped) showMessage('The game did not start. Check the connection and try again.', 'Try again', reload);
+        }, firstFrameMs);
         waitForFirstFrame();
     }
 
     // The loading screen stays until the game has drawn its first frame.
     function waitForFirstFrame() {
         if (Module.tiaraFrames >= 1) {
+            clearTimeout(firstFrameTimer);
             window.tiaraFirstFrameAt = performance.now();
             loading.hidden = true;
             player.show();
             canvas.focus();
             tiaraPage.started();
+            waitForFiles();
             return;
         }
         requestAnimationFrame(waitForFirstFrame);
     }
 
-    const local = location.hostname === 'localhost' || location.hostname === '127.0.0.1';
-    if (!('serviceWorker' in navigator)) {
-        // Firefox's private windows, or a page not served over https.
-        console.warn('tiara: no offline copy (this browser gives the page no service worker)');
-    } else if (location.protocol === 'https:' || local) {
-        navigator.serviceWorker.register('service_worker.js').catch((error) => {
-            console.warn('tiara: no offline copy (' + error.message + ')');
-        });
+    // While the game waits for a file on its way, a strip over it says so; should the file have
+    // failed, it says which, with "Try again".
+    let shown = 'game';
+    function waitForFiles() {
+        if (stopped) return;
+        const failure = Module.tiaraWaiting && loader.failure();
+        const now = failure ? 'failure' : Module.tiaraWaiting ? 'wait' : 'game';
+        if (now !== shown) {
+            shown = now;
+            if (now === 'game') loading.hidden = true;
+            else if (now === 'wait') showWait();
+            else {
+                showMessage('Part of the game could not be downloaded (' + failure.message + '). ' +
+                            'Check the connection and try again.', 'Try again', loader.retry);
+                loading.classList.add('waiting');
+            }
+        }
+        requestAnimationFrame(waitForFiles);
+    }
+
+    function showWait() {
+        loading.hidden = false;
+        loading.classList.add('waiting');
+        loadingText.textContent = 'Loading…';
+        progress.hidden = true;
+        retry.hidden = true;
+        messageSave.hidden = true;
     }
 
     start();

@@ -1,11 +1,11 @@
 // tiara in a web page (emscripten): the same window session as the desktop, one frame per
 // animation frame of the page. The page passes its flags as arguments (?mute gives --mute,
-// ?show-ads gives --show-ads, ?record gives --record NAME); the assets are the bundle mounted at
-// /assets. Host requests go to the page's hook, window.tiaraHost, when it has one, and to the
-// page's answers (web/host_answers.js: the Ad Placement API, or the page's own), with what the
-// page should do for each (PagePlacement). The page reaches the game through the tiara_page_*
-// functions below: its pause, the sound switch kept in local storage, the back key, photos and the
-// recording offered as downloads (docs/web.md).
+// ?show-ads gives --show-ads, ?record gives --record NAME); the assets are the page's downloads,
+// some still on their way while the game plays (PageAssetSource). Host requests go to the page's
+// hook, window.tiaraHost, when it has one, and to the page's answers (web/host_answers.js: the Ad
+// Placement API, or the page's own), with what the page should do for each (PagePlacement). The
+// page reaches the game through the tiara_page_* functions below: its pause, the sound switch kept
+// in local storage, the back key, photos and the recording offered as downloads (docs/web.md).
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -19,6 +19,7 @@
 
 #include "apps/script/command_line.h"
 #include "apps/web/local_storage_settings.h"
+#include "apps/web/page_asset_source.h"
 #include "apps/web/page_placement.h"
 #include "apps/player/photo_album.h"
 #include "apps/window/window_session.h"
@@ -31,9 +32,6 @@
 namespace {
 
 using tiara::app::WindowSession;
-
-// Where the page's bundle is mounted in the file system.
-constexpr const char* bundle_assets = "/assets";
 
 // Hands a request to window.tiaraHost({method, classPath, time}) if the page set one, and to the
 // page's answers, Module.tiaraHostRequest(request, placement). A hook that throws is reported on
@@ -67,12 +65,13 @@ EM_JS(void, tell_screen, (const char* name), {
 });
 
 // Tells the page what the game is doing: its frames and its clock, for the page's own display of
-// progress and for tests; and whether its sound is off, calling Module.tiaraSoundSwitched(muted)
-// when that changes (the speaker button, or M).
-EM_JS(void, tell_page, (double game_time, double frames, int background, int muted), {
+// progress and for tests; whether it waits for files on their way; and whether its sound is off,
+// calling Module.tiaraSoundSwitched(muted) when that changes (the speaker button, or M).
+EM_JS(void, tell_page, (double game_time, double frames, int background, int waiting, int muted), {
     Module.tiaraFrames = frames;
     Module.tiaraGameTime = game_time;
     Module.tiaraBackground = !!background;
+    Module.tiaraWaiting = !!waiting;
     if (Module.tiaraMuted !== !!muted) {
         Module.tiaraMuted = !!muted;
         if (Module.tiaraSoundSwitched) Module.tiaraSoundSwitched(Module.tiaraMuted);
@@ -163,8 +162,10 @@ void frame(void* data) {
         EM_ASM(if (Module.tiaraEnded) Module.tiaraEnded(););
         return;
     }
-    if (!run->background) ++run->frames;
-    tell_page(tiara::Director::instance().time(), run->frames, run->background, run->session->controls().muted());
+    // Frames drawn: none while hidden, or while the game waits for its files.
+    if (!run->background && !run->session->waiting()) ++run->frames;
+    tell_page(tiara::Director::instance().time(), run->frames, run->background, run->session->waiting(),
+              run->session->controls().muted());
     if (run->session->screen() != run->screen) {
         run->screen = run->session->screen();
         tell_screen(run->screen.c_str());
@@ -193,8 +194,7 @@ int main(int argc, char** argv) {
     using tiara::app::CommandLine;
     tiara::Result<CommandLine> command_line = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!command_line) return fail(command_line.error().message());
-    tiara::app::AppOptions& options = command_line->options;
-    options.assets = bundle_assets;
+    const tiara::app::AppOptions& options = command_line->options;
 
     char renderer[32] = {};
     page_renderer(renderer, sizeof renderer);
@@ -205,8 +205,9 @@ int main(int argc, char** argv) {
 
     Run& run = the_run();
     tiara::app::PlayerStorage storage{std::make_unique<tiara::app::LocalStorageSettings>(settings_key), download_photo};
-    tiara::Result<std::unique_ptr<WindowSession>> started =
-        WindowSession::start(options, std::move(window).value(), forward_to_page, std::move(storage));
+    tiara::Result<std::unique_ptr<WindowSession>> started = WindowSession::start(
+        options, std::move(window).value(), forward_to_page, std::move(storage),
+        std::make_unique<tiara::web::PageAssetSource>());
     if (!started) return fail(started.error().message());
     run.session = std::move(started).value();
     run.session->set_paused(run.paused);

@@ -8,7 +8,9 @@
 #include "apps/window/letterbox_colour.h"
 #include "apps/window/screen_edges.h"
 #include "apps/window/runner_keys.h"
+#include "engine/render/recorded_frame.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/awaited_images.h"
 #include "engine/runtime/director.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
@@ -41,6 +43,23 @@ bool loses_picture(const SDL_Event& e) {
     }
 }
 
+// The player's pointer and keys (what a held game does not take).
+bool is_player_input(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT: return true;
+        default: return false;
+    }
+}
+
 bool is_press(const SDL_Event& e) {
     return (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) ||
            e.type == SDL_FINGERDOWN;
@@ -66,13 +85,14 @@ double seconds_on_clock() {
 }  // namespace
 
 struct WindowSession::Engine {
-    explicit Engine(const std::string& asset_dir)
-        : assets(asset_dir), host([] { return Director::current() ? Director::current()->time() : 0.0; }), channel(host) {
-        Director::make_current(assets);
+    explicit Engine(std::unique_ptr<AssetSource> source)
+        : assets(std::move(source)), host([] { return Director::current() ? Director::current()->time() : 0.0; }),
+          channel(host) {
+        Director::make_current(*assets);
     }
     // The game may still call the host while its scenes go: the channel stays until after.
     ~Engine() { Director::destroy_current(); }
-    FolderAssetSource assets;
+    std::unique_ptr<AssetSource> assets;
     host::DesktopHost host;
     host::ScopedHostChannel channel;
 };
@@ -86,9 +106,12 @@ Result<std::unique_ptr<sdl::SdlWindow>> WindowSession::open_window(const AppOpti
 
 Result<std::unique_ptr<WindowSession>> WindowSession::start(const AppOptions& options,
                                                             std::unique_ptr<sdl::SdlWindow> window,
-                                                            HostForward host_forward, PlayerStorage storage) {
+                                                            HostForward host_forward, PlayerStorage storage,
+                                                            std::unique_ptr<AssetSource> assets) {
     std::unique_ptr<WindowSession> session(new WindowSession(options, std::move(window), std::move(host_forward)));
-    if (Result<void> launched = session->launch(std::move(storage)); !launched) return launched.error();
+    if (!assets) assets = std::make_unique<FolderAssetSource>(options.assets);
+    if (Result<void> launched = session->launch(std::move(storage), std::move(assets)); !launched)
+        return launched.error();
     return session;
 }
 
@@ -102,11 +125,11 @@ double WindowSession::seconds() const {
     return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-Result<void> WindowSession::launch(PlayerStorage storage) {
+Result<void> WindowSession::launch(PlayerStorage storage, std::unique_ptr<AssetSource> assets) {
     std::cout << std::unitbuf;
-    engine_ = std::make_unique<Engine>(options_.assets);
+    engine_ = std::make_unique<Engine>(std::move(assets));
     Director& director = Director::instance();
-    auto audio = std::make_unique<sdl::SdlAudio>(engine_->assets, options_.mute);
+    auto audio = std::make_unique<sdl::SdlAudio>(*engine_->assets, options_.mute);
     audio_ = audio.get();
     controls_ = std::make_unique<PlayerControls>(director, *audio, std::move(storage));
     director.set_audio(std::move(audio));
@@ -217,9 +240,10 @@ bool WindowSession::frame() {
     frame_began_ = seconds();
     // The sound device opens once the first picture is up; the music asked for at launch starts.
     if (pictured_) audio_->open();
-    for (SDL_Event event; running_ && SDL_PollEvent(&event);) handle(event);
+    for (SDL_Event event; running_ && SDL_PollEvent(&event);)
+        if (!waiting_ || !is_player_input(event)) handle(event);
 
-    if (running_ && !suspended_) loop_->advance(seconds_on_clock());
+    if (running_ && !suspended_ && !waiting_) loop_->advance(seconds_on_clock());
 
     if (!running_ || director.ended()) {
         running_ = false;
@@ -228,6 +252,16 @@ bool WindowSession::frame() {
         return false;
     }
     if (minimised_) return true;
+
+    const bool was_waiting = waiting_;
+    waiting_ = files_awaited();
+    if (waiting_) {
+        // A finger down when the hold began lifts nowhere: the game hears no half of a touch.
+        if (!was_waiting) input_->cancel_touch();
+        return true;
+    }
+    // The time spent waiting is not the game's: it takes no catch-up steps for it.
+    if (was_waiting) loop_->restart();
 
     const Rect vp = director.view()->viewport();
     if (window_->follow_size()) renderer_->retarget(window_->renderer());
@@ -244,12 +278,28 @@ bool WindowSession::frame() {
     }
     overlay_areas_ = std::move(areas);
     overlay_changes_ = overlay_.changes();
-    renderer_->show_edges(edges_of(screen_));
+    renderer_->show_edges(edges_in());
     renderer_->draw_scene(director, SDL_FRect{vp.x, vp.y, vp.width, vp.height}, window_->software_surface());
     if (!overlay_areas_.empty()) overlay_.draw(renderer_->sdl(), renderer_->mapping(), now, renderer_->damage());
     present();
     pictured_ = true;
     return true;
+}
+
+soft::EdgeArt WindowSession::edges_in() const {
+    soft::EdgeArt art = edges_of(screen_);
+    for (std::string* name : {&art.top, &art.bottom, &art.left, &art.right})
+        if (!name->empty() && engine_->assets->arriving(*name)) name->clear();
+    return art;
+}
+
+bool WindowSession::files_awaited() {
+    audio_->update();
+    if (audio_->waiting()) return true;
+    const Director& director = Director::instance();
+    RecordedFrame frame;
+    director.draw(frame);
+    return !awaited_images(frame, *engine_->assets, director.view()->visible_size()).empty();
 }
 
 void WindowSession::present() const {

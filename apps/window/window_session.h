@@ -7,6 +7,13 @@
 // The window is titled "Princess Makeover": the session supplies the game's view, as a phone's
 // host does. The game's input is paced (InputPacer) so that a recording replays it exactly; the
 // player's own controls (PlayerControls: sound switch, photo, recording) sit beside the game.
+//
+// Assets that arrive over a network (a page's downloads) may be on their way when the game needs
+// them. Then the session holds the game, as the home button does but without telling it: no
+// steps, no input, and no picture that would show an image missing (the last one stays), until
+// the frame's images and the sounds it started are in. The game's clock does not move meanwhile,
+// so it plays exactly as if the files had been there. The bars beside the game are no part of it:
+// they stay flat until their pictures come.
 #pragma once
 
 #include <SDL.h>
@@ -47,12 +54,13 @@ public:
     // whether it did; the requests it does not take are printed as "[T] host NAME".
     using HostForward = std::function<bool(const host::HostRequest&)>;
 
-    // Makes the engine and launches the game in `window`; options.assets is an existing folder.
-    // `storage` is where the player's controls keep settings and photos. Fails when the game
-    // fails to launch, saying why (launch_application).
+    // Makes the engine and launches the game in `window`, its assets read from `assets`, or
+    // without one from the folder options.assets. `storage` is where the player's controls keep
+    // settings and photos. Fails when the game fails to launch, saying why (launch_application).
     static Result<std::unique_ptr<WindowSession>> start(const AppOptions& options,
                                                         std::unique_ptr<sdl::SdlWindow> window,
-                                                        HostForward host_forward = {}, PlayerStorage storage = {});
+                                                        HostForward host_forward = {}, PlayerStorage storage = {},
+                                                        std::unique_ptr<AssetSource> assets = nullptr);
     ~WindowSession();
     WindowSession(const WindowSession&) = delete;
     WindowSession& operator=(const WindowSession&) = delete;
@@ -84,18 +92,26 @@ public:
 
     // The sound switch, photos and recording (M, P and --record FILE on the desktop).
     PlayerControls& controls() { return *controls_; }
+    // True while the game is held for files on their way (above).
+    bool waiting() const { return waiting_; }
 
 private:
     // The engine, the host channel and the game; torn down in reverse.
     struct Engine;
 
     WindowSession(const AppOptions& options, std::unique_ptr<sdl::SdlWindow> window, HostForward host_forward);
-    Result<void> launch(PlayerStorage storage);
+    Result<void> launch(PlayerStorage storage, std::unique_ptr<AssetSource> assets);
     void handle(const SDL_Event& event);
     // The runner's keys (RunnerKeys): the back key to the game, the rest to the runner.
     void handle_key(const SDL_KeyboardEvent& key);
     // Holds the game while in the background or paused, and lets it go once neither holds.
     void update_suspension();
+    // Whether the game must wait for files: a sound it started, or an image the frame would show.
+    // Starts the sounds whose files have come.
+    bool files_awaited();
+    // The pictures of the running screen's bars whose files are in: a bar whose picture is on its
+    // way stays flat until it comes (the game does not wait for its bars).
+    soft::EdgeArt edges_in() const;
     // Shows what the frame drew, only where it changed; nothing when nothing did.
     void present() const;
     double seconds() const;
@@ -124,6 +140,7 @@ private:
     unsigned overlay_changes_ = 0;
     bool pictured_ = false;  // the first picture has been presented
     bool running_ = true;
+    bool waiting_ = false;  // held for files on their way
 };
 
 }  // namespace tiara::app

@@ -4,19 +4,13 @@
 // (steam around the face, then the hair remover's bursts), at 768 x 1024 and on a phone viewport
 // (390 x 844 at 3x) with the page's backing store and with one at the full device ratio, each
 // drawn by the engine's own choice of renderer and through WebGL (window.tiaraRenderer); page
-// start to the first game frame; the engine's size gzipped; the asset bundle against assets/.
+// start to the first game frame. What the site holds is first_visit.mjs's.
 // Run after cmake --build --preset web, with tests/web's packages installed (npm ci there):
 //   node bench/web/frame_rate.mjs
-import { readdirSync, readFileSync, statSync } from 'node:fs';
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { gzipSync } from 'node:zlib';
-
 import { browserNames, buildDir, launch } from '../../tests/web/browser.mjs';
 import { desktop, openGame, sleep } from '../../tests/web/game_page.mjs';
 import { serve } from '../../tests/web/serve.mjs';
 
-const assetsDir = fileURLToPath(new URL('../../assets', import.meta.url));
 const seconds = Number(process.env.TIARA_BENCH_SECONDS || 3);
 
 // What the page's requestAnimationFrame offers with nothing else to do, per second.
@@ -96,12 +90,6 @@ async function measure(browser, server, name, viewport, backingLimit, renderer) 
     return { name, backing, drawnBy, firstFrame, steam, hair };
 }
 
-function folderSize(folder) {
-    return readdirSync(folder).reduce((sum, name) => sum + statSync(join(folder, name)).size, 0);
-}
-
-const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
-
 const viewports = [
     ['768x1024', desktop],
     ['390x844@3x', { width: 390, height: 844, deviceScaleFactor: 3 }],
@@ -130,12 +118,6 @@ try {
             await browser.close();
         }
     }
-    const engine = ['tiara.wasm', 'tiara.js'].map((name) => readFileSync(join(buildDir, name)));
-    const gzipped = engine.reduce((sum, bytes) => sum + gzipSync(bytes, { level: 9 }).length, 0);
-    console.log(`tiara.wasm + tiara.js: ${mb(engine[0].length + engine[1].length)}, gzipped ${mb(gzipped)}`);
-    const data = readFileSync(join(buildDir, 'tiara.data'));
-    console.log(`tiara.data: ${mb(data.length)} (gzipped ${mb(gzipSync(data, { level: 9 }).length)}); ` +
-                `assets/: ${mb(folderSize(assetsDir))}`);
 } finally {
     await server.close();
 }

@@ -10,6 +10,8 @@
 
 #include "engine/particles/particle_definition_cache.h"
 #include "engine/particles/particle_system.h"
+#include "engine/runtime/awaited_images.h"
+#include "engine/render/recorded_frame.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -129,6 +131,36 @@ protected:
     TextureCache& cache() { return director().textures(); }
     std::map<std::string, bool> released_;
 };
+
+// A frame waits for the images it shows whose files are on their way: only those that reach the
+// design area at some opacity, not yet decoded, each named once; nothing once they are in.
+TEST_F(DecodedImages, AFrameAwaitsOnlyTheShownImagesStillOnTheirWay) {
+    Layer* layer = run_layer_scene();
+    const auto place = [&](const std::string& name, Vec2 at, std::uint8_t opacity = 255) {
+        add_image(name, 100, 100);
+        Sprite* sprite = layer->add_child(Sprite::create(name));
+        sprite->set_position(at);
+        sprite->set_opacity(opacity);
+    };
+    place("here.png", {100, 100});
+    place("coming.png", {384, 512});
+    place("coming.png", {700, 900});
+    place("edge.png", {-45, 1070});  // a corner inside the design area
+    place("parked.png", {20000, 20000});
+    place("faded.png", {384, 512}, 0);
+    draw("decoded.png", 10);
+    place("decoded.png", {384, 512});
+    for (const char* name : {"coming.png", "edge.png", "parked.png", "faded.png", "decoded.png"})
+        assets_.set_arriving(name, true);
+
+    const Size design{768, 1024};
+    RecordedFrame frame;
+    director().draw(frame);
+    EXPECT_EQ(awaited_images(frame, assets_, design), (std::vector<std::string>{"coming.png", "edge.png"}));
+    assets_.set_arriving("coming.png", false);
+    assets_.set_arriving("edge.png", false);
+    EXPECT_TRUE(awaited_images(frame, assets_, design).empty());
+}
 
 TEST_F(DecodedImages, AreCountedAndHeldWithinTheBudgetLeastRecentlyDrawnFirst) {
     cache().set_budget(1000);

@@ -4,8 +4,8 @@
 // which, except to skip a check whose protocol feature the browser's driver lacks (`lacks`).
 // Firefox runs in a virtual X display of its own, where it has WebGL (headless it has none), with
 // a silent sound server of its own, where its sound starts as on a player's machine (without one
-// its audio context never runs). What the tests play: the browser build ($TIARA_WEB_BUILD) and,
-// for replays, the desktop build's tiara ($TIARA_HEADLESS).
+// its audio context never runs). What the tests play: the browser build's site ($TIARA_WEB_BUILD)
+// and, for replays, the desktop build's tiara ($TIARA_HEADLESS).
 import { execFileSync, spawn } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -13,7 +13,7 @@ import { join, resolve } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import puppeteer from 'puppeteer-core';
 
-export const buildDir = resolve(process.env.TIARA_WEB_BUILD || new URL('../../build/web/apps', import.meta.url).pathname);
+export const buildDir = resolve(process.env.TIARA_WEB_BUILD || new URL('../../build/web/site', import.meta.url).pathname);
 // The desktop build's tiara, whose headless runner replays the page's recordings.
 export const headlessRunner = resolve(process.env.TIARA_HEADLESS || new URL('../../build/release/apps/tiara', import.meta.url).pathname);
 

@@ -1,17 +1,17 @@
-// The browser build in the test's browser (browser.mjs), served from build/web/apps on 127.0.0.1:
+// The browser build in the test's browser (browser.mjs), served from build/web/site on 127.0.0.1:
 // every screen, a phone's touch play, sound after the first tap, a hidden page, resizing, the host
 // hook, the offline copy, and bad input (a corrupt asset, a failed download, sound that never
 // starts, a browser without WebGL, Web Audio, service workers, local storage or DecompressionStream).
 // Run: cd tests/web && npm ci && npm test   (after cmake --build --preset web)
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { mkdirSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { buildDir, launch } from './browser.mjs';
 import { desktop, openGame as openPage, otherBackgrounds, phone, shotDir, sleep } from './game_page.mjs';
 import { serve } from './serve.mjs';
+import { buildList, copySite, readPack, replaceFile } from './site_fixture.mjs';
 
 const assetsDir = fileURLToPath(new URL('../../assets', import.meta.url));
 
@@ -31,10 +31,10 @@ after(async () => {
 
 const openGame = (viewport, query, prepare) => openPage(browser, server.url, viewport, query, prepare);
 
-// The page from a server of the test's own, which may answer requests itself (serve.mjs); the
-// server closes with the context.
-async function openServed(answer, viewport = desktop, query = '', prepare = undefined) {
-    const own = await serve(buildDir, {}, answer);
+// The page from a server of the test's own, which may answer requests itself (serve.mjs), of the
+// build's site or another; the server closes with the context.
+async function openServed(answer, viewport = desktop, query = '', prepare = undefined, site = buildDir) {
+    const own = await serve(site, {}, answer);
     const opened = await openPage(browser, own.url, viewport, query, prepare);
     const close = opened.context.close.bind(opened.context);
     opened.context.close = async () => {
@@ -230,7 +230,8 @@ describe('the page at 768 x 1024', () => {
         const colours = await page.evaluate(async () => [
             getComputedStyle(document.documentElement).getPropertyValue('--tiara-letterbox').trim(),
             document.querySelector('meta[name="theme-color"]').content,
-            ...Object.values(await (await fetch('manifest.webmanifest')).json()).filter((v) => /^#/.test(v)),
+            ...Object.values(await (await fetch(document.querySelector('link[rel="manifest"]').href)).json())
+                .filter((v) => /^#/.test(v)),
         ]);
         assert.equal(colours.length, 4, colours.join(' '));
         assert.match(colours[0], /^#[0-9A-F]{6}$/i);
@@ -274,7 +275,7 @@ describe('the page at 768 x 1024', () => {
         const { context, page, game, server: own } = await openServed(() => false);
         await game.firstFrame();
         await page.evaluate(() => navigator.serviceWorker.ready);
-        await page.waitForFunction(() => navigator.serviceWorker.controller !== null || caches.has('tiara'));
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
         await own.close();
         await page.reload();
         await game.firstFrame();
@@ -343,32 +344,19 @@ describe('a phone, 390 x 844 at 3x with touch', () => {
     });
 });
 
-// Where each file lies in tiara.data, from the package list in tiara.js.
-function bundleFiles() {
-    const script = readFileSync(join(buildDir, 'tiara.js'), 'utf8');
-    const from = script.indexOf('{"files":');
-    let depth = 0, to = from;
-    do {
-        if (script[to] === '{') ++depth;
-        else if (script[to] === '}') --depth;
-        ++to;
-    } while (depth > 0);
-    return JSON.parse(script.slice(from, to)).files;
-}
-
 // The console lines that match `pattern`.
 const linesLike = (game, pattern) => game.log.filter((line) => pattern.test(line));
 
 describe('bad input', () => {
-    test('a corrupt image in the bundle is reported in one line and the game plays on', async () => {
-        const entry = bundleFiles().find((file) => file.filename === '/assets/Portrait_BG.png');
-        const data = readFileSync(join(buildDir, 'tiara.data'));
-        data.fill(0, entry.start + 64, entry.end);
-        const { context, page, game } = await openServed((name, response) => {
-            if (name !== '/tiara.data') return false;
-            response.writeHead(200, { 'Content-Type': 'application/octet-stream', 'Content-Length': data.length }).end(data);
-            return true;
-        });
+    test('a corrupt image in the build is reported in one line and the game plays on', async () => {
+        // A build whose loading-screen background is damaged, its lists agreeing.
+        const site = copySite('corrupt');
+        const start = buildList(site).packs[0].url;
+        const pack = readPack(site, start);
+        const image = pack.files.get('Portrait_BG.png');
+        pack.bytes.fill(0, image.at + 64, image.at + image.size);
+        replaceFile(site, start, pack.bytes);
+        const { context, page, game } = await openServed(() => false, desktop, '', undefined, site);
         await game.firstFrame();
         await sleep(500);
         const reports = game.log.filter((line) => line.includes('Portrait_BG.png'));
@@ -382,14 +370,17 @@ describe('bad input', () => {
     });
 
     test('a failed download says so with a retry, and the retry plays', async () => {
-        let failures = 1;
+        // Every try of the first pack fails, until the message is up.
+        let failing = true;
         const { context, page, game } = await openServed((name, response) => {
-            if (name !== '/tiara.data' || failures-- <= 0) return false;
+            if (!failing || !name.startsWith('/assets-start.')) return false;
             response.writeHead(503, { 'Content-Type': 'text/plain' }).end('busy');
             return true;
         });
-        await page.waitForSelector('#retry', { visible: true });
-        assert.match(await page.$eval('#loading-text', (text) => text.textContent), /could not be downloaded/);
+        await page.waitForSelector('#retry', { visible: true, timeout: 20000 });
+        assert.match(await page.$eval('#loading-text', (text) => text.textContent),
+            /could not be downloaded \(assets-start\.\w+\.pack(\.gz)?: 503/);
+        failing = false;
         await game.screenshot({ path: `${shotDir()}/download_failed.png` });
         await page.click('#retry');
         await game.firstFrame();
@@ -476,7 +467,12 @@ describe('bad input', () => {
             },
             line: /^tiara: the sound setting is not kept: /,
         },
-        { name: 'DecompressionStream', prepare: () => { delete window.DecompressionStream; }, line: null },
+        {
+            // The page then fetches the files uncompressed.
+            name: 'DecompressionStream',
+            prepare: () => { delete window.DecompressionStream; },
+            line: /^tiara: no DecompressionStream in this browser: /,
+        },
     ];
     for (const { name, prepare, line } of missing) {
         test(`a browser without ${name} plays, ${line ? 'saying so in one line' : 'saying nothing'}`, async () => {

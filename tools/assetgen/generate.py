@@ -151,7 +151,7 @@ def main():
     print("made %d files in %s" % (len(work), args.out))
     if not args.only:
         import web_icons
-        print(web_icons.write(args.icons))
+        print(web_icons.write(args.icons, os.path.join(ROOT, "web", "splash.png")))
 
 
 if __name__ == "__main__":

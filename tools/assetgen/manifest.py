@@ -17,13 +17,21 @@ def parse_numbers(ranges):
     return out
 
 
-def entries(path=NAMES_FILE):
-    """[(pattern, [numbers] or None)] in file order."""
-    result = []
+def _lines(path):
+    """(heading, pattern, [numbers] or None) for each name line, in file order. The comments
+    before the first blank line describe the file; each later comment line heads the names
+    below it."""
+    heading = None
+    described = False
     with open(path, encoding="utf-8") as f:
         for lineno, raw in enumerate(f, 1):
             line = raw.rstrip("\n")
-            if not line.strip() or line.lstrip().startswith("#"):
+            if not line.strip():
+                described = True
+                continue
+            if line.lstrip().startswith("#"):
+                if described:
+                    heading = line.lstrip("# ").strip()
                 continue
             if "%d" in line:
                 ext_end = max(line.rfind(".png"), line.rfind(".plist"), line.rfind(".mp3"))
@@ -33,18 +41,30 @@ def entries(path=NAMES_FILE):
                 pattern, numbers = line[:ext_end], line[ext_end:].strip()
                 if not numbers:
                     raise ValueError("%s:%d: %%d name without numbers" % (path, lineno))
-                result.append((pattern, parse_numbers(numbers)))
+                yield heading, pattern, parse_numbers(numbers)
             else:
-                result.append((line, None))
-    return result
+                yield heading, line, None
+
+
+def entries(path=NAMES_FILE):
+    """[(pattern, [numbers] or None)] in file order."""
+    return [(pattern, numbers) for _, pattern, numbers in _lines(path)]
+
+
+def _expand(pattern, numbers):
+    return [pattern] if numbers is None else [pattern.replace("%d", str(n)) for n in numbers]
+
+
+def files_by_heading(path=NAMES_FILE):
+    """[(heading, [file names])] in file order; names before any heading come under None."""
+    groups = []
+    for heading, pattern, numbers in _lines(path):
+        if not groups or groups[-1][0] != heading:
+            groups.append((heading, []))
+        groups[-1][1].extend(_expand(pattern, numbers))
+    return groups
 
 
 def files(path=NAMES_FILE):
     """Every concrete file name, in manifest order."""
-    out = []
-    for pattern, numbers in entries(path):
-        if numbers is None:
-            out.append(pattern)
-        else:
-            out.extend(pattern.replace("%d", str(n)) for n in numbers)
-    return out
+    return [name for pattern, numbers in entries(path) for name in _expand(pattern, numbers)]

@@ -2,8 +2,9 @@
 and all, on the page's rose (the maskable one keeps her inside the circle that home screens may
 cut); the player's buttons beside the game, round buttons like the game's own home and MORE
 buttons: the speaker (sound on, sound off), the camera, saving a recording, full screen,
-installing the page and the one button they fold into over the game; and the page's own moments
-over the game: the unlock badge and the turn-the-phone hint."""
+installing the page and the one button they fold into over the game; the page's own moments
+over the game: the unlock badge and the turn-the-phone hint; and the splash the page shows while
+the game downloads (web/splash.png): the loading screen's framed princess under the game's title."""
 import math
 import os
 
@@ -14,6 +15,7 @@ import ui
 
 # File name, size in pixels, and whether a home screen may mask it to its own shape.
 ICONS = (
+    ("icon-48.png", 48, False),  # the page's own, in a browser tab
     ("icon-192.png", 192, False),
     ("icon-512.png", 512, False),
     ("icon-maskable-512.png", 512, True),
@@ -235,15 +237,44 @@ MOMENTS = (
 )
 
 
-def write(out_dir):
-    """Writes every icon into out_dir; returns a line saying so."""
+# The splash in pixels, about as many as the CSS pixels it takes on a phone: a few tens of KB,
+# the first thing the page shows.
+SPLASH_W, SPLASH_H = 300, 400
+
+
+def splash():
+    c = Canvas(SPLASH_W, SPLASH_H)
+    x = c.ctx
+    # The framed princess of the loading screen, then its title over her shoulders.
+    figure = ui.portrait(250, 316, 0.383, 355, 500, frame=True)
+    x.save()
+    x.scale(1, -1)
+    x.set_source_surface(figure.surface, -figure.w / 2, -SPLASH_H / 2 + 5)
+    x.paint()
+    x.restore()
+    title = ui.portrait_title()
+    x.save()
+    # The title's ribbon spans the splash.
+    shrink = SPLASH_W / title.w
+    x.scale(shrink, -shrink)
+    x.set_source_surface(title.surface, -title.w / 2, (SPLASH_H / 2 - 4) / shrink - title.h)
+    x.paint()
+    x.restore()
+    return c
+
+
+def write(out_dir, splash_path):
+    """Writes every icon into out_dir and the splash to splash_path; returns a line saying so."""
     os.makedirs(out_dir, exist_ok=True)
     for name, size, maskable in ICONS:
         icon(size, maskable).save(os.path.join(out_dir, name))
     for name, draw in BUTTONS + MOMENTS:
         draw().save(os.path.join(out_dir, name))
-    return "made %d icons in %s" % (len(ICONS) + len(BUTTONS) + len(MOMENTS), out_dir)
+    splash().save(splash_path)
+    return "made %d icons in %s and %s" % (len(ICONS) + len(BUTTONS) + len(MOMENTS), out_dir, splash_path)
 
+
+WEB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web")
 
 if __name__ == "__main__":
-    print(write(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web", "icons")))
+    print(write(os.path.join(WEB, "icons"), os.path.join(WEB, "splash.png")))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifdef __linux__
@@ -84,13 +85,21 @@ bool open_device() {
 
 }  // namespace
 
+struct SdlAudio::WaitingEffect {
+    std::string file;
+    bool loop = false;
+    float pan = 0, gain = 1;
+    unsigned id = 0;
+};
+
 struct SdlAudio::Sounds {
     Bytes music_bytes;  // Mix_Music streams from this buffer while it plays
     MusicPtr music;
-    std::string pending_music;  // asked for before the device opened
+    std::string pending_music;  // asked for before the device opened, or before its file was in
     bool pending_loop = false;
     std::map<std::string, ChunkPtr> effects;  // null: the file could not be used
     std::vector<unsigned> channel_ids = std::vector<unsigned>(max_channels);  // the effect last started on each
+    std::vector<WaitingEffect> waiting;  // in the order they were asked for
 };
 
 SdlAudio::SdlAudio(const AssetSource& assets, bool no_device)
@@ -108,8 +117,8 @@ void SdlAudio::open() {
     open_ = true;
     // What was asked for before the device opened.
     set_muted(muted_);
-    if (!sounds_->pending_music.empty()) play_music(sounds_->pending_music, sounds_->pending_loop);
-    sounds_->pending_music.clear();
+    const std::string music = std::exchange(sounds_->pending_music, {});
+    if (!music.empty()) play_music(music, sounds_->pending_loop);
     if (paused_) set_paused(true);
 }
 
@@ -136,7 +145,7 @@ void SdlAudio::set_paused(bool paused) {
 }
 
 void SdlAudio::play_music(const std::string& file, bool loop) {
-    if (!tried_) {
+    if (!tried_ || (open_ && assets_.arriving(file))) {
         sounds_->pending_music = file;
         sounds_->pending_loop = loop;
         return;
@@ -179,6 +188,16 @@ void SdlAudio::set_muted(bool muted) {
 unsigned SdlAudio::play_effect(const std::string& file, bool loop, float /*pitch*/, float pan, float gain) {
     open();
     if (!open_) return 0;
+    if (assets_.arriving(file)) {
+        sounds_->waiting.push_back({file, loop, pan, gain, next_id_});
+        return next_id_++;
+    }
+    Mix_Chunk* chunk = effect(file);
+    if (!chunk || !start_effect(chunk, loop, pan, gain, next_id_)) return 0;
+    return next_id_++;
+}
+
+Mix_Chunk* SdlAudio::effect(const std::string& file) {
     auto it = sounds_->effects.find(file);
     if (it == sounds_->effects.end()) {
         ChunkPtr chunk;
@@ -196,8 +215,10 @@ unsigned SdlAudio::play_effect(const std::string& file, bool loop, float /*pitch
         }
         it = sounds_->effects.emplace(file, std::move(chunk)).first;
     }
-    if (!it->second) return 0;
+    return it->second.get();
+}
 
+bool SdlAudio::start_effect(Mix_Chunk* chunk, bool loop, float pan, float gain, unsigned id) {
     int channel = Mix_GroupAvailable(-1);
     if (channel < 0) {
         const int now = Mix_AllocateChannels(-1);
@@ -206,21 +227,41 @@ unsigned SdlAudio::play_effect(const std::string& file, bool loop, float /*pitch
             channel = Mix_GroupAvailable(-1);
         }
     }
-    if (channel < 0) return 0;  // every channel busy: this effect is dropped
+    if (channel < 0) return false;  // every channel busy: this effect is dropped
     // Pan -1 (left) .. 1 (right): the far side is attenuated, the near side stays full.
     const float p = std::clamp(pan, -1.0f, 1.0f);
     const auto left = static_cast<Uint8>(255 * (1 - std::max(p, 0.0f)));
     const auto right = static_cast<Uint8>(255 * (1 + std::min(p, 0.0f)));
     Mix_SetPanning(channel, left, right);
     Mix_Volume(channel, mixer_volume(gain * effects_volume_));
-    if (Mix_PlayChannel(channel, it->second.get(), loop ? -1 : 0) < 0) return 0;
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return false;
     if (paused_) Mix_Pause(channel);
-    sounds_->channel_ids[static_cast<std::size_t>(channel)] = next_id_;
-    return next_id_++;
+    sounds_->channel_ids[static_cast<std::size_t>(channel)] = id;
+    return true;
 }
+
+void SdlAudio::update() {
+    if (!open_) return;
+    if (!sounds_->pending_music.empty() && !assets_.arriving(sounds_->pending_music)) {
+        play_music(std::exchange(sounds_->pending_music, {}), sounds_->pending_loop);
+    }
+    // In order: an effect that is in waits behind one asked for before it.
+    auto& waiting = sounds_->waiting;
+    std::size_t started = 0;
+    for (; started < waiting.size() && !assets_.arriving(waiting[started].file); ++started) {
+        const WaitingEffect& w = waiting[started];
+        if (Mix_Chunk* chunk = effect(w.file)) start_effect(chunk, w.loop, w.pan, w.gain, w.id);
+    }
+    waiting.erase(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(started));
+}
+
+bool SdlAudio::waiting() const { return !sounds_->waiting.empty(); }
 
 void SdlAudio::stop_effect(unsigned id) {
     if (!open_ || id == 0) return;
+    auto& waiting = sounds_->waiting;
+    waiting.erase(std::remove_if(waiting.begin(), waiting.end(), [id](const WaitingEffect& w) { return w.id == id; }),
+                  waiting.end());
     const auto& ids = sounds_->channel_ids;
     const auto found = std::find(ids.begin(), ids.end(), id);
     // A channel that has moved on to a later effect no longer holds this id.
@@ -228,6 +269,7 @@ void SdlAudio::stop_effect(unsigned id) {
 }
 
 void SdlAudio::stop_all_effects() {
+    sounds_->waiting.clear();
     if (open_) Mix_HaltChannel(-1);
 }
 

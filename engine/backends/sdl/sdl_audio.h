@@ -3,6 +3,10 @@
 // fails: one line says it plays silently, and what the audio libraries print while they look for
 // a device is kept off the terminal. A file that cannot be read or decoded is reported once and
 // silences only that sound. Pitch is ignored.
+//
+// A file still on its way (AssetSource::arriving) is never taken for missing: music asked for
+// then starts once it is in; an effect waits, keeping its id, and its runner holds the game
+// (waiting()) until update() has started it.
 #pragma once
 
 #include <map>
@@ -11,6 +15,8 @@
 
 #include "engine/audio/audio_engine.h"
 #include "engine/textures/asset_source.h"
+
+struct Mix_Chunk;
 
 namespace tiara::sdl {
 
@@ -35,6 +41,11 @@ public:
     // Holds the music and every effect where they are (the game went to the background, or an
     // advertisement covers it), or lets them go on. What starts while held starts held.
     void set_paused(bool paused);
+    // Starts the music and effects that were waiting for their files, where those are in now.
+    // A runner calls it once a frame.
+    void update();
+    // True while an effect waits for its file: the game should not move on without its sound.
+    bool waiting() const;
 
     void play_music(const std::string& file, bool loop) override;
     void set_music_volume(float volume) override;
@@ -45,6 +56,11 @@ public:
 
 private:
     struct Sounds;
+    struct WaitingEffect;
+    // The decoded effect, loaded the first time (null when it cannot be used).
+    Mix_Chunk* effect(const std::string& file);
+    // Starts `chunk` on a free channel under `id`. False when every channel is busy.
+    bool start_effect(Mix_Chunk* chunk, bool loop, float pan, float gain, unsigned id);
     const AssetSource& assets_;
     std::unique_ptr<Sounds> sounds_;
     bool no_device_;

@@ -160,6 +160,45 @@ TEST_F(OpenMixer, MuteSilencesEverythingAndGivesBackTheGamesVolumes) {
     EXPECT_EQ(Mix_PlayingMusic(), 1);
 }
 
+// A sound whose file is on its way is not taken for missing: an effect waits with its id (the
+// runner holds the game meanwhile) and starts, in order, once its file and those asked for before
+// it are in; stopping it before then drops it. Music starts once its file is in.
+TEST_F(OpenMixer, SoundsOnTheirWayStartWhenTheyArrive) {
+    for (const char* name : {"tune.wav", "hiss.wav", "chime.wav"}) assets_.set_arriving(name, true);
+    ::testing::internal::CaptureStderr();
+    audio_.play_music("tune.wav", true);
+    const unsigned hiss = audio_.play_effect("hiss.wav", true, 1, 0, 1);
+    const unsigned chime = audio_.play_effect("chime.wav", true, 1, 0, 1);
+    const unsigned dropped = audio_.play_effect("chime.wav", true, 1, 0, 1);
+    audio_.stop_effect(dropped);
+    EXPECT_NE(hiss, 0u);
+    EXPECT_NE(chime, hiss);
+    EXPECT_TRUE(audio_.waiting());
+    audio_.update();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+
+    assets_.set_arriving("chime.wav", false);  // in, but behind the hiss
+    audio_.update();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    assets_.set_arriving("hiss.wav", false);
+    audio_.update();
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_FALSE(audio_.waiting());
+    audio_.stop_effect(chime);  // the ids are the ones handed out
+    EXPECT_EQ(Mix_Playing(-1), 1);
+
+    assets_.set_arriving("tune.wav", false);
+    audio_.update();
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+    assets_.set_arriving("hiss.wav", true);
+    audio_.play_effect("hiss.wav", false, 1, 0, 1);
+    audio_.stop_all_effects();
+    EXPECT_FALSE(audio_.waiting());
+}
+
 TEST(RecordingAudio, AStoppedEffectIsNamedByTheFileItPlayed) {
     RecordingAudio audio([] { return 2.0; });
     const unsigned hiss = audio.play_effect("shower.mp3", true, 1, 0, 1);
