@@ -2,11 +2,14 @@
 // drags, the engine's log, and screenshots checked against the assets as the desktop's end-to-end
 // test checks its shots.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { after, before } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 
-import { browserName } from './browser.mjs';
+import { browserName, buildDir, launch } from './browser.mjs';
+import { serve } from './serve.mjs';
 
 export { sleep };
 
@@ -21,6 +24,27 @@ export async function openGame(browser, baseUrl, viewport = desktop, query = '',
     await prepare(page, context);
     await game.open(query);
     return { context, page, game };
+}
+
+// One browser and one server of the build's site for a test file: opened before its tests, closed
+// after them. `routes` are the server's extra folders (serve.mjs); `scratchPrefix` asks for a
+// scratch folder (`suite.scratch`), removed after. `suite.openGame(viewport, query, prepare)` is
+// openGame on them.
+export function gameSuite({ routes = {}, scratchPrefix = '' } = {}) {
+    const suite = {};
+    before(async () => {
+        mkdirSync(shotDir(), { recursive: true });
+        if (scratchPrefix) suite.scratch = mkdtempSync(join(tmpdir(), scratchPrefix));
+        suite.server = await serve(buildDir, routes);
+        suite.browser = await launch();
+    });
+    after(async () => {
+        await suite.browser?.close();
+        await suite.server?.close();
+        if (suite.scratch) rmSync(suite.scratch, { recursive: true, force: true });
+    });
+    suite.openGame = (viewport, query, prepare) => openGame(suite.browser, suite.server.url, viewport, query, prepare);
+    return suite;
 }
 
 // An image and the design point its centre is placed at, unscaled, by name: tests/e2e/placements.tsv,

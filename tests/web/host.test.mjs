@@ -6,34 +6,16 @@
 // Run: cd tests/web && npm ci && npm test   (after the web and release builds)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { existsSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import { adStandIn } from './ad_stand_in.mjs';
-import { buildDir, headlessRunner, lacks, launch } from './browser.mjs';
-import { designBox, desktop, listenToOutput, openGame as openPage, phone, shotDir, sleep } from './game_page.mjs';
-import { serve } from './serve.mjs';
+import { headlessRunner, lacks } from './browser.mjs';
+import { designBox, desktop, gameSuite, listenToOutput, phone, shotDir, sleep } from './game_page.mjs';
 
-let server;
-let browser;
-let scratch;
-
-before(async () => {
-    mkdirSync(shotDir(), { recursive: true });
-    scratch = mkdtempSync(join(tmpdir(), 'tiara-host-'));
-    server = await serve(buildDir);
-    browser = await launch();
-});
-
-after(async () => {
-    await browser?.close();
-    await server?.close();
-    if (scratch) rmSync(scratch, { recursive: true, force: true });
-});
-
-const openGame = (options, query, prepare) => openPage(browser, server.url, options, query, prepare);
+const suite = gameSuite({ scratchPrefix: 'tiara-host-' });
+const { openGame } = suite;
 
 // The page with the stand-in ad script, the sound output measured, and `site(page)` (run once the
 // page's own interface exists, as a site's script after it would) before the engine starts.
@@ -253,7 +235,7 @@ describe('without an ad provider', () => {
     test('a rewarded video is a short unlock moment; MORE asks a grown-up before the site\'s address', async () => {
         const { context, page, game } = await openGame(desktop, '?record');
         // The site's more-games page, on the test's server.
-        const moreGamesUrl = server.url + 'more-games?from=tiara';
+        const moreGamesUrl = suite.server.url + 'more-games?from=tiara';
         await game.firstFrame();
         await game.toDressup();
 
@@ -421,7 +403,7 @@ describe('the page\'s programming interface and keys', () => {
 // its screens hit-test (named as buttons).
 function gameButtons() {
     assert.ok(existsSync(headlessRunner), `no ${headlessRunner}: build the release preset or set TIARA_HEADLESS`);
-    const script = join(scratch, 'screens.txt');
+    const script = join(suite.scratch, 'screens.txt');
     writeFileSync(script, [
         'wait 14', 'dump', 'tap 657 405', 'wait 1.5', 'dump', 'tap 545 417', 'wait 1.5', 'dump',
         'tap 187 602', 'wait 1.5', 'dump', 'key', 'wait 0.5', 'dump', 'tap 179 77', 'wait 1.5',

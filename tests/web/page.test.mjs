@@ -4,38 +4,24 @@
 // starts, a browser without WebGL, Web Audio, service workers, local storage or DecompressionStream).
 // Run: cd tests/web && npm ci && npm test   (after cmake --build --preset web)
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { buildDir, launch } from './browser.mjs';
-import { desktop, openGame as openPage, otherBackgrounds, phone, shotDir, sleep } from './game_page.mjs';
+import { buildDir } from './browser.mjs';
+import { desktop, gameSuite, openGame as openPage, otherBackgrounds, phone, shotDir, sleep } from './game_page.mjs';
 import { serve } from './serve.mjs';
 import { buildList, copySite, readPack, replaceFile } from './site_fixture.mjs';
 
 const assetsDir = fileURLToPath(new URL('../../assets', import.meta.url));
 
-let server;
-let browser;
-
-before(async () => {
-    mkdirSync(shotDir(), { recursive: true });
-    server = await serve(buildDir, { '/reference-assets/': assetsDir });
-    browser = await launch();
-});
-
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
-
-const openGame = (viewport, query, prepare) => openPage(browser, server.url, viewport, query, prepare);
+const suite = gameSuite({ routes: { '/reference-assets/': assetsDir } });
+const { openGame } = suite;
 
 // The page from a server of the test's own, which may answer requests itself (serve.mjs), of the
 // build's site or another; the server closes with the context.
 async function openServed(answer, viewport = desktop, query = '', prepare = undefined, site = buildDir) {
     const own = await serve(site, {}, answer);
-    const opened = await openPage(browser, own.url, viewport, query, prepare);
+    const opened = await openPage(suite.browser, own.url, viewport, query, prepare);
     const close = opened.context.close.bind(opened.context);
     opened.context.close = async () => {
         await close();

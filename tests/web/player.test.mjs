@@ -4,36 +4,18 @@
 // Run: cd tests/web && npm ci && npm test   (after the web and release builds)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { copyFileSync, existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { buildDir, headlessRunner, launch } from './browser.mjs';
-import { designBox, desktop, listenToOutput, openGame as openPage, otherBackgrounds, phone, shotDir, sleep } from './game_page.mjs';
-import { serve } from './serve.mjs';
+import { headlessRunner } from './browser.mjs';
+import { designBox, desktop, gameSuite, listenToOutput, otherBackgrounds, phone, shotDir, sleep } from './game_page.mjs';
 
 const assetsDir = fileURLToPath(new URL('../../assets', import.meta.url));
 
-let server;
-let browser;
-let scratch;
-
-before(async () => {
-    mkdirSync(shotDir(), { recursive: true });
-    scratch = mkdtempSync(join(tmpdir(), 'tiara-player-'));
-    server = await serve(buildDir, { '/reference-assets/': assetsDir });
-    browser = await launch();
-});
-
-after(async () => {
-    await browser?.close();
-    await server?.close();
-    if (scratch) rmSync(scratch, { recursive: true, force: true });
-});
-
-const openGame = (viewport, query, prepare) => openPage(browser, server.url, viewport, query, prepare);
+const suite = gameSuite({ routes: { '/reference-assets/': assetsDir }, scratchPrefix: 'tiara-player-' });
+const { openGame } = suite;
 
 // The page's rectangles of the shown player buttons.
 const buttonBoxes = (page) => page.evaluate(() => [...document.querySelectorAll('#player button')]
@@ -171,7 +153,7 @@ describe("the player's buttons", () => {
     test('the camera downloads the game as it is, 768 x 1024 without the bars or the ads, named by the time', async () => {
         const { context, page, game } = await openGame(phone, '?show-ads');
         await game.firstFrame();
-        const photo = await browser.download(() => page.tap('#camera'));
+        const photo = await suite.browser.download(() => page.tap('#camera'));
         const name = photo.name;
         assert.match(name, /^tiara_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.png$/);
         await game.waitForLine((line) => line.endsWith('] photo download ' + name), 'log of the photo');
@@ -224,14 +206,14 @@ describe('?record', () => {
         await game.drag([[417, 711], [397, 707], [367, 700], [357, 698], [376, 670], [410, 653], [451, 656], [385, 652], [308, 644]]);
         await sleep(500);
 
-        const file = await browser.download(() => game.pressPlayerButton('recording'));
+        const file = await suite.browser.download(() => game.pressPlayerButton('recording'));
         assert.equal(file.name, 'tiara-recording.txt');
         const text = readFileSync(file.path, 'utf8');
         assert.equal(await page.evaluate(() => window.tiaraRecording()), text);
         assert.match(text, /^tap 181 90$/m);
         assert.match(text, /^move /m);
 
-        const script = join(scratch, 'visit.txt');
+        const script = join(suite.scratch, 'visit.txt');
         copyFileSync(file.path, script);
         const ended = recordedDump(text);
         assert.ok(ended.some((line) => line.includes('Layer:makeover_section')), 'the recording ended elsewhere');
@@ -251,8 +233,8 @@ describe('?record', () => {
 
         await page.waitForSelector('#message-save', { visible: true });
         assert.equal(await page.$eval('#player', (player) => player.hidden), true);
-        const saved = await browser.download(() => page.click('#message-save'));
-        const script = join(scratch, 'ended.txt');
+        const saved = await suite.browser.download(() => page.click('#message-save'));
+        const script = join(suite.scratch, 'ended.txt');
         copyFileSync(saved.path, script);
         assert.match(readFileSync(script, 'utf8'), /^key back$/m);
         const pageHosts = game.log.filter((line) => /^\[[0-9.]+\] host /.test(line));
