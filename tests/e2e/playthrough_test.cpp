@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -71,12 +72,32 @@ std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std:
     return a;
 }
 
-// Fractions of an image's opaque pixels that the shot reproduces: above `shown_at_least` the
-// image is on screen, below `absent_below` it is not.
-constexpr double shown_at_least = 0.25;
-constexpr double absent_below = 0.15;
-constexpr int channel_tolerance = 6;
-constexpr int sample_step = 3;
+// How closely a shot must reproduce an image: tests/e2e/shot_match.tsv, which the browser tests
+// read too. A value it lacks fails the test that asks for it.
+struct MatchRule {
+    double shown_at_least, absent_below;
+    int channel_tolerance, sample_step;
+};
+
+const MatchRule& match_rule() {
+    static const MatchRule read = [] {
+        std::map<std::string, double> values;
+        std::ifstream in(fs::path(E2E_DIR) / "shot_match.tsv");
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            const std::size_t tab = line.find('\t');
+            values[line.substr(0, tab)] = std::stod(line.substr(tab + 1));
+        }
+        const auto value = [&](const std::string& name) {
+            const auto found = values.find(name);
+            if (found == values.end()) throw std::runtime_error("tests/e2e/shot_match.tsv has no " + name);
+            return found->second;
+        };
+        return MatchRule{value("shown_at_least"), value("absent_below"), static_cast<int>(value("channel_tolerance")),
+                         static_cast<int>(value("sample_step"))};
+    }();
+    return read;
+}
 
 // A PNG file's pixels as ARGB words, read through the engine's decoder; empty if it cannot be read.
 struct Image {
@@ -109,8 +130,9 @@ double match_fraction(const Image& shot, const Image& image, Placed p) {
     const float half_w = static_cast<float>(image.w) / 2, half_h = static_cast<float>(image.h) / 2;
     const int left = static_cast<int>(p.x - half_w), top = static_cast<int>(1024 - p.y - half_h);
     int samples = 0, matches = 0;
-    for (int y = 0; y < image.h; y += sample_step)
-        for (int x = 0; x < image.w; x += sample_step) {
+    const MatchRule& rule = match_rule();
+    for (int y = 0; y < image.h; y += rule.sample_step)
+        for (int x = 0; x < image.w; x += rule.sample_step) {
             const std::uint32_t v = at(image, x, y);
             if ((v >> 24) != 255) continue;
             const int sx = left + x, sy = top + y;
@@ -118,7 +140,7 @@ double match_fraction(const Image& shot, const Image& image, Placed p) {
             ++samples;
             const std::uint32_t w = at(shot, sx, sy);
             bool same = true;
-            for (int shift : {0, 8, 16}) same &= std::abs(int((v >> shift) & 255) - int((w >> shift) & 255)) <= channel_tolerance;
+            for (int shift : {0, 8, 16}) same &= std::abs(int((v >> shift) & 255) - int((w >> shift) & 255)) <= rule.channel_tolerance;
             matches += same;
         }
     return samples ? double(matches) / samples : 0;
@@ -147,9 +169,9 @@ protected:
             ASSERT_EQ(shot.w, 768);
             ASSERT_EQ(shot.h, 1024);
             for (const std::string& name : e.shown)
-                EXPECT_GE(fraction(shot, name), shown_at_least) << name << " is not shown";
+                EXPECT_GE(fraction(shot, name), match_rule().shown_at_least) << name << " is not shown";
             for (const std::string& name : e.not_shown)
-                EXPECT_LT(fraction(shot, name), absent_below) << name << " is shown";
+                EXPECT_LT(fraction(shot, name), match_rule().absent_below) << name << " is shown";
         }
     }
     double fraction(const Image& shot, const std::string& name) {

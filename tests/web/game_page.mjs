@@ -55,10 +55,14 @@ export const placed = Object.fromEntries(placements.map(([name, image, x, y]) =>
 const backgrounds = placements.filter((row) => row[4] === 'background').map(([name]) => name);
 export const otherBackgrounds = (own) => backgrounds.filter((name) => name !== own);
 
-const shownAtLeast = 0.25;
-const absentBelow = 0.15;
-const channelTolerance = 6;
-const sampleStep = 3;
+// How closely a screenshot must reproduce an image: tests/e2e/shot_match.tsv, which the desktop's
+// end-to-end test reads too.
+const matchRule = Object.fromEntries(readFileSync(new URL('../e2e/shot_match.tsv', import.meta.url), 'utf8')
+    .split('\n').filter((line) => line && !line.startsWith('#')).map((line) => line.split('\t'))
+    .map(([name, value]) => [name, Number(value)]));
+for (const name of ['shown_at_least', 'absent_below', 'channel_tolerance', 'sample_step']) {
+    assert.ok(Number.isFinite(matchRule[name]), `tests/e2e/shot_match.tsv has no ${name}`);
+}
 
 // Where the engine puts the design in the page's full-viewport canvas: as large as it fits, centred.
 export function designBox(viewport) {
@@ -214,11 +218,11 @@ export class GamePage {
         const fractions = await this.page.evaluate(matchFractions, {
             shot: png.toString('base64'), box,
             images: names.map((image) => ({ ...placed[image], url: '/reference-assets/' + placed[image].image })),
-            tolerance: channelTolerance, step: sampleStep,
+            tolerance: matchRule.channel_tolerance, step: matchRule.sample_step,
         });
         names.forEach((image, i) => {
-            if (i < shown.length) assert.ok(fractions[i] >= shownAtLeast, `${name}: ${image} is not shown (${fractions[i]})`);
-            else assert.ok(fractions[i] < absentBelow, `${name}: ${image} is shown (${fractions[i]})`);
+            if (i < shown.length) assert.ok(fractions[i] >= matchRule.shown_at_least, `${name}: ${image} is not shown (${fractions[i]})`);
+            else assert.ok(fractions[i] < matchRule.absent_below, `${name}: ${image} is shown (${fractions[i]})`);
         });
     }
 }
